@@ -1,0 +1,116 @@
+// The shared helpers every later layer relies on: font substitutes, picture
+// loading by content, and the random seam.
+#include "core/sealfonts.h"
+#include "core/sealimage.h"
+#include "core/sealrandom.h"
+#include "support/sealtest.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QTemporaryDir>
+
+class TstGroundFloor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windowsFamiliesResolveToInstalledFaces_data();
+    void windowsFamiliesResolveToInstalledFaces();
+    void pictureFormatComesFromContent_data();
+    void pictureFormatComesFromContent();
+    void unreadablePicturesAreNull();
+    void randomSourceCanBeFed();
+};
+
+void TstGroundFloor::windowsFamiliesResolveToInstalledFaces_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("SimSong") << "SimSong" << "Noto Serif CJK SC";
+    QTest::newRow("宋体") << "宋体" << "Noto Serif CJK SC";
+    QTest::newRow("仿宋") << "仿宋" << "Noto Serif CJK SC";
+    QTest::newRow("Microsoft YaHei") << "Microsoft YaHei" << "Noto Sans CJK SC";
+    QTest::newRow("Mongolian Baiti") << "Mongolian Baiti" << "Noto Sans Mongolian";
+}
+
+void TstGroundFloor::windowsFamiliesResolveToInstalledFaces()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, installed);
+    QFont font(family);
+    // The font keeps the name it was given; matching finds the installed face.
+    QCOMPARE(font.family(), family);
+    QCOMPARE(QFontInfo(font).family(), installed);
+}
+
+static QByteArray encode(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void TstGroundFloor::pictureFormatComesFromContent_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("BMP under a .gif name") << QByteArray("BMP") << "emblem.gif";
+    QTest::newRow("PNG under a .jpg name") << QByteArray("PNG") << "picture.jpg";
+    QTest::newRow("JPEG without suffix") << QByteArray("JPEG") << "texture";
+}
+
+void TstGroundFloor::pictureFormatComesFromContent()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QString, fileName);
+    QImage source(7, 5, QImage::Format_RGB32);
+    source.fill(QColor(10, 200, 30));
+    const QByteArray bytes = encode(source, format.constData());
+    QVERIFY(!bytes.isEmpty());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(fileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const QImage loaded = loadSealImage(file.fileName());
+    QCOMPARE(loaded.size(), QSize(7, 5));
+    const QColor centre = loaded.pixelColor(3, 2);
+    QVERIFY(qAbs(centre.green() - 200) < 8);
+    QCOMPARE(loadSealImageData(bytes).size(), QSize(7, 5));
+}
+
+void TstGroundFloor::unreadablePicturesAreNull()
+{
+    QVERIFY(loadSealImage(QString()).isNull());
+    QVERIFY(loadSealImage(QStringLiteral("/nonexistent/emblem.gif")).isNull());
+    QVERIFY(loadSealImageData(QByteArray()).isNull());
+    QVERIFY(loadSealImageData(QByteArray("GIF89a but not really a picture")).isNull());
+}
+
+void TstGroundFloor::randomSourceCanBeFed()
+{
+    int next = 5;
+    setSealRandSource([&next] { return next++; });
+    QCOMPARE(sealRand(), 5);
+    QCOMPARE(sealRand(), 6);
+    setSealRandSource({});
+    const int r = sealRand();
+    QVERIFY(r >= 0 && r <= RAND_MAX);
+
+    setSealNoiseSource([](int bound) { return bound - 1; });
+    QCOMPARE(sealNoiseBounded(10), 9);
+    setSealNoiseSource({});
+    for (int i = 0; i < 100; ++i) {
+        const int n = sealNoiseBounded(3);
+        QVERIFY(n >= 0 && n < 3);
+    }
+    QCOMPARE(sealNoiseBounded(0), 0);
+}
+
+SEAL_TEST_MAIN(TstGroundFloor)
+#include "tst_groundfloor.moc"
