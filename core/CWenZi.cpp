@@ -1,0 +1,243 @@
+#include "core/CWenZi.h"
+
+#include <QIODevice>
+
+namespace {
+
+// Bytes of one placement record in a stream body.
+constexpr qint64 kZiPtBytes = 72;
+
+bool isTibetan(QChar c)
+{
+    return c.unicode() >= 0x0F00 && c.unicode() <= 0x0FFF;
+}
+
+bool isMongolian(QChar c)
+{
+    return c.unicode() >= 0x1800 && c.unicode() <= 0x18AF;
+}
+
+// A Tibetan unit begins at such a letter; marks and signs travel with the one before.
+bool isTibetanLetter(QChar c)
+{
+    const ushort u = c.unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+        return true;
+    return u >= 0x80 && c.isLetter();
+}
+
+} // namespace
+
+CWenZi::CWenZi()
+    : CWenZi(QString(), QString(), 20, 8, 4, 4.3, 0, 0, 1, 235, 0, true, false, false, false,
+             false, false, false, false, 0, STR_DEFAULT)
+{
+}
+
+CWenZi::CWenZi(QString font, QString text, double width, double height, double ziWidth,
+               double ziHeight, double xOffset, double yOffset, int rowNum, double huanPaiJiao,
+               int penWidth, bool hengPai, bool letToRight, bool huanPai, bool artAtTop,
+               bool hollow, bool xieTi, bool xiPenWidth, bool reservedFlag, double wenZiJiao,
+               STR_STYLE style)
+    : strFontName(QStringLiteral("SimSong"))
+    , strText(text)
+    , dWidth(width)
+    , dHeight(height)
+    , dZiWidth(ziWidth)
+    , dZiHeight(ziHeight)
+    , dXOffset(xOffset)
+    , dYOffset(yOffset)
+    , iRowNum(rowNum)
+    , dHuanPaiJiao(huanPaiJiao)
+    , iPenWidth(penWidth)
+    , bHengPai(hengPai)
+    , bLetToRight(letToRight)
+    , bReservedFlag(reservedFlag)
+    , bHuanPai(huanPai)
+    , bArtAtTop(artAtTop)
+    , bHollow(hollow)
+    , bXieTi(xieTi)
+    , bXiPenWidth(xiPenWidth)
+    , bPtsValid(false)
+    , dWenZiJiao(wenZiJiao)
+    , iStrStyle(style)
+{
+    Q_UNUSED(font);
+}
+
+CWenZi::CWenZi(const CWenZi *other)
+    : QObject()
+{
+    *this = *other;
+}
+
+CWenZi::CWenZi(const CWenZi &other)
+    : QObject()
+{
+    *this = other;
+}
+
+CWenZi &CWenZi::operator=(const CWenZi &other)
+{
+    if (this == &other)
+        return *this;
+    strFontName = other.strFontName;
+    strText = other.strText;
+    dWidth = other.dWidth;
+    dHeight = other.dHeight;
+    dZiWidth = other.dZiWidth;
+    dZiHeight = other.dZiHeight;
+    dXOffset = other.dXOffset;
+    dYOffset = other.dYOffset;
+    iRowNum = other.iRowNum;
+    dHuanPaiJiao = other.dHuanPaiJiao;
+    iPenWidth = other.iPenWidth;
+    bHengPai = other.bHengPai;
+    bLetToRight = other.bLetToRight;
+    bReservedFlag = other.bReservedFlag;
+    bHuanPai = other.bHuanPai;
+    bArtAtTop = other.bArtAtTop;
+    bHollow = other.bHollow;
+    bXieTi = other.bXieTi;
+    bXiPenWidth = other.bXiPenWidth;
+    bPtsValid = other.bPtsValid;
+    dWenZiJiao = other.dWenZiJiao;
+    iStrStyle = other.iStrStyle;
+    lstZiPt = other.lstZiPt;
+    return *this;
+}
+
+bool CWenZi::operator==(const CWenZi &other) const
+{
+    Q_UNUSED(other);
+    return false;
+}
+
+CWenZi::~CWenZi() = default;
+
+void CWenZi::serialize(QDataStream &out) const
+{
+    out << qint32(iStrStyle) << bHengPai << bHuanPai << bArtAtTop << bLetToRight << dYOffset
+        << dHeight << strFontName << dXOffset << dWidth << dZiHeight << dZiWidth
+        << qint32(iPenWidth) << dHuanPaiJiao << qint32(iRowNum) << strText << bHollow << bXieTi
+        << bXiPenWidth << bReservedFlag << dWenZiJiao << bPtsValid;
+    if (!bPtsValid)
+        return;
+    out << qint32(lstZiPt.size());
+    for (const CWenZiPt &pt : lstZiPt)
+        pt.serialize(out);
+}
+
+void CWenZi::deserialize(QDataStream &in, short version)
+{
+    if (version < 1 || version > 4)
+        return;
+    if (version >= 2) {
+        qint32 style = 0;
+        in >> style;
+        iStrStyle = STR_STYLE(style);
+    }
+    qint32 penWidth = 0, rowNum = 0;
+    in >> bHengPai >> bHuanPai >> bArtAtTop >> bLetToRight >> dYOffset >> dHeight >> strFontName
+        >> dXOffset >> dWidth >> dZiHeight >> dZiWidth >> penWidth >> dHuanPaiJiao >> rowNum
+        >> strText >> bHollow >> bXieTi >> bXiPenWidth >> bReservedFlag >> dWenZiJiao >> bPtsValid;
+    iPenWidth = penWidth;
+    iRowNum = rowNum;
+    if (in.status() != QDataStream::Ok || !bPtsValid)
+        return;
+
+    qint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return;
+    lstZiPt.clear();
+    if (count <= 0)
+        return;
+    // A count the rest of the stream cannot hold is corrupt: allocate nothing for it.
+    const QIODevice *device = in.device();
+    if (!device || qint64(count) > device->bytesAvailable() / kZiPtBytes) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    lstZiPt.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        CWenZiPt pt;
+        pt.deserialize(in, version);
+        if (in.status() != QDataStream::Ok)
+            return;
+        lstZiPt.append(pt);
+    }
+}
+
+void CWenZi::SetSize(double width, double height)
+{
+    dWidth = width;
+    dHeight = height;
+    bPtsValid = false;
+    lstZiPt.clear();
+    InitEllipseWenZiPt();
+    InitShuiPWenZiPt();
+    bPtsValid = true;
+}
+
+int CWenZi::GetLength() const
+{
+    if (strText.isEmpty())
+        return 0;
+    const QChar first = strText.at(0);
+    if (isTibetan(first)) {
+        int letters = 0;
+        for (QChar c : strText) {
+            if (isTibetanLetter(c))
+                ++letters;
+        }
+        return letters;
+    }
+    if (isMongolian(first))
+        return int(strText.split(QLatin1Char(' '), Qt::KeepEmptyParts).size());
+    return int(strText.size());
+}
+
+QString CWenZi::GetAt(int index) const
+{
+    if (strText.isEmpty() || index < 0)
+        return QString();
+    const QChar first = strText.at(0);
+    if (isTibetan(first)) {
+        // Unit 0 starts at the first code unit, every later unit at a letter.
+        int unit = 0;
+        int begin = 0;
+        const int n = int(strText.size());
+        for (int i = 1; i <= n; ++i) {
+            if (i < n && !isTibetanLetter(strText.at(i)))
+                continue;
+            if (unit == index)
+                return strText.mid(begin, i - begin);
+            ++unit;
+            begin = i;
+        }
+        return QString();
+    }
+    if (isMongolian(first)) {
+        const QStringList words = strText.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+        return index < words.size() ? words.at(index) : QString();
+    }
+    return index < strText.size() ? QString(strText.at(index)) : QString();
+}
+
+bool CWenZi::bEnglish() const
+{
+    if (strText.isEmpty())
+        return false;
+    const QChar c = strText.at(0);
+    const ushort u = c.unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+        return true;
+    return u >= 0x80
+        && (c.category() == QChar::Letter_Uppercase || c.category() == QChar::Letter_Lowercase);
+}
+
+bool CWenZi::bMengWen() const
+{
+    return !strText.isEmpty() && isMongolian(strText.at(0));
+}

@@ -1,0 +1,93 @@
+#ifndef CWENZI_H
+#define CWENZI_H
+
+#include "core/CWenZiPt.h"
+
+#include <QDataStream>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+enum STR_STYLE {
+    STR_DEFAULT = 1,
+};
+
+// One text run of a seal: what the user sets (text, box, character size, offsets,
+// layout flags) and its character placements, one per layout unit. A value type.
+// Measures are millimetres, placements page units (1/100 mm), angles degrees.
+class CWenZi : public QObject
+{
+public:
+    // The generic run: empty text, box 20 x 8, characters 4 x 4.3, span 235,
+    // horizontal, every other flag off.
+    CWenZi();
+    // The family argument is ignored: every new run uses "SimSong".
+    CWenZi(QString font, QString text, double width, double height, double ziWidth,
+           double ziHeight, double xOffset, double yOffset, int rowNum, double huanPaiJiao,
+           int penWidth, bool hengPai, bool letToRight, bool huanPai, bool artAtTop, bool hollow,
+           bool xieTi, bool xiPenWidth, bool reservedFlag, double wenZiJiao, STR_STYLE style);
+    explicit CWenZi(const CWenZi *other);
+    CWenZi(const CWenZi &other);
+    CWenZi &operator=(const CWenZi &other);
+    // Never true: editors treat every visited run as changed.
+    bool operator==(const CWenZi &other) const;
+    ~CWenZi() override;
+
+    virtual void serialize(QDataStream &out) const;
+    // Versions 2 to 4 read the full body, version 1 the body without the style;
+    // any other version reads nothing.
+    virtual void deserialize(QDataStream &in, short version);
+
+    // New run box (mm); lays the run out again, dropping any fine-tuning.
+    void SetSize(double width, double height);
+
+    // Layout units: a UTF-16 code unit, a Tibetan letter with its marks, or a
+    // Mongolian word (the first code unit decides the script).
+    int GetLength() const;
+    QString GetAt(int index) const;
+    bool bEnglish() const;
+    bool bMengWen() const;
+
+    // Layout (page units relative to the seal centre, y downward).
+    void InitWenZiPtArr();
+    void InitEllipseWenZiPt();
+    void InitShuiPWenZiPt();
+    void InitEllipseSingleWordZiPt(double a, double b, double t0, double t1);
+    void InitEllipseMultiWordZiPt(double a, double b, double t0, double t1);
+    void InitCHNShuiPZiPt(QPointF P0, QPointF P1);
+    void InitMultiCharShuiPZiPt(QPointF P0, QPointF P1);
+    CWenZiPt getEllipsePos(double a, double b, double t0, double t1, double e, double s) const;
+    QStringList getMultiWordStr(QString text) const;
+    double getMultiCharOutPutLen(double gap, int n) const;
+    CWenZiPt getZhiXianPos(QPointF P0, QPointF P1, double d) const;
+    QFont getFont() const;
+
+    QString strFontName;
+    QString strText;
+    double dWidth = 20;
+    double dHeight = 8;
+    double dZiWidth = 4;
+    double dZiHeight = 4.3;
+    double dXOffset = 0;
+    double dYOffset = 0;
+    int iRowNum = 1;
+    double dHuanPaiJiao = 235;
+    int iPenWidth = 0;         // page units
+    bool bHengPai = true;
+    bool bLetToRight = false;
+    bool bReservedFlag = false;
+    bool bHuanPai = false;
+    bool bArtAtTop = false;
+    QList<CWenZiPt> lstZiPt;
+    bool bHollow = false;
+    bool bXieTi = false;
+    bool bXiPenWidth = false;
+    bool bPtsValid = false;
+    double dWenZiJiao = 0;
+    STR_STYLE iStrStyle = STR_DEFAULT;
+};
+
+#endif // CWENZI_H
