@@ -1,0 +1,283 @@
+#include "core/CSealBase.h"
+
+#include "core/CWenZi.h"
+#include "core/SealFactory.h"
+#include "core/sealbmp.h"
+
+#include <QDataStream>
+#include <QtMath>
+
+namespace {
+// pi as the seal geometry uses it everywhere.
+constexpr double kPi = 3.1415926;
+// An item has no kind until its kind's constructor sets one.
+constexpr SEAL_TYPE kNoKind = static_cast<SEAL_TYPE>(-1);
+} // namespace
+
+CSealBase::CSealBase(QPointF pos, QColor colour)
+    : QGraphicsItem(nullptr),
+      iState(2),
+      bReserved(false),
+      sealColor(colour),
+      bYangSeal(true),
+      dRotate(0),
+      bMirror(false),
+      iNoice(0),
+      bEmboss(false),
+      iYinNiMiDu(1),
+      pTmpKuoZhanBmp(nullptr),
+      bKuoZhanYinNi(false),
+      iSealType(kNoKind),
+      mainKuang(20, 20, 1, KUANG_JUXING, 0),
+      sealIcon(QString())
+{
+    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    setPos(pos);
+}
+
+CSealBase::CSealBase(const CSealBase *source)
+    : CSealBase(QPointF(0, 0), QColor(Qt::red))
+{
+    bReserved = source->bReserved;
+    bYangSeal = source->bYangSeal;
+    sealColor = source->sealColor;
+    dRotate = source->dRotate;
+    iSealType = source->iSealType;
+    setPos(source->pos());
+    iState = source->iState;
+    bMirror = source->bMirror;
+    iNoice = source->iNoice;
+    bEmboss = source->bEmboss;
+    iYinNiMiDu = source->iYinNiMiDu;
+    bKuoZhanYinNi = source->bKuoZhanYinNi;
+    mainKuang = source->mainKuang;
+    sealIcon = source->sealIcon;
+    sealIcon.setColor(sealColor);
+    sealIcon.setAntiColor(!bYangSeal);
+    if (!source->kuoZhanMap.isNull()) {
+        kuoZhanMap = source->kuoZhanMap.copy();
+        createTmpKuoZhanBmp();
+    }
+}
+
+CSealBase::~CSealBase()
+{
+    delete pTmpKuoZhanBmp;
+}
+
+CSealBase *CSealBase::Copy(CSealBase *item)
+{
+    return copySealByClass(item);
+}
+
+QRectF CSealBase::boundingRect() const
+{
+    return GetSealRect();
+}
+
+void CSealBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
+{
+}
+
+void CSealBase::SetSealIcon(const CIcon &icon)
+{
+    sealIcon = icon;
+    sealIcon.setColor(sealColor);
+    sealImg = QImage();
+}
+
+QRectF CSealBase::GetSealRect() const
+{
+    const double a = dRotate * kPi / 180;
+    const double w = mainKuang.dWidth * 100;
+    const double h = mainKuang.dHeight * 100;
+    const double c = qAbs(qCos(a));
+    const double s = qAbs(qSin(a));
+    const double rw = w * c + h * s;
+    const double rh = w * s + h * c;
+    const QPointF centre = pos() * 100;
+    return QRectF(centre.x() - rw / 2, centre.y() - rh / 2, rw, rh);
+}
+
+bool CSealBase::SetNeiKuang(const CChenLine &) { return false; }
+bool CSealBase::GetNeiKuang(CChenLine &) { return false; }
+CChenLine *CSealBase::GetNeiKuangPtr() { return nullptr; }
+bool CSealBase::SetChenXian(const CChenLine &) { return false; }
+bool CSealBase::GetChenXian(CChenLine &) { return false; }
+CChenLine *CSealBase::GetChenXianPtr() { return nullptr; }
+bool CSealBase::SetZhuanLunXian(const CZhuanLun &) { return false; }
+bool CSealBase::GetZhuanLunXian(CZhuanLun &) { return false; }
+CZhuanLun *CSealBase::GetZhuanLunXianPtr() { return nullptr; }
+bool CSealBase::SetDiYiWenZi(const CWenZi &) { return false; }
+bool CSealBase::SetDiErWenZi(const CWenZi &) { return false; }
+bool CSealBase::SetDiSanWenZi(const CWenZi &) { return false; }
+bool CSealBase::SetDiSiWenZi(const CWenZi &) { return false; }
+CWenZi *CSealBase::GetDiYiWenZiPtr() { return nullptr; }
+CWenZi *CSealBase::GetDiErWenZiPtr() { return nullptr; }
+CWenZi *CSealBase::GetDiSanWenZiPtr() { return nullptr; }
+CWenZi *CSealBase::GetDiSiWenZiPtr() { return nullptr; }
+bool CSealBase::GetDiYiWenZi(CWenZi &) { return false; }
+bool CSealBase::GetDiErWenZi(CWenZi &) { return false; }
+bool CSealBase::GetDiSanWenZi(CWenZi &) { return false; }
+bool CSealBase::GetDiSiWenZi(CWenZi &) { return false; }
+bool CSealBase::SetSealBianMa(const CBianMa &) { return false; }
+bool CSealBase::GetSealBianMa(CBianMa &) { return false; }
+CBianMa *CSealBase::GetSealBianMaPtr() { return nullptr; }
+
+void CSealBase::serialize(QDataStream &out) const
+{
+    const bool hasTexture = !kuoZhanMap.isNull();
+    out << qint32(iYinNiMiDu) << bKuoZhanYinNi << hasTexture;
+    if (hasTexture)
+        SaveBmp(kuoZhanMap, out);
+    out << bEmboss << pos() << qint32(iSealType) << bReserved << bYangSeal << qint32(iState)
+        << sealColor << dRotate << bMirror << qint32(iNoice);
+    mainKuang.serialize(out);
+    sealIcon.serialize(out);
+}
+
+void CSealBase::deserialize(QDataStream &in, short version)
+{
+    // Version 3 and 4 bodies start with the ink settings, version 2 at the emboss flag,
+    // version 1 at the position; other versions carry nothing before the frame.
+    if (version == 3 || version == 4) {
+        qint32 density = 1;
+        bool hasTexture = false;
+        in >> density >> bKuoZhanYinNi >> hasTexture;
+        iYinNiMiDu = density;
+        if (hasTexture && in.status() == QDataStream::Ok) {
+            reMoveKuoZhanMap();
+            kuoZhanMap = ReadBmp(in);
+        }
+    }
+    if (version >= 2 && version <= 4)
+        in >> bEmboss;
+    if (version >= 1 && version <= 4) {
+        QPointF centre;
+        qint32 storedKind = 0;
+        qint32 state = 0;
+        qint32 noise = 0;
+        in >> centre >> storedKind >> bReserved >> bYangSeal >> state >> sealColor >> dRotate
+           >> bMirror >> noise;
+        // The item keeps the kind of its own class; the stored tag is not trusted.
+        Q_UNUSED(storedKind);
+        iState = state;
+        iNoice = noise;
+        if (in.status() == QDataStream::Ok)
+            setPos(centre);
+    }
+    mainKuang.deserialize(in, version);
+    sealIcon.deserialize(in, version);
+    // Tint once the colour is known.
+    if (!kuoZhanMap.isNull())
+        createTmpKuoZhanBmp();
+}
+
+void CSealBase::DrawShiJi(QPainter *)
+{
+}
+
+void CSealBase::SetSize(double width, double height)
+{
+    prepareGeometryChange();
+    const double w0 = mainKuang.dWidth;
+    const double h0 = mainKuang.dHeight;
+    mainKuang.dWidth = width / 100;
+    mainKuang.dHeight = height / 100;
+    mainKuang.wenLine.bPathValid = false;
+    sealImg = QImage();
+    // A side whose old length was not positive has no ratio: its emblem side stays.
+    const double iconWidth = w0 > 0 ? (width / 100) / w0 * sealIcon.dWidth : sealIcon.dWidth;
+    const double iconHeight = h0 > 0 ? (height / 100) / h0 * sealIcon.dHeight : sealIcon.dHeight;
+    sealIcon.SetSize(iconWidth, iconHeight);
+}
+
+void CSealBase::SetColor(QColor colour)
+{
+    sealColor = colour;
+    sealIcon.setColor(colour);
+    sealImg = QImage();
+    createTmpKuoZhanBmp();
+}
+
+void CSealBase::SetYangSeal(bool yang)
+{
+    bYangSeal = yang;
+    sealIcon.setAntiColor(!yang);
+    sealImg = QImage();
+}
+
+void CSealBase::SetNoice(int level)
+{
+    if (static_cast<unsigned>(level) > 100u)
+        return;
+    iNoice = level;
+    sealImg = QImage();
+    CIcon icon(sealIcon);
+    icon.bImageWhiteTran = true;
+    SetSealIcon(icon);
+}
+
+void CSealBase::ResetImg()
+{
+    // Callers reset after writing fields directly, the frame size among them.
+    prepareGeometryChange();
+    sealImg = QImage();
+    sealIcon.clearTmpImg();
+}
+
+void CSealBase::SetMirror(bool mirror)
+{
+    bMirror = mirror;
+}
+
+void CSealBase::SetStarIcon(bool star)
+{
+    if (!sealIcon.bHasIcon || star == sealIcon.bStarIcon)
+        return;
+    sealIcon.bStarIcon = star;
+    sealImg = QImage();
+}
+
+void CSealBase::SetHasIcon(bool on)
+{
+    if (on == sealIcon.bHasIcon)
+        return;
+    sealIcon.bHasIcon = on;
+    sealImg = QImage();
+}
+
+void CSealBase::SetCenterPt(const QPointF &centre)
+{
+    setPos(centre);
+}
+
+QPointF CSealBase::GetCenterPt() const
+{
+    return pos();
+}
+
+void CSealBase::SetSealSameFont(QString family)
+{
+    if (family.isEmpty())
+        return;
+    using Getter = bool (CSealBase::*)(CWenZi &);
+    using Setter = bool (CSealBase::*)(const CWenZi &);
+    static const struct {
+        Getter get;
+        Setter set;
+    } runs[] = {
+        {&CSealBase::GetDiYiWenZi, &CSealBase::SetDiYiWenZi},
+        {&CSealBase::GetDiErWenZi, &CSealBase::SetDiErWenZi},
+        {&CSealBase::GetDiSanWenZi, &CSealBase::SetDiSanWenZi},
+        {&CSealBase::GetDiSiWenZi, &CSealBase::SetDiSiWenZi},
+    };
+    for (const auto &run : runs) {
+        CWenZi scratch;
+        (this->*run.get)(scratch);
+        if (scratch.strText.isEmpty())
+            continue;
+        scratch.strFontName = family;
+        (this->*run.set)(scratch);
+    }
+}

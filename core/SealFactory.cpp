@@ -1,0 +1,176 @@
+#include "core/SealFactory.h"
+
+#include "core/CSealBase.h"
+#include "seals/CShuiPXSeal.h"
+#include "seals/CZhuHeSeal.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <typeinfo>
+
+namespace {
+// Constructors the kinds are made with: (), one empty text (sample text), four texts.
+template <class T>
+CSealBase *makeDefault()
+{
+    return new T();
+}
+
+template <class T>
+CSealBase *makeWithText()
+{
+    return new T(QString());
+}
+
+template <class T>
+CSealBase *makeWithFourTexts()
+{
+    return new T(QString(), QString(), QString(), QString());
+}
+
+// Copies only an item of exactly class T, so a kind can never be cloned as another.
+template <class T>
+CSealBase *copyOf(const CSealBase *source)
+{
+    if (!source || typeid(*source) != typeid(T))
+        return nullptr;
+    // Some copy constructors take a non-const pointer; none changes its source.
+    return new T(const_cast<T *>(static_cast<const T *>(source)));
+}
+
+template <class T>
+constexpr SealKindEntry plainKind()
+{
+    return {&makeDefault<T>, &copyOf<T>};
+}
+
+template <class T>
+constexpr SealKindEntry textKind()
+{
+    return {&makeWithText<T>, &copyOf<T>};
+}
+
+template <class T>
+constexpr SealKindEntry fourTextKind()
+{
+    return {&makeWithFourTexts<T>, &copyOf<T>};
+}
+
+constexpr SealKindEntry kNotBuilt = {nullptr, nullptr};
+
+// Indexed by SEAL_TYPE. Kinds 1-9 and 35-37 are made with one empty text, 15 with four,
+// the others with their default constructors. Row 0 is the group, which is no seal item.
+const SealKindEntry kKinds[SEAL_TYPE_LAST + 1] = {
+    kNotBuilt, // 0 ST_ZHUHE, made by createSeal itself
+    kNotBuilt, // 1 ST_LIANGZI CLiangZiSeal (text)
+    kNotBuilt, // 2 ST_SANZI CSanZiSeal (text)
+    kNotBuilt, // 3 ST_SIZIB CSiZiBSeal (text)
+    kNotBuilt, // 4 ST_SHULIANGZIF CShuLiangZiFSeal (text)
+    kNotBuilt, // 5 ST_SHANGYIXERF CShangYiXerFSeal (text)
+    kNotBuilt, // 6 ST_SHANGERXYIF CShangerXyiFSeal (text)
+    kNotBuilt, // 7 ST_HENGLIANGZIF CHengLiangZiFSeal (text)
+    kNotBuilt, // 8 ST_ZUOERYYIF CZuoErYyiFSeal (text)
+    kNotBuilt, // 9 ST_ZUOYIYERF CZuoYiYerFSeal (text)
+    kNotBuilt, // 10 ST_SIZIF CSiZiFSeal
+    kNotBuilt, // 11 ST_SANJIAO CSanJiaoSeal
+    kNotBuilt, // 12 ST_LINXING CLinXingSeal
+    kNotBuilt, // 13 ST_FZHUANLUN2 CFZhuanlunSeal2
+    kNotBuilt, // 14 ST_FZHUANLUN1 CFZhuanlunSeal1
+    kNotBuilt, // 15 ST_ZZTAX CZZTaxSeal (four texts)
+    kNotBuilt, // 16 ST_FCW CFCWSeal
+    kNotBuilt, // 17 ST_ELLIPSEZL CEllipseZLSeal
+    kNotBuilt, // 18 ST_ELLIPSEZL1 CEllipseZLSeal1
+    kNotBuilt, // 19 ST_FAPZY CFaPZYSeal
+    kNotBuilt, // 20 ST_ELLIPSE CEllipseSeal
+    kNotBuilt, // 21 ST_YUANZL2 CYuanZLSeal2
+    kNotBuilt, // 22 ST_YUANZL1 CYuanZLSeal1
+    kNotBuilt, // 23 ST_YUANCW CYuanCWSeal
+    kNotBuilt, // 24 ST_YUANG CYuanGSeal
+    plainKind<CShuiPXSeal>(), // 25 ST_SHUIPX
+    kNotBuilt, // 26 ST_SHUZX CShuZXSeal
+    kNotBuilt, // 27 ST_RENYX CRenYXSeal
+    kNotBuilt, // 28 ST_HUX CHuXSeal
+    kNotBuilt, // 29 ST_ELLIPSEX CEllipseXSeal
+    kNotBuilt, // 30 ST_JUXINX CJuXinXSeal
+    kNotBuilt, // 31 ST_YUANJX CYuanJXSeal
+    kNotBuilt, // 32 ST_QIEJX CQieJXSeal
+    kNotBuilt, // 33 ST_SANJX CSanJXSeal
+    kNotBuilt, // 34 ST_LINGXX CLingXXSeal
+    kNotBuilt, // 35 ST_SHUPWENZI CShuPWenZiSeal (text)
+    kNotBuilt, // 36 ST_HUANPWENZI CHuanPWenZiSeal (text)
+    kNotBuilt, // 37 ST_RENYWENZI CRenYWenZiSeal (text)
+    kNotBuilt, // 38 ST_STARX CStarXSeal
+    kNotBuilt, // 39 ST_TABLE CTableSeal
+    kNotBuilt, // 40 ST_IMAGE CImageSeal
+};
+} // namespace
+
+const SealKindEntry *sealKindEntry(int type)
+{
+    if (type < 1 || type > SEAL_TYPE_LAST || !kKinds[type].make)
+        return nullptr;
+    return &kKinds[type];
+}
+
+CSealBase *copySealByClass(const CSealBase *item)
+{
+    if (!item)
+        return nullptr;
+    // The row of the item's kind first; a kind field that does not match the class
+    // (written directly or damaged) falls back to finding the class itself.
+    if (const SealKindEntry *entry = sealKindEntry(item->iSealType)) {
+        if (CSealBase *copy = entry->copy(item))
+            return copy;
+    }
+    for (int type = 1; type <= SEAL_TYPE_LAST; ++type) {
+        if (kKinds[type].copy) {
+            if (CSealBase *copy = kKinds[type].copy(item))
+                return copy;
+        }
+    }
+    return nullptr;
+}
+
+QGraphicsItem *createSeal(SEAL_TYPE type)
+{
+    // Tested unsigned: negative values are not kinds.
+    const quint32 value = static_cast<quint32>(type);
+    if (value == ST_ZHUHE)
+        return new CZhuHeSeal(nullptr);
+    if (value > quint32(SEAL_TYPE_LAST))
+        return nullptr;
+    const SealKindEntry *entry = sealKindEntry(int(value));
+    return entry ? entry->make() : nullptr;
+}
+
+QIcon createSealIcon(int width, int height, SEAL_TYPE type)
+{
+    QPixmap pixmap(width, height);
+    pixmap.fill(QColor(255, 255, 255));
+    QGraphicsItem *item = createSeal(type);
+    auto *seal = dynamic_cast<CSealBase *>(item);
+    if (seal) {
+        const QRectF r = seal->boundingRect();
+        const double w = r.width();
+        const double h = r.height();
+        if (w > 0 && h > 0) {
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setWindow(int(r.x()), int(r.y()), int(w), int(h));
+            // The scale uses the whole pixmap, the viewport the pixmap less 4 pixels.
+            if (w > h) {
+                const double k = width / w;
+                const double d = ((height - 4) - h * k) / 2;
+                painter.setViewport(2, int(2 + d), int(width - 4), int((height - 4) - 2 * d));
+            } else {
+                const double k = height / h;
+                const double d = ((width - 4) - w * k) / 2;
+                painter.setViewport(int(d + 2), 2, int((width - 4) - 2 * d), int(height - 4));
+            }
+            seal->DrawObject(&painter);
+        }
+    }
+    delete item;
+    return QIcon(pixmap);
+}

@@ -1,0 +1,62 @@
+#include "seals/CShuiPXSeal.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QPen>
+
+CShuiPXSeal::CShuiPXSeal()
+    : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
+{
+    iSealType = ST_SHUIPX;
+    mainKuang.dWidth = 40;
+    mainKuang.dHeight = 1;
+    mainKuang.dLineWidth = 1.0;
+    mainKuang.kuangType = KUANG_JUXING;
+    mainKuang.dQieJiao = 0;
+}
+
+CShuiPXSeal::CShuiPXSeal(const CShuiPXSeal *source)
+    : CSealBase(source)
+{
+}
+
+CShuiPXSeal::~CShuiPXSeal() = default;
+
+CShuiPXSeal &CShuiPXSeal::operator=(const CShuiPXSeal &other)
+{
+    if (this == &other)
+        return *this;
+    SetCenterPt(other.GetCenterPt());
+    SetColor(other.sealColor);
+    mainKuang = other.mainKuang;
+    return *this;
+}
+
+bool CShuiPXSeal::operator!=(const CShuiPXSeal &other) const
+{
+    return mainKuang != other.mainKuang;
+}
+
+void CShuiPXSeal::serialize(QDataStream &out) const
+{
+    CSealBase::serialize(out);
+}
+
+void CShuiPXSeal::deserialize(QDataStream &in, short version)
+{
+    CSealBase::deserialize(in, version);
+}
+
+void CShuiPXSeal::DrawShiJi(QPainter *painter)
+{
+    QBrush *texture = CreateTextureBrush();
+    QPen pen(QBrush(sealColor), mainKuang.dLineWidth * 100, Qt::SolidLine, Qt::SquareCap,
+             Qt::BevelJoin);
+    if (texture)
+        pen.setBrush(*texture);
+    pen.setCapStyle(Qt::RoundCap);
+    painter->setPen(pen);
+    const double w = mainKuang.dWidth * 100;
+    painter->drawLine(QPointF(-w / 2, 0), QPointF(w / 2, 0));
+    delete texture;
+}
