@@ -20,6 +20,8 @@ enum STR_STYLE {
 // Measures are millimetres, placements page units (1/100 mm), angles degrees.
 class CWenZi : public QObject
 {
+    Q_OBJECT
+
 public:
     // The generic run: empty text, box 20 x 8, characters 4 x 4.3, span 235,
     // horizontal, every other flag off.

@@ -10,6 +10,8 @@
 // A value type; a default placement is all zeros.
 class CWenZiPt : public QObject
 {
+    Q_OBJECT
+
 public:
     CWenZiPt();
     explicit CWenZiPt(const CWenZiPt *other);
