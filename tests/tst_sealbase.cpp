@@ -1,0 +1,455 @@
+// The base seal item: defaults, setters and their cache rules, copying, bounds and the
+// base stream body.
+#include "core/CSealBase.h"
+#include "core/CBianMa.h"
+#include "core/CChenLine.h"
+#include "core/CWenZi.h"
+#include "core/CZhuanLun.h"
+#include "seals/CShuiPXSeal.h"
+#include "support/sealtest.h"
+
+#include <QDataStream>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// A kind with one text run, enough to show the virtual element interface at work.
+class OneRunSeal : public CSealBase
+{
+public:
+    OneRunSeal() : CSealBase(QPointF(0, 0), QColor(255, 0, 0)) { iSealType = ST_SHUPWENZI; }
+    bool SetDiYiWenZi(const CWenZi &run) override
+    {
+        diYiWenZi = run;
+        ++sets;
+        sealImg = QImage();
+        return true;
+    }
+    bool GetDiYiWenZi(CWenZi &run) override
+    {
+        run = diYiWenZi;
+        return true;
+    }
+    CWenZi *GetDiYiWenZiPtr() override { return &diYiWenZi; }
+    CWenZi diYiWenZi;
+    int sets = 0;
+};
+
+QImage filledImage()
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 0));
+    return image;
+}
+
+// Puts something in each cache so that a test can see which ones a change drops.
+void fillCaches(CSealBase &seal)
+{
+    seal.sealImg = filledImage();
+    seal.sealIcon.iconImage = filledImage();
+    seal.sealIcon.getImage(nullptr);
+    seal.mainKuang.wenLine.bPathValid = true;
+}
+
+QByteArray bodyOf(const CSealBase &seal)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    seal.serialize(out);
+    return bytes;
+}
+
+} // namespace
+
+class TestSealBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void cacheRules_data();
+    void cacheRules();
+    void noiseLevelRange();
+    void emblemSwitches();
+    void sealRectOfTurnedFrame();
+    void setSizeScalesEmblem_data();
+    void setSizeScalesEmblem();
+    void copyKeepsLookButNotPatternLines();
+    void copyOfItemsWithoutClass();
+    void sameFontOnlyForRunsWithText();
+    void elementInterfaceOfBase();
+    void bodyRoundTrip_data();
+    void bodyRoundTrip();
+    void unknownVersionReadsFrameAndEmblemOnly();
+};
+
+void TestSealBase::defaults()
+{
+    const CSealBase seal(QPointF(12, 34), QColor(0, 0, 255));
+    QCOMPARE(seal.iState, 2);
+    QCOMPARE(seal.bReserved, false);
+    QCOMPARE(seal.sealColor, QColor(0, 0, 255));
+    QCOMPARE(seal.bYangSeal, true);
+    QCOMPARE(seal.dRotate, 0.0);
+    QCOMPARE(seal.bMirror, false);
+    QCOMPARE(seal.iNoice, 0);
+    QCOMPARE(seal.bEmboss, false);
+    QCOMPARE(seal.iYinNiMiDu, 1);
+    QVERIFY(seal.kuoZhanMap.isNull());
+    QVERIFY(!seal.pTmpKuoZhanBmp);
+    QCOMPARE(seal.bKuoZhanYinNi, false);
+    QCOMPARE(seal.mainKuang.dWidth, 20.0);
+    QCOMPARE(seal.mainKuang.dHeight, 20.0);
+    QCOMPARE(seal.mainKuang.dLineWidth, 1.0);
+    QCOMPARE(int(seal.mainKuang.kuangType), int(KUANG_JUXING));
+    QCOMPARE(seal.sealIcon.bHasIcon, true);
+    QCOMPARE(seal.sealIcon.dWidth, 5.0);
+    QCOMPARE(seal.sealIcon.dHeight, 5.0);
+    QVERIFY(seal.sealIcon.iconImage.isNull());
+    QVERIFY(seal.sealImg.isNull());
+    QCOMPARE(seal.GetCenterPt(), QPointF(12, 34));
+    QVERIFY(seal.flags() & QGraphicsItem::ItemIsMovable);
+    QVERIFY(seal.flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+void TestSealBase::cacheRules_data()
+{
+    using Change = std::function<void(CSealBase &)>;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("rasterDropped");
+    QTest::addColumn<bool>("emblemPictureDropped");
+    QTest::addColumn<bool>("patternPathInvalid");
+
+    QTest::newRow("SetColor, other colour")
+        << Change([](CSealBase &s) { s.SetColor(QColor(0, 0, 255)); }) << true << true << false;
+    QTest::newRow("SetColor, same colour")
+        << Change([](CSealBase &s) { s.SetColor(QColor(255, 0, 0)); }) << true << false << false;
+    QTest::newRow("SetYangSeal off")
+        << Change([](CSealBase &s) { s.SetYangSeal(false); }) << true << true << false;
+    QTest::newRow("SetYangSeal unchanged")
+        << Change([](CSealBase &s) { s.SetYangSeal(true); }) << true << false << false;
+    QTest::newRow("SetSealIcon")
+        << Change([](CSealBase &s) { s.SetSealIcon(CIcon()); }) << true << true << false;
+    QTest::newRow("SetNoice")
+        << Change([](CSealBase &s) { s.SetNoice(30); }) << true << true << false;
+    QTest::newRow("SetNoice out of range")
+        << Change([](CSealBase &s) { s.SetNoice(101); }) << false << false << false;
+    QTest::newRow("SetStarIcon")
+        << Change([](CSealBase &s) { s.SetStarIcon(true); }) << true << false << false;
+    QTest::newRow("SetHasIcon off")
+        << Change([](CSealBase &s) { s.SetHasIcon(false); }) << true << false << false;
+    QTest::newRow("SetHasIcon unchanged")
+        << Change([](CSealBase &s) { s.SetHasIcon(true); }) << false << false << false;
+    QTest::newRow("SetSize")
+        << Change([](CSealBase &s) { s.SetSize(3000, 1000); }) << true << false << true;
+    QTest::newRow("ResetImg") << Change([](CSealBase &s) { s.ResetImg(); }) << true << true << false;
+    QTest::newRow("SetMirror") << Change([](CSealBase &s) { s.SetMirror(true); }) << false << false
+                               << false;
+    QTest::newRow("SetCenterPt")
+        << Change([](CSealBase &s) { s.SetCenterPt(QPointF(5, 5)); }) << false << false << false;
+    QTest::newRow("rotation written directly")
+        << Change([](CSealBase &s) { s.dRotate = 45; }) << false << false << false;
+    QTest::newRow("setYinNiMiDu, other density")
+        << Change([](CSealBase &s) { s.setYinNiMiDu(3); }) << true << false << false;
+    QTest::newRow("setYinNiMiDu, same density")
+        << Change([](CSealBase &s) { s.setYinNiMiDu(1); }) << false << false << false;
+    QTest::newRow("loadKuoZhanMap")
+        << Change([](CSealBase &s) { s.loadKuoZhanMap(QStringLiteral("/nonexistent.png")); })
+        << false << false << false;
+    QTest::newRow("element setter of the kind")
+        << Change([](CSealBase &s) { static_cast<OneRunSeal &>(s).SetDiYiWenZi(CWenZi()); })
+        << true << false << false;
+}
+
+void TestSealBase::cacheRules()
+{
+    using Change = std::function<void(CSealBase &)>;
+    QFETCH(Change, change);
+    QFETCH(bool, rasterDropped);
+    QFETCH(bool, emblemPictureDropped);
+    QFETCH(bool, patternPathInvalid);
+    OneRunSeal seal;
+    fillCaches(seal);
+    QVERIFY(!seal.sealIcon.tmpImg.isNull());
+    change(seal);
+    QCOMPARE(seal.sealImg.isNull(), rasterDropped);
+    QCOMPARE(seal.sealIcon.tmpImg.isNull(), emblemPictureDropped);
+    QCOMPARE(!seal.mainKuang.wenLine.bPathValid, patternPathInvalid);
+}
+
+void TestSealBase::noiseLevelRange()
+{
+    CSealBase seal(QPointF(0, 0), QColor(255, 0, 0));
+    seal.sealIcon.bImageWhiteTran = false;
+    seal.SetNoice(-1);
+    seal.SetNoice(101);
+    QCOMPARE(seal.iNoice, 0);
+    QCOMPARE(seal.sealIcon.bImageWhiteTran, false);
+    seal.SetNoice(100);
+    QCOMPARE(seal.iNoice, 100);
+    seal.sealIcon.bImageWhiteTran = false;
+    seal.SetNoice(0);
+    QCOMPARE(seal.iNoice, 0);
+    QCOMPARE(seal.sealIcon.bImageWhiteTran, true);
+    QCOMPARE(seal.sealIcon.iconColor, QColor(255, 0, 0));
+}
+
+void TestSealBase::emblemSwitches()
+{
+    CSealBase seal(QPointF(0, 0), QColor(255, 0, 0));
+    seal.SetHasIcon(false);
+    seal.sealImg = filledImage();
+    seal.SetStarIcon(true);
+    QCOMPARE(seal.sealIcon.bStarIcon, false);
+    QVERIFY(!seal.sealImg.isNull());
+    seal.SetHasIcon(true);
+    seal.SetStarIcon(true);
+    QCOMPARE(seal.sealIcon.bStarIcon, true);
+
+    // Colour and style reach the emblem; an emblem put in takes the item's colour.
+    seal.SetColor(QColor(0, 0, 255));
+    seal.SetYangSeal(false);
+    QCOMPARE(seal.sealIcon.iconColor, QColor(0, 0, 255));
+    QCOMPARE(seal.sealIcon.bAntiColor, true);
+    CIcon other;
+    other.dWidth = 8;
+    other.iconColor = QColor(0, 255, 0);
+    seal.SetSealIcon(other);
+    QCOMPARE(seal.sealIcon.dWidth, 8.0);
+    QCOMPARE(seal.sealIcon.iconColor, QColor(0, 0, 255));
+    QCOMPARE(seal.sealIcon.bAntiColor, true);
+}
+
+void TestSealBase::sealRectOfTurnedFrame()
+{
+    CSealBase seal(QPointF(50, 60), QColor(255, 0, 0));
+    seal.mainKuang.dWidth = 20;
+    seal.mainKuang.dHeight = 10;
+    QCOMPARE(seal.GetSealRect(), QRectF(4000, 5500, 2000, 1000));
+    seal.dRotate = 90;
+    const QRectF r = seal.GetSealRect();
+    QVERIFY(qAbs(r.width() - 1000) < 0.01);
+    QVERIFY(qAbs(r.height() - 2000) < 0.01);
+    QVERIFY(qAbs(r.center().x() - 5000) < 1e-6);
+    QVERIFY(qAbs(r.center().y() - 6000) < 1e-6);
+    QCOMPARE(seal.boundingRect(), r);
+    seal.dRotate = 30;
+    // 2000 cos 30 + 1000 sin 30 by 2000 sin 30 + 1000 cos 30.
+    QVERIFY(qAbs(seal.GetSealRect().width() - 2232.0508) < 0.01);
+    QVERIFY(qAbs(seal.GetSealRect().height() - 1866.0254) < 0.01);
+}
+
+void TestSealBase::setSizeScalesEmblem_data()
+{
+    QTest::addColumn<double>("oldWidth");
+    QTest::addColumn<double>("oldHeight");
+    QTest::addColumn<QSizeF>("emblem");
+    QTest::newRow("doubling the width") << 20.0 << 20.0 << QSizeF(10, 2.5);
+    QTest::newRow("old width 0 keeps that side") << 0.0 << 20.0 << QSizeF(5, 2.5);
+    QTest::newRow("negative old sides keep the box") << -3.0 << -1.0 << QSizeF(5, 5);
+}
+
+void TestSealBase::setSizeScalesEmblem()
+{
+    QFETCH(double, oldWidth);
+    QFETCH(double, oldHeight);
+    QFETCH(QSizeF, emblem);
+    CSealBase seal(QPointF(0, 0), QColor(255, 0, 0));
+    seal.mainKuang.dWidth = oldWidth;
+    seal.mainKuang.dHeight = oldHeight;
+    seal.SetSize(4000, 1000);
+    QCOMPARE(seal.mainKuang.dWidth, 40.0);
+    QCOMPARE(seal.mainKuang.dHeight, 10.0);
+    QCOMPARE(seal.sealIcon.dWidth, emblem.width());
+    QCOMPARE(seal.sealIcon.dHeight, emblem.height());
+    QVERIFY(std::isfinite(seal.sealIcon.dWidth) && std::isfinite(seal.sealIcon.dHeight));
+}
+
+void TestSealBase::copyKeepsLookButNotPatternLines()
+{
+    CShuiPXSeal source;
+    source.SetColor(QColor(0, 0, 255));
+    source.SetYangSeal(false);
+    source.SetCenterPt(QPointF(7, 8));
+    source.dRotate = 15;
+    source.SetMirror(true);
+    source.SetNoice(20);
+    source.bEmboss = true;
+    source.iYinNiMiDu = 3;
+    source.bKuoZhanYinNi = true;
+    source.iState = 9;
+    source.bReserved = true;
+    source.mainKuang.wenLine.iLineNum = 12;
+    source.mainKuang.wenLine.dLineWidth = 0.2;
+    source.sealIcon.iconImage = filledImage();
+    source.kuoZhanMap = filledImage();
+    source.createTmpKuoZhanBmp();
+
+    CSealBase *copy = CSealBase::Copy(&source);
+    QVERIFY(dynamic_cast<CShuiPXSeal *>(copy));
+    QCOMPARE(copy->sealColor, QColor(0, 0, 255));
+    QCOMPARE(copy->bYangSeal, false);
+    QCOMPARE(copy->GetCenterPt(), QPointF(7, 8));
+    QCOMPARE(copy->dRotate, 15.0);
+    QCOMPARE(copy->bMirror, true);
+    QCOMPARE(copy->iNoice, 20);
+    QCOMPARE(copy->bEmboss, true);
+    QCOMPARE(copy->iYinNiMiDu, 3);
+    QCOMPARE(copy->bKuoZhanYinNi, true);
+    QCOMPARE(copy->iState, 9);
+    QCOMPARE(copy->bReserved, true);
+    QCOMPARE(int(copy->iSealType), 25);
+    QCOMPARE(copy->mainKuang.dWidth, 40.0);
+    QCOMPARE(copy->mainKuang.wenLine.iLineNum, 0);
+    // The emblem is drawn white like the source's, in the copy's colour.
+    QCOMPARE(copy->sealIcon.iconColor, QColor(0, 0, 255));
+    QCOMPARE(copy->sealIcon.bAntiColor, true);
+    QCOMPARE(copy->sealIcon.getImage(nullptr)->pixelColor(0, 0), QColor(255, 255, 255));
+    // Own texture, already tinted.
+    QVERIFY(copy->pTmpKuoZhanBmp && copy->pTmpKuoZhanBmp != source.pTmpKuoZhanBmp);
+    QCOMPARE(copy->pTmpKuoZhanBmp->pixelColor(0, 0), QColor(0, 0, 255));
+    QVERIFY(copy->sealImg.isNull());
+    delete copy;
+}
+
+void TestSealBase::copyOfItemsWithoutClass()
+{
+    QVERIFY(!CSealBase::Copy(nullptr));
+    CSealBase bare(QPointF(0, 0), QColor(255, 0, 0));
+    QVERIFY(!CSealBase::Copy(&bare));
+    bare.iSealType = ST_SHUIPX; // the kind says line, the class is none
+    QVERIFY(!CSealBase::Copy(&bare));
+}
+
+void TestSealBase::sameFontOnlyForRunsWithText()
+{
+    OneRunSeal seal;
+    seal.SetSealSameFont(QStringLiteral("KaiTi"));
+    QCOMPARE(seal.sets, 0); // the run holds no text
+    seal.diYiWenZi.strText = QStringLiteral("印章");
+    seal.SetSealSameFont(QString());
+    QCOMPARE(seal.sets, 0);
+    seal.sealImg = filledImage();
+    seal.SetSealSameFont(QStringLiteral("KaiTi"));
+    QCOMPARE(seal.sets, 1);
+    QCOMPARE(seal.diYiWenZi.strFontName, QStringLiteral("KaiTi"));
+    QCOMPARE(seal.diYiWenZi.strText, QStringLiteral("印章"));
+    QVERIFY(seal.sealImg.isNull());
+}
+
+void TestSealBase::elementInterfaceOfBase()
+{
+    CSealBase seal(QPointF(0, 0), QColor(255, 0, 0));
+    CChenLine line(0.5, 0.25);
+    CWenZi run;
+    run.strText = QStringLiteral("unchanged");
+    CBianMa code;
+    CZhuanLun band;
+    QVERIFY(!seal.SetNeiKuang(line));
+    QVERIFY(!seal.GetNeiKuang(line));
+    QVERIFY(!seal.GetNeiKuangPtr());
+    QVERIFY(!seal.SetChenXian(line));
+    QVERIFY(!seal.GetChenXian(line));
+    QVERIFY(!seal.GetChenXianPtr());
+    QCOMPARE(line.dLineWidth, 0.5);
+    QVERIFY(!seal.SetZhuanLunXian(band));
+    QVERIFY(!seal.GetZhuanLunXian(band));
+    QVERIFY(!seal.GetZhuanLunXianPtr());
+    QVERIFY(!seal.SetDiYiWenZi(run) && !seal.SetDiErWenZi(run) && !seal.SetDiSanWenZi(run)
+            && !seal.SetDiSiWenZi(run));
+    QVERIFY(!seal.GetDiYiWenZi(run) && !seal.GetDiErWenZi(run) && !seal.GetDiSanWenZi(run)
+            && !seal.GetDiSiWenZi(run));
+    QVERIFY(!seal.GetDiYiWenZiPtr() && !seal.GetDiErWenZiPtr() && !seal.GetDiSanWenZiPtr()
+            && !seal.GetDiSiWenZiPtr());
+    QCOMPARE(run.strText, QStringLiteral("unchanged"));
+    QVERIFY(!seal.SetSealBianMa(code));
+    QVERIFY(!seal.GetSealBianMa(code));
+    QVERIFY(!seal.GetSealBianMaPtr());
+}
+
+void TestSealBase::bodyRoundTrip_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 3") << 3;
+    QTest::newRow("version 4") << 4;
+}
+
+void TestSealBase::bodyRoundTrip()
+{
+    QFETCH(int, version);
+    CShuiPXSeal source;
+    source.iYinNiMiDu = 5;
+    source.bKuoZhanYinNi = true;
+    QImage texture(3, 2, QImage::Format_ARGB32);
+    texture.fill(QColor(10, 20, 30));
+    texture.setPixelColor(2, 1, QColor(200, 200, 200));
+    source.kuoZhanMap = texture;
+    source.bEmboss = true;
+    source.SetCenterPt(QPointF(-1.25, 99.5));
+    source.bReserved = true;
+    source.SetYangSeal(false);
+    source.iState = -4;
+    source.SetColor(QColor(0, 0, 255, 128));
+    source.dRotate = -33.5;
+    source.bMirror = true;
+    source.iNoice = 77;
+    source.mainKuang.dWidth = 31;
+    source.mainKuang.wenLine.iLineNum = 6;
+    source.sealIcon.dXOffset = 2.5;
+    const QByteArray bytes = bodyOf(source);
+
+    CShuiPXSeal read;
+    QDataStream in(bytes);
+    read.deserialize(in, short(version));
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(read.iYinNiMiDu, 5);
+    QCOMPARE(read.bKuoZhanYinNi, true);
+    QCOMPARE(read.kuoZhanMap.convertToFormat(QImage::Format_ARGB32), texture);
+    QCOMPARE(read.bEmboss, true);
+    QCOMPARE(read.GetCenterPt(), QPointF(-1.25, 99.5));
+    QCOMPARE(read.bReserved, true);
+    QCOMPARE(read.bYangSeal, false);
+    QCOMPARE(read.iState, -4);
+    QCOMPARE(read.sealColor, QColor(0, 0, 255, 128));
+    QCOMPARE(read.dRotate, -33.5);
+    QCOMPARE(read.bMirror, true);
+    QCOMPARE(read.iNoice, 77);
+    QCOMPARE(read.mainKuang.dWidth, 31.0);
+    QCOMPARE(read.mainKuang.wenLine.iLineNum, 6);
+    QCOMPARE(read.sealIcon.dXOffset, 2.5);
+    QCOMPARE(read.sealIcon.bAntiColor, true);
+    // The texture is tinted with the colour read after it.
+    QVERIFY(read.pTmpKuoZhanBmp);
+    QCOMPARE(read.pTmpKuoZhanBmp->pixelColor(0, 0), QColor(10, 20, 255));
+    QCOMPARE(read.pTmpKuoZhanBmp->pixelColor(2, 1).alpha(), 0);
+    QCOMPARE(bodyOf(read), bytes);
+}
+
+void TestSealBase::unknownVersionReadsFrameAndEmblemOnly()
+{
+    CSealBase source(QPointF(0, 0), QColor(0, 0, 255));
+    source.mainKuang.dWidth = 33;
+    source.sealIcon.dWidth = 7;
+    QByteArray frameAndEmblem;
+    {
+        QDataStream out(&frameAndEmblem, QIODevice::WriteOnly);
+        source.mainKuang.serialize(out);
+        source.sealIcon.serialize(out);
+    }
+    for (const short version : {short(0), short(5), short(-1)}) {
+        CSealBase read(QPointF(3, 4), QColor(255, 0, 0));
+        QDataStream in(frameAndEmblem);
+        read.deserialize(in, version);
+        QVERIFY(in.atEnd());
+        QCOMPARE(read.mainKuang.dWidth, 33.0);
+        QCOMPARE(read.sealIcon.dWidth, 7.0);
+        QCOMPARE(read.GetCenterPt(), QPointF(3, 4));
+        QCOMPARE(read.sealColor, QColor(255, 0, 0));
+    }
+}
+
+SEAL_TEST_MAIN(TestSealBase)
+#include "tst_sealbase.moc"
