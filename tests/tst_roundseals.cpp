@@ -1,0 +1,281 @@
+// The four round seals: round official (24), round finance (23) and the two round wheel
+// seals (22, 21): their defaults, resize, streams and drawing.
+#include "core/CSealBase.h"
+#include "core/SealFactory.h"
+#include "core/SealItemList.h"
+#include "seals/CYuanCWSeal.h"
+#include "seals/CYuanGSeal.h"
+#include "seals/CYuanZLSeal1.h"
+#include "seals/CYuanZLSeal2.h"
+#include "support/sealtest.h"
+
+#include <QDataStream>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+// Expected values of one text run.
+struct RunDefaults
+{
+    const char *text;
+    double width, height, ziWidth, ziHeight, xOffset, yOffset, span;
+    bool huanPai, artAtTop, hengPai, letToRight;
+};
+
+// The generic run every kind starts from.
+const RunDefaults kGenericRun = {"", 20, 8, 4, 4.3, 0, 0, 235, false, false, true, false};
+
+struct RoundDefaults
+{
+    RunDefaults runs[4];
+    bool star;
+    double iconSize;
+    double neiKuang[2]; // line width, gap
+    double chenXian[2];
+    double band[4];     // line width, width, height, gap
+    bool bandCentreLine, bandToKuang;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(RoundDefaults)
+
+class TstRoundSeals : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void defaults_data();
+    void defaults();
+    void widenedLinerGapSurvivesTheStream();
+    void resizeTo63mm();
+    void resizeFromAZeroFrameKeepsTheBoxes_data();
+    void resizeFromAZeroFrameKeepsTheBoxes();
+    void resizeToAnOvalKeepsTheRingOnTheUpperArc();
+};
+
+void TstRoundSeals::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+static std::unique_ptr<CSealBase> makeSeal(int type)
+{
+    return std::unique_ptr<CSealBase>(dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(type))));
+}
+
+void TstRoundSeals::defaults_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<RoundDefaults>("expected");
+
+    const char *company = "江屿青禾应用软件公司";
+    const RunDefaults straight3Kind22 = {"现金清讫", 28, 25, 5, 6, 0, 9, 90, false, false, true, true};
+    const RunDefaults straight3Kind21 = {"现金清讫", 26, 24.5, 5, 6, 0, 9, 90, false, false, true, true};
+
+    QTest::newRow("圆公章 24") << 24 << RoundDefaults{
+        {{company, 37, 37, 4.5, 7.5, 0, 0, 260, true, true, false, true}, kGenericRun,
+         kGenericRun, kGenericRun},
+        true, 15, {0, 8}, {0, 0.800000011920928955078125}, {0, 20, 6, 0}, false, true};
+    QTest::newRow("圆财务章 23") << 23 << RoundDefaults{
+        {{company, 37, 37, 4.5, 7.5, 0, 0, 235, true, true, true, true}, kGenericRun, kGenericRun,
+         {"财务专用章", 20, 39, 4, 6.5, 0, 12.75, 90, false, false, true, true}},
+        true, 15, {0, 0}, {0, 0}, {0, 0, 0, 0}, false, false};
+    QTest::newRow("圆转轮印章1 22") << 22 << RoundDefaults{
+        {{company, 37, 37, 3, 5, 0, 0, 180, true, true, true, true}, kGenericRun, straight3Kind22,
+         {"(1)", 10, 39, 3, 5, 0, 16, 90, false, false, true, true}},
+        false, 5, {0, 0}, {0, 0}, {0.5, 20, 10, 0}, false, false};
+    QTest::newRow("圆转轮印章2 21") << 21 << RoundDefaults{
+        {{"江屿青禾软件公司", 37.5, 37.5, 3.5, 5, 0, 0, 138, true, true, true, true}, kGenericRun,
+         straight3Kind21, {"(1)", 10, 39, 3, 4.5, 0, 16, 90, false, false, true, true}},
+        false, 5, {0, 0}, {0, 0}, {0.5, 20, 6, 0}, false, true};
+}
+
+void TstRoundSeals::defaults()
+{
+    QFETCH(int, type);
+    QFETCH(RoundDefaults, expected);
+    const std::unique_ptr<CSealBase> seal = makeSeal(type);
+    QVERIFY(seal);
+    QCOMPARE(int(seal->iSealType), type);
+
+    // Base part and frame.
+    QCOMPARE(seal->GetCenterPt(), QPointF(0, 0));
+    QCOMPARE(seal->sealColor, QColor(255, 0, 0));
+    QVERIFY(seal->bYangSeal);
+    QCOMPARE(seal->iState, 2);
+    QCOMPARE(seal->iNoice, 0);
+    QCOMPARE(int(seal->mainKuang.kuangType), 3);
+    QCOMPARE(seal->mainKuang.dWidth, 42.0);
+    QCOMPARE(seal->mainKuang.dHeight, 42.0);
+    QCOMPARE(seal->mainKuang.dLineWidth, 1.2);
+    QCOMPARE(seal->mainKuang.dQieJiao, 0.0);
+    QCOMPARE(seal->mainKuang.wenLine.iLineNum, 0);
+
+    // Text runs.
+    CWenZi *runs[4] = {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
+                       seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()};
+    for (int i = 0; i < 4; ++i) {
+        const RunDefaults &e = expected.runs[i];
+        const CWenZi *run = runs[i];
+        QVERIFY(run);
+        const QByteArray where = "text run " + QByteArray::number(i + 1);
+        QVERIFY2(run->strText == QString::fromUtf8(e.text), where);
+        QCOMPARE(run->strFontName, QStringLiteral("SimSong"));
+        QCOMPARE(run->dWidth, e.width);
+        QCOMPARE(run->dHeight, e.height);
+        QCOMPARE(run->dZiWidth, e.ziWidth);
+        QCOMPARE(run->dZiHeight, e.ziHeight);
+        QCOMPARE(run->dXOffset, e.xOffset);
+        QCOMPARE(run->dYOffset, e.yOffset);
+        QCOMPARE(run->dHuanPaiJiao, e.span);
+        QVERIFY2(run->bHuanPai == e.huanPai, where);
+        QVERIFY2(run->bArtAtTop == e.artAtTop, where);
+        QVERIFY2(run->bHengPai == e.hengPai, where);
+        QVERIFY2(run->bLetToRight == e.letToRight, where);
+        QCOMPARE(run->iRowNum, 1);
+        QCOMPARE(run->iPenWidth, 0);
+        QCOMPARE(run->dWenZiJiao, 0.0);
+        QVERIFY(!run->bHollow && !run->bXieTi && !run->bXiPenWidth && !run->bReservedFlag);
+        QCOMPARE(int(run->iStrStyle), 1);
+    }
+
+    // Emblem.
+    QVERIFY(seal->sealIcon.bHasIcon);
+    QCOMPARE(seal->sealIcon.bStarIcon, expected.star);
+    QCOMPARE(seal->sealIcon.dWidth, expected.iconSize);
+    QCOMPARE(seal->sealIcon.dHeight, expected.iconSize);
+    QCOMPARE(seal->sealIcon.dXOffset, 0.0);
+    QCOMPARE(seal->sealIcon.dYOffset, 0.0);
+    QVERIFY(seal->sealIcon.iconImage.isNull());
+
+    // Line elements.
+    const CChenLine *nei = seal->GetNeiKuangPtr();
+    const CChenLine *chen = seal->GetChenXianPtr();
+    QCOMPARE(nei->dLineWidth, expected.neiKuang[0]);
+    QCOMPARE(nei->dJianJu, expected.neiKuang[1]);
+    QCOMPARE(chen->dLineWidth, expected.chenXian[0]);
+    QCOMPARE(chen->dJianJu, expected.chenXian[1]);
+    const CZhuanLun *band = seal->GetZhuanLunXianPtr();
+    QCOMPARE(band->dLineWidth, expected.band[0]);
+    QCOMPARE(band->dWidth, expected.band[1]);
+    QCOMPARE(band->dHeight, expected.band[2]);
+    QCOMPARE(band->dJianJu, expected.band[3]);
+    QCOMPARE(band->dXOffset, 0.0);
+    QCOMPARE(band->dYOffset, 0.0);
+    QCOMPARE(band->bCenterLine, expected.bandCentreLine);
+    QCOMPARE(band->bToMainKuang, expected.bandToKuang);
+
+    // The code run stays generic: not drawn.
+    const CBianMa *code = seal->GetSealBianMaPtr();
+    QVERIFY(code->strText.isEmpty());
+    QCOMPARE(code->strFontName, QStringLiteral("宋体"));
+    QCOMPARE(code->dZiWidth, 0.8);
+    QCOMPARE(code->dZiHeight, 1.1);
+    QCOMPARE(code->dLong, 8.0);
+    QCOMPARE(code->dLiKuang, 6.0);
+    QCOMPARE(code->dAngle, 30.0);
+    QCOMPARE(code->iPenWidth, 0);
+    QVERIFY(code->bAtKuang);
+    QVERIFY(!code->bAtTop && !code->bXieTi && !code->bHollow);
+}
+
+void TstRoundSeals::widenedLinerGapSurvivesTheStream()
+{
+    CYuanGSeal seal;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QList<QGraphicsItem *>{&seal};
+    }
+    // The single-precision 0.8 widened to double, as the file holds it; never 0.8 itself.
+    QVERIFY(bytes.contains(QByteArray::fromHex("3FE99999A0000000")));
+    QVERIFY(!bytes.contains(QByteArray::fromHex("3FE999999999999A")));
+
+    QList<QGraphicsItem *> read;
+    QDataStream in(bytes);
+    in >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read.size(), 1);
+    auto *back = dynamic_cast<CYuanGSeal *>(read.first());
+    QVERIFY(back);
+    QCOMPARE(back->chenXian.dJianJu, 0.800000011920928955078125);
+    QCOMPARE(back->neiKuang.dJianJu, 8.0);
+    qDeleteAll(read);
+}
+
+void TstRoundSeals::resizeTo63mm()
+{
+    CYuanGSeal seal;
+    seal.SetSize(6300, 6300);
+    QCOMPARE(seal.mainKuang.dWidth, 63.0);
+    QCOMPARE(seal.mainKuang.dHeight, 63.0);
+    QCOMPARE(seal.diYiWenZi.dWidth, 55.5);
+    QCOMPARE(seal.diYiWenZi.dHeight, 55.5);
+    QCOMPARE(seal.diYiWenZi.dZiWidth, 4.5);
+    QCOMPARE(seal.diYiWenZi.dZiHeight, 7.5);
+    QCOMPARE(seal.diYiWenZi.dHuanPaiJiao, 260.0);
+    QCOMPARE(seal.sealIcon.dWidth, 22.5);
+    QCOMPARE(seal.sealIcon.dHeight, 22.5);
+    // The generic runs scale too; lines keep their values.
+    QCOMPARE(seal.diErWenZi.dWidth, 30.0);
+    QCOMPARE(seal.diErWenZi.dHeight, 12.0);
+    QCOMPARE(seal.chenXian.dJianJu, 0.800000011920928955078125);
+    QCOMPARE(seal.zhuanLunXian.dWidth, 20.0);
+    // The company name is laid out anew on the larger ring: ten placements.
+    QVERIFY(seal.diYiWenZi.bPtsValid);
+    QCOMPARE(seal.diYiWenZi.lstZiPt.size(), 10);
+}
+
+void TstRoundSeals::resizeFromAZeroFrameKeepsTheBoxes_data()
+{
+    QTest::addColumn<double>("oldWidth");
+    QTest::addColumn<double>("oldHeight");
+    QTest::addColumn<double>("boxWidth");
+    QTest::addColumn<double>("boxHeight");
+    // A side typed as 0 (or below) has no ratio: that axis keeps its boxes.
+    QTest::newRow("width 0") << 0.0 << 42.0 << 37.0 << 55.5;
+    QTest::newRow("height 0") << 42.0 << 0.0 << 55.5 << 37.0;
+    QTest::newRow("both 0") << 0.0 << 0.0 << 37.0 << 37.0;
+    QTest::newRow("negative width") << -5.0 << 42.0 << 37.0 << 55.5;
+}
+
+void TstRoundSeals::resizeFromAZeroFrameKeepsTheBoxes()
+{
+    QFETCH(double, oldWidth);
+    QFETCH(double, oldHeight);
+    QFETCH(double, boxWidth);
+    QFETCH(double, boxHeight);
+    CYuanGSeal seal;
+    seal.mainKuang.dWidth = oldWidth;
+    seal.mainKuang.dHeight = oldHeight;
+    seal.SetSize(6300, 6300);
+    QCOMPARE(seal.mainKuang.dWidth, 63.0);
+    QCOMPARE(seal.mainKuang.dHeight, 63.0);
+    QCOMPARE(seal.diYiWenZi.dWidth, boxWidth);
+    QCOMPARE(seal.diYiWenZi.dHeight, boxHeight);
+    for (const CWenZiPt &pt : seal.diYiWenZi.lstZiPt) {
+        QVERIFY(qIsFinite(pt.ptPos.x()) && qIsFinite(pt.ptPos.y()));
+        QVERIFY(qIsFinite(pt.dAngle));
+    }
+}
+
+void TstRoundSeals::resizeToAnOvalKeepsTheRingOnTheUpperArc()
+{
+    CYuanCWSeal seal;
+    seal.SetSize(5000, 3000);
+    QCOMPARE(seal.diYiWenZi.dWidth, 37.0 * 50 / 42);
+    QCOMPARE(seal.diYiWenZi.dHeight, 37.0 * 30 / 42);
+    QCOMPARE(seal.diSiWenZi.dWidth, 20.0 * 50 / 42);
+    QCOMPARE(seal.diSiWenZi.dYOffset, 12.75);
+    // Every character of the company name stands above the centre (y < 0, y down).
+    QCOMPARE(seal.diYiWenZi.lstZiPt.size(), 10);
+    for (const CWenZiPt &pt : seal.diYiWenZi.lstZiPt)
+        QVERIFY(pt.ptPos.y() < 0);
+}
+
+SEAL_TEST_MAIN(TstRoundSeals)
+#include "tst_roundseals.moc"
