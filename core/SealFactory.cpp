@@ -2,6 +2,10 @@
 
 #include "core/CSealBase.h"
 #include "seals/CShuiPXSeal.h"
+#include "seals/CYuanCWSeal.h"
+#include "seals/CYuanGSeal.h"
+#include "seals/CYuanZLSeal1.h"
+#include "seals/CYuanZLSeal2.h"
 #include "seals/CZhuHeSeal.h"
 
 #include <QPainter>
@@ -83,10 +87,10 @@ const SealKindEntry kKinds[SEAL_TYPE_LAST + 1] = {
     kNotBuilt, // 18 ST_ELLIPSEZL1 CEllipseZLSeal1
     kNotBuilt, // 19 ST_FAPZY CFaPZYSeal
     kNotBuilt, // 20 ST_ELLIPSE CEllipseSeal
-    kNotBuilt, // 21 ST_YUANZL2 CYuanZLSeal2
-    kNotBuilt, // 22 ST_YUANZL1 CYuanZLSeal1
-    kNotBuilt, // 23 ST_YUANCW CYuanCWSeal
-    kNotBuilt, // 24 ST_YUANG CYuanGSeal
+    plainKind<CYuanZLSeal2>(), // 21 ST_YUANZL2
+    plainKind<CYuanZLSeal1>(), // 22 ST_YUANZL1
+    plainKind<CYuanCWSeal>(), // 23 ST_YUANCW
+    plainKind<CYuanGSeal>(), // 24 ST_YUANG
     plainKind<CShuiPXSeal>(), // 25 ST_SHUIPX
     kNotBuilt, // 26 ST_SHUZX CShuZXSeal
     kNotBuilt, // 27 ST_RENYX CRenYXSeal

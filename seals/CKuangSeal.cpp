@@ -198,11 +198,6 @@ void CKuangSeal::deserialize(QDataStream &in, short version)
     readSealBody(in, version, elements(), *this);
 }
 
-void CKuangSeal::DrawShiJi(QPainter *painter)
-{
-    drawKuangSeal(*this, painter, elements());
-}
-
 void CKuangSeal::SetSize(double width, double height)
 {
     resizeSealWithWenZi(*this, width, height, {&diYiWenZi, &diErWenZi, &diSanWenZi, &diSiWenZi});

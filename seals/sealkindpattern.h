@@ -2,8 +2,8 @@
 #define SEALKINDPATTERN_H
 
 // Pieces every item kind shares: its stream body, the resize of a framed or name seal
-// and the framed drawing sequence. A kind names the elements it holds; elements it
-// lacks stay null and take no part.
+// and the presets of init(). A kind names the elements it holds; elements it lacks stay
+// null and take no part.
 
 #include <initializer_list>
 
@@ -13,7 +13,6 @@ class CSealBase;
 class CWenZi;
 class CZhuanLun;
 class QDataStream;
-class QPainter;
 class QString;
 
 // The elements of one item that its stream body holds. Every body writes what it holds
@@ -52,30 +51,6 @@ bool readSealBody(QDataStream &in, short version, const SealElements &parts, CSe
 // old size is not positive, or whose ratio is not finite, keeps its boxes (ratio 1).
 void resizeSealWithWenZi(CSealBase &item, double width, double height,
                          std::initializer_list<CWenZi *> runs);
-
-// One step of a framed seal's vector drawing.
-enum class SealDrawStep {
-    MainKuang, // main frame and its pattern lines
-    NeiKuang,  // inner line
-    ChenXian,  // liner
-    BianMa,    // code run
-    ZhuanLun,  // wheel band
-    WenZi1,
-    WenZi2,
-    WenZi3,
-    WenZi4,
-    SealIcon   // emblem or star
-};
-
-// Runs the steps in the given order with the item's ink-texture brush (or none), made
-// once for the whole drawing and released at its end. Steps for elements that are null
-// in parts are skipped.
-void drawSealSteps(CSealBase &item, QPainter *painter, const SealElements &parts,
-                   std::initializer_list<SealDrawStep> order);
-
-// The order of the common framed drawing: frame, inner line, liner, code run, wheel
-// band, text runs 1 to 4, emblem.
-void drawKuangSeal(CSealBase &item, QPainter *painter, const SealElements &parts);
 
 // Presets of the runs a kind's init() writes, on top of the generic run (millimetres,
 // degrees). A ring run on the upper arc of its box's ellipse, reading left to right,

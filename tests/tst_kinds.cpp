@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QtEndian>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -346,6 +347,8 @@ private Q_SLOTS:
     void listOfEveryKindRoundTrips();
     void cutListFailsCleanly_data();
     void cutListFailsCleanly();
+    void flippedBytesNeverCrash_data();
+    void flippedBytesNeverCrash();
     void elementAccessors_data();
     void elementAccessors();
     void resizeScalesTextBoxes_data();
@@ -571,6 +574,34 @@ void TstKinds::cutListFailsCleanly()
         in >> read;
         QVERIFY2(in.status() != QDataStream::Ok, qPrintable(QString::number(cut)));
         QVERIFY(read.isEmpty());
+    }
+}
+
+void TstKinds::flippedBytesNeverCrash_data()
+{
+    addSealKindRows();
+}
+
+void TstKinds::flippedBytesNeverCrash()
+{
+    QFETCH(int, type);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    changeEverything(*seal);
+    const QByteArray whole = listBytes({seal.get()});
+    for (int at = 0; at < whole.size(); ++at) {
+        QByteArray bytes = whole;
+        bytes[at] = char(bytes.at(at) ^ 0xFF);
+        QList<QGraphicsItem *> read;
+        QDataStream in(bytes);
+        in >> read;
+        // One record at most; a reading that reports success holds it, unless the flip
+        // made the count (bytes 2 to 5) zero or negative.
+        QVERIFY(read.size() <= 1);
+        if (in.status() == QDataStream::Ok && read.isEmpty()) {
+            QVERIFY(at >= 2 && at < 6);
+            QVERIFY(qFromBigEndian<qint32>(bytes.constData() + 2) <= 0);
+        }
+        qDeleteAll(read);
     }
 }
 

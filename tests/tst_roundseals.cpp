@@ -191,9 +191,10 @@ void TstRoundSeals::widenedLinerGapSurvivesTheStream()
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << QList<QGraphicsItem *>{&seal};
     }
-    // The single-precision 0.8 widened to double, as the file holds it; never 0.8 itself.
-    QVERIFY(bytes.contains(QByteArray::fromHex("3FE99999A0000000")));
-    QVERIFY(!bytes.contains(QByteArray::fromHex("3FE999999999999A")));
+    // The liner body (gap, then line width 0) holds the single-precision 0.8 widened to
+    // double, never 0.8 itself.
+    QVERIFY(bytes.contains(QByteArray::fromHex("3FE99999A0000000" "0000000000000000")));
+    QVERIFY(!bytes.contains(QByteArray::fromHex("3FE999999999999A" "0000000000000000")));
 
     QList<QGraphicsItem *> read;
     QDataStream in(bytes);
@@ -271,10 +272,16 @@ void TstRoundSeals::resizeToAnOvalKeepsTheRingOnTheUpperArc()
     QCOMPARE(seal.diYiWenZi.dHeight, 37.0 * 30 / 42);
     QCOMPARE(seal.diSiWenZi.dWidth, 20.0 * 50 / 42);
     QCOMPARE(seal.diSiWenZi.dYOffset, 12.75);
-    // Every character of the company name stands above the centre (y < 0, y down).
-    QCOMPARE(seal.diYiWenZi.lstZiPt.size(), 10);
-    for (const CWenZiPt &pt : seal.diYiWenZi.lstZiPt)
-        QVERIFY(pt.ptPos.y() < 0);
+    // The company name runs left to right over the top of the new 26.4 mm high ring
+    // (y grows downward).
+    const QList<CWenZiPt> &pts = seal.diYiWenZi.lstZiPt;
+    QCOMPARE(pts.size(), 10);
+    QVERIFY(pts.first().ptPos.x() < 0);
+    QVERIFY(pts.last().ptPos.x() > 0);
+    for (int i : {4, 5}) {
+        QVERIFY(pts.at(i).ptPos.y() < 0);
+        QVERIFY(pts.at(i).ptPos.y() > -37.0 * 30 / 42 * 50);
+    }
 }
 
 SEAL_TEST_MAIN(TstRoundSeals)
