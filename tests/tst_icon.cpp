@@ -693,6 +693,8 @@ void TstIcon::lookAtIt()
                          true, nullptr, 140);
     place(4, icon.tmpImg, Qt::white);
     out.end();
+    QVERIFY(icon.tmpImg.scaled(360, 360).save(
+        QDir(sealTestOutputDir()).filePath(QStringLiteral("icon_relief.png"))));
 
     const QString file = QDir(sealTestOutputDir()).filePath(QStringLiteral("icon_emblems.png"));
     QVERIFY(sheet.save(file));

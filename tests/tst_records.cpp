@@ -75,6 +75,8 @@ private Q_SLOTS:
     void goldenBodies();
     void truncatedBodiesFailCleanly_data();
     void truncatedBodiesFailCleanly();
+    void flippedBytesReadSafely_data();
+    void flippedBytesReadSafely();
     void genericCodeRunAndWheelBand();
     void comparisons_data();
     void comparisons();
@@ -241,6 +243,44 @@ void TstRecords::truncatedBodiesFailCleanly()
     QVERIFY(read(whole));
     for (int cut = 0; cut < whole.size(); ++cut)
         QVERIFY2(!read(whole.left(cut)), qPrintable(QString("cut at %1").arg(cut)));
+}
+
+void TstRecords::flippedBytesReadSafely_data()
+{
+    QTest::addColumn<std::function<QByteArray()>>("write");
+    QTest::addColumn<std::function<QByteArray(const QByteArray &)>>("readWrite");
+    QTest::newRow("CBianMa") << std::function<QByteArray()>([] {
+        return bytesOf(CBianMa(QStringLiteral("宋体"), QStringLiteral("A1"), 1.25, 1.5, 8, 6, 30,
+                               2, true, false, true, false));
+    }) << std::function<QByteArray(const QByteArray &)>([](const QByteArray &b) {
+        CBianMa m;
+        return readInto(m, b) ? bytesOf(m) : QByteArray();
+    });
+    QTest::newRow("CIcon with picture") << std::function<QByteArray()>([] {
+        CIcon icon;
+        icon.iconImage = fixturePicture();
+        icon.iWenXianNum = 3;
+        return bytesOf(icon);
+    }) << std::function<QByteArray(const QByteArray &)>([](const QByteArray &b) {
+        CIcon icon;
+        return readInto(icon, b) ? bytesOf(icon) : QByteArray();
+    });
+}
+
+// Every byte inverted in turn: the read fails cleanly, or it yields a record whose
+// body has the same layout and length again.
+void TstRecords::flippedBytesReadSafely()
+{
+    QFETCH(std::function<QByteArray()>, write);
+    QFETCH(std::function<QByteArray(const QByteArray &)>, readWrite);
+    const QByteArray whole = write();
+    for (int at = 0; at < whole.size(); ++at) {
+        QByteArray flipped = whole;
+        flipped[at] = char(~flipped[at]);
+        const QByteArray again = readWrite(flipped);
+        QVERIFY2(again.isEmpty() || again.size() == whole.size(),
+                 qPrintable(QString("flip at %1").arg(at)));
+    }
 }
 
 void TstRecords::genericCodeRunAndWheelBand()
