@@ -11,7 +11,8 @@
 #include <QString>
 #include <QStringList>
 
-enum STR_STYLE {
+// Streamed as an int32; a stored file may hold any value, so every int32 is valid.
+enum STR_STYLE : qint32 {
     STR_DEFAULT = 1,
 };
 

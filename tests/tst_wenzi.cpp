@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QRegularExpression>
 
 namespace {
 
@@ -126,6 +127,7 @@ class TstWenZi : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void constructorStoresArgumentsInOrder();
     void copiesCarryPlacementsAndNeverCompareEqual();
     void bodyBytes_data();
@@ -250,6 +252,15 @@ void TstWenZi::bodyBytes()
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
     QCOMPARE(body(read).toHex(), expected.toHex());
+
+    // A style value this program never writes is kept as it was stored.
+    QByteArray odd = expected;
+    odd[3] = 7;
+    CWenZi oddRun;
+    QDataStream oddIn(odd);
+    oddRun.deserialize(oddIn, 3);
+    QCOMPARE(int(oddRun.iStrStyle), 7);
+    QCOMPARE(body(oddRun).toHex(), odd.toHex());
 }
 
 void TstWenZi::readBackByVersion_data()
@@ -432,6 +443,11 @@ void TstWenZi::setSizeDropsFineTuning()
     QCOMPARE(run.dXOffset, 1.5);
     QCOMPARE(run.dYOffset, -2.0);
     QVERIFY(run.bPtsValid);
+}
+
+void TstWenZi::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 SEAL_TEST_MAIN(TstWenZi)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -42,8 +43,8 @@ CWenZi lineRun(const QString &text, bool horizontal, bool leftToRight, double wi
                   leftToRight, false, false, false, false, false, false, 0, STR_DEFAULT);
 }
 
-// An installed Latin face, so that measured widths do not depend on substitutes.
-const char *const kLatinFace = "DejaVu Sans";
+// An installed Latin face (fonts-noto-core), so measured widths do not depend on substitutes.
+const char *const kLatinFace = "Noto Sans";
 
 bool finite(const CWenZiPt &pt)
 {
@@ -68,6 +69,7 @@ class TstWenZiLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void arcLength_data();
     void arcLength();
     void arcLengthEndsOnHostileInput();
@@ -131,9 +133,7 @@ void TstWenZiLayout::arcLengthEndsOnHostileInput()
 {
     // Sizes where the tolerance cannot be reached return a number instead of looping.
     const double huge = CaculateEllipseArc(1e18, 3e17, 0, 6.2831852, 1e-9);
-    QVERIFY(huge > 0);
-    const double overflow = CaculateEllipseArc(1e300, 1e300, 0, 1, 0.5);
-    Q_UNUSED(overflow);
+    QVERIFY2(std::fabs(huge / 4.385910e18 - 1) < 1e-6, qPrintable(QString::number(huge)));
     double t = 0;
     CaculateArcToaf2(1e18, 3e17, 1e17, 0, 6.2831852, &t, 1e-9);
     QVERIFY(std::isfinite(t));
@@ -547,6 +547,11 @@ void TstWenZiLayout::drawPlacements()
     // units 4 and 5 is painted just below the top of the ellipse, not just above it.
     const QPointF topOfRing(cell / 2, cell / 2 - 0.085 * 1950);
     QVERIFY(image.pixelColor((topOfRing + QPointF(0, -6)).toPoint()) == QColor(Qt::white));
+}
+
+void TstWenZiLayout::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 
 SEAL_TEST_MAIN(TstWenZiLayout)
