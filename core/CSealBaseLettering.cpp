@@ -1,0 +1,367 @@
+// Lettering of a seal: text runs, code numbers and the wheel band.
+#include "core/CSealBase.h"
+
+#include "core/CBianMa.h"
+#include "core/CKuang.h"
+#include "core/CWenZi.h"
+#include "core/CZhuanLun.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.1415926;
+constexpr double kDegToRad = 0.017453292222222222; // kPi / 180
+
+// One glyph outline at the origin, its glyph box's bottom-left corner at (0, 0).
+struct GlyphOutline
+{
+    QPainterPath path;
+};
+
+// Glyph outlines keyed by everything that shapes them (family, pixel size, weight,
+// style, unit text). The key holds all inputs, so an entry never goes stale and
+// nothing has to invalidate it; repaints reuse the outlines instead of re-shaping.
+QCache<QString, GlyphOutline> &glyphCache()
+{
+    static QCache<QString, GlyphOutline> cache(4096);
+    return cache;
+}
+
+const QPainterPath &glyphOutline(const QFont &font, const QString &unit)
+{
+    const QString key = font.family() + QChar(0x1F) + QString::number(font.pixelSize())
+        + QChar(0x1F) + QString::number(font.weight()) + QChar(0x1F)
+        + QString::number(int(font.style())) + QChar(0x1F) + unit;
+    QCache<QString, GlyphOutline> &cache = glyphCache();
+    if (GlyphOutline *hit = cache.object(key))
+        return hit->path;
+    auto *glyph = new GlyphOutline;
+    glyph->path.addText(0, 0, font, unit);
+    // Move up by the descent so the origin is the bottom of the glyph box.
+    glyph->path.translate(0, -QFontMetricsF(font).descent());
+    glyph->path.setFillRule(Qt::WindingFill);
+    cache.insert(key, glyph);
+    return cache.object(key)->path;
+}
+
+// The code run's temporary text run with its layout, keyed by every input of that
+// layout (the code's fields and the main frame's geometry). A repaint of an unchanged
+// seal reuses it instead of laying the ring or the line out again.
+QCache<QString, CWenZi> &codeRunCache()
+{
+    static QCache<QString, CWenZi> cache(64);
+    return cache;
+}
+
+QString codeRunKey(const CBianMa &code, const CKuang &frame)
+{
+    QString key;
+    const QChar sep(0x1F);
+    key += code.strFontName + sep + code.strText + sep;
+    for (double v : {code.dZiWidth, code.dZiHeight, code.dLong, code.dLiKuang, code.dAngle,
+                     frame.dWidth, frame.dHeight, frame.dLineWidth})
+        key += QString::number(v, 'g', 17) + sep;
+    key += QString::number(code.iPenWidth) + sep + QString::number(int(frame.kuangType)) + sep;
+    key += QChar(code.bAtKuang ? '1' : '0');
+    key += QChar(code.bAtTop ? '1' : '0');
+    key += QChar(code.bXieTi ? '1' : '0');
+    key += QChar(code.bHollow ? '1' : '0');
+    return key;
+}
+
+// The temporary run a code number is drawn through: generic box and character
+// size, horizontal, left to right, thin strokes, then the code's own settings.
+void initCodeRun(CWenZi &run, const CBianMa &code)
+{
+    run.dWidth = 20;
+    run.dHeight = 8;
+    run.dZiWidth = 4;
+    run.dZiHeight = 4.3;
+    run.dHuanPaiJiao = 235;
+    run.iRowNum = 1;
+    run.iStrStyle = STR_DEFAULT;
+    run.dXOffset = 0;
+    run.dYOffset = 0;
+    run.dWenZiJiao = 0;
+    run.bHengPai = true;
+    run.bLetToRight = true;
+    run.bXiPenWidth = true;
+    run.bReservedFlag = false;
+    run.bHollow = code.bHollow;
+    run.bXieTi = code.bXieTi;
+    run.iPenWidth = code.iPenWidth;
+    run.dZiWidth = code.dZiWidth;
+    run.dZiHeight = code.dZiHeight;
+    run.strText = code.strText;
+    run.strFontName = code.strFontName;
+}
+
+void reverseCodeUnits(QString &s)
+{
+    std::reverse(s.begin(), s.end());
+}
+
+} // namespace
+
+void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush)
+{
+    if (run.strText.isEmpty())
+        return;
+    if (!run.bPtsValid)
+        run.InitWenZiPtArr();
+
+    const bool mengWen = run.bMengWen();
+    const bool vertical = run.strFontName.startsWith(QLatin1Char('@')) || mengWen;
+    QFont font = run.getFont();
+    if (!mengWen) {
+        QString family = run.strFontName;
+        family.remove(QLatin1Char('@'));
+        font.setFamily(family);
+    }
+
+    // Right-to-left Latin runs: every word's letters reversed, spaces kept in place,
+    // which with the mirrored placements shows the words in reverse order, readable.
+    const int units = run.GetLength();
+    const QString ownText = run.strText;
+    const bool replaced = !run.bLetToRight && run.bEnglish();
+    if (replaced) {
+        QString reversed;
+        const QStringList words = run.getMultiWordStr(run.strText);
+        for (QString word : words) {
+            reverseCodeUnits(word);
+            reversed += word;
+        }
+        run.strText = reversed;
+    }
+
+    const QColor color = bYangSeal ? sealColor : QColor(255, 255, 255);
+    const double theta = run.dWenZiJiao * kDegToRad;
+    const double cosT = std::cos(theta);
+    const double sinT = std::sin(theta);
+    const int n = std::min(int(run.lstZiPt.size()), units);
+    for (int i = 0; i < n; ++i) {
+        const CWenZiPt &p = run.lstZiPt.at(i);
+        double w = run.dZiWidth + p.dZiWidth;
+        double h = run.dZiHeight + p.dZiHeight;
+        const double a = p.dAngle - run.dWenZiJiao;
+
+        QTransform t = painter->transform();
+        const double X = p.ptPos.x() + 100.0 * p.ptOffset.x();
+        const double Y = p.ptPos.y() + 100.0 * p.ptOffset.y();
+        t.translate(X * cosT + Y * sinT, -X * sinT + Y * cosT);
+        if (vertical) {
+            const double ar = a * (kPi / 180.0);
+            t.translate(100.0 * h * std::sin(ar), -100.0 * h * std::cos(ar));
+            t.rotate(a + 90.0);
+            std::swap(w, h);
+        } else {
+            t.rotate(a);
+        }
+        // A character height of 0 or less has no font size and no width scale.
+        const int pixelSize = int(h * 100.0);
+        if (pixelSize <= 0)
+            continue;
+        font.setPixelSize(pixelSize);
+        t.rotate(p.dZiJiao);
+        t.scale(w / h, 1.0);
+
+        const QPainterPath &outline = glyphOutline(font, run.GetAt(i));
+
+        painter->save();
+        painter->setTransform(t);
+        const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;
+        QPen pen(brush ? *brush : QBrush(color), penWidth, Qt::SolidLine, Qt::RoundCap,
+                 Qt::BevelJoin);
+        if (run.bHollow) {
+            painter->strokePath(outline, pen);
+        } else {
+            if (penWidth > 6)
+                painter->strokePath(outline, pen);
+            painter->fillPath(outline, brush ? *brush : QBrush(color));
+        }
+        painter->restore();
+    }
+
+    if (replaced)
+        run.strText = ownText;
+}
+
+void CSealBase::DrawBianMa(QPainter *painter, const CBianMa &code, const QBrush *brush)
+{
+    if (code.strText.isEmpty())
+        return;
+    if (mainKuang.kuangType == KUANG_LINGXING) {
+        DrawLingXingBianMa(painter, code, brush);
+        return;
+    }
+
+    const QString key = codeRunKey(code, mainKuang);
+    CWenZi *run = codeRunCache().object(key);
+    if (!run) {
+        run = new CWenZi;
+        initCodeRun(*run, code);
+        run->bArtAtTop = code.bAtTop;
+        run->bHuanPai = mainKuang.kuangType == KUANG_ELLIPSE;
+
+        const double W = mainKuang.dWidth;
+        const double H = mainKuang.dHeight;
+        const double lw = mainKuang.dLineWidth;
+        if (run->bHuanPai) {
+            if (code.bAtKuang) {
+                run->dWidth = W;
+                run->dHeight = H;
+            } else {
+                run->dWidth = W - 2 * (code.dLiKuang + lw);
+                run->dHeight = H - 2 * (code.dLiKuang + lw);
+            }
+            run->dHuanPaiJiao = code.dAngle;
+            run->dXOffset = 0;
+            run->dYOffset = 0;
+            run->dWenZiJiao = 1;
+        } else {
+            // A straight code always stands at the bottom of the frame.
+            run->dWidth = code.dLong;
+            run->dHeight = 1.2 * code.dZiHeight;
+            run->dXOffset = 0;
+            if (code.bAtKuang)
+                run->dYOffset = (H - lw) / 2;
+            else
+                run->dYOffset = (H - 1.2 * code.dZiHeight) / 2 - lw - code.dLiKuang;
+        }
+        run->InitWenZiPtArr();
+        codeRunCache().insert(key, run);
+        run = codeRunCache().object(key);
+        if (!run)
+            return;
+    }
+
+    // An on-frame code is drawn white over the frame line.
+    const bool yang = bYangSeal;
+    if (code.bAtKuang)
+        bYangSeal = false;
+    DrawSealText(painter, *run, brush);
+    bYangSeal = yang;
+}
+
+void CSealBase::DrawLingXingBianMa(QPainter *painter, const CBianMa &code, const QBrush *brush)
+{
+    if (code.strText.isEmpty())
+        return;
+
+    CWenZi run;
+    initCodeRun(run, code);
+    run.bHengPai = false;
+    run.bHuanPai = true;
+    run.bPtsValid = true; // placed here, never by the ring or line layout
+    run.bXiPenWidth = true;
+    run.dXOffset = 0;
+    run.dYOffset = 0;
+    run.dWenZiJiao = 0;
+    run.lstZiPt.clear();
+
+    const double W = mainKuang.dWidth;
+    const double H = mainKuang.dHeight;
+    const double lw = mainKuang.dLineWidth;
+    const int n = run.GetLength();
+    const double lc = n == 1 ? code.dZiWidth : code.dLong;
+    const double gap = n >= 2 ? (code.dLong - n * code.dZiWidth) * 100.0 / (n - 1) : 0.0;
+
+    // The code runs along the lower-left edge, from the left vertex to the bottom one.
+    const double alpha = std::atan2(100.0 * H, 100.0 * W);
+    const double angle = alpha * 180.0 / kPi;
+    const double beta = 1.5707963 - 2 * alpha;
+    const double D = std::cos(beta) * std::sqrt(H * H + W * W) * 100.0 * 0.5;
+
+    // Distance of the baseline from the lower-left edge, positive outward.
+    double d;
+    if (code.bAtKuang)
+        d = code.bAtTop ? 50.0 * (code.dZiHeight - lw)
+                        : 100.0 * code.dZiHeight - D - 50.0 * (code.dZiHeight - lw);
+    else
+        d = code.bAtTop ? -100.0 * (lw + code.dLiKuang) : 100.0 * (2 * lw + code.dLiKuang) - D;
+
+    const double cosA = std::cos(alpha);
+    const double sinA = std::sin(alpha);
+    double x = -50.0 * lc;
+    for (int i = 0; i < n; ++i) {
+        // The slide along the edge keeps the code centred on the median line.
+        const double xs = x - d * std::tan(beta);
+        CWenZiPt pt;
+        pt.ptPos = QPointF(xs * cosA - d * sinA - 25.0 * W, xs * sinA + d * cosA + 25.0 * H);
+        pt.dAngle = angle;
+        run.lstZiPt.append(pt);
+        x += 100.0 * code.dZiWidth + gap;
+    }
+
+    const bool yang = bYangSeal;
+    if (code.bAtKuang)
+        bYangSeal = false;
+    DrawSealText(painter, run, brush);
+    bYangSeal = yang;
+}
+
+void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBrush *brush)
+{
+    if (band.dLineWidth <= 0)
+        return;
+
+    QPen pen(bYangSeal ? sealColor : QColor(255, 255, 255));
+    pen.setWidthF(band.dLineWidth * 100.0);
+    if (brush)
+        pen.setBrush(*brush);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setStyle(Qt::SolidLine);
+    painter->setPen(pen);
+
+    const double w = band.dWidth * 100.0;
+    const double h = band.dHeight * 100.0;
+    const double g = band.dJianJu * 100.0;
+    const double x0 = band.dXOffset * 100.0;
+    const double y0 = -band.dYOffset * 100.0; // a positive offset moves the band up
+
+    if (band.bCenterLine) {
+        painter->drawLine(QLineF(x0 - w / 2, y0, x0 - g / 2, y0));
+        painter->drawLine(QLineF(x0 + g / 2, y0, x0 + w / 2, y0));
+        return;
+    }
+
+    const double yT = y0 - h / 2;
+    const double yB = y0 + h / 2;
+    double xL = x0 - w / 2;
+    double xR = x0 + w / 2;
+    if (band.bToMainKuang) {
+        const double Wf = mainKuang.dWidth * 100.0;
+        const double Hf = mainKuang.dHeight * 100.0;
+        const double tf = mainKuang.dLineWidth * 100.0;
+        if (mainKuang.kuangType == KUANG_ELLIPSE) {
+            // Half chord of the frame's inner ellipse at the bottom line's height. Where
+            // the line lies outside that ellipse there is no chord: keep the box sides.
+            const double A = (Wf - 2 * tf) / 2;
+            const double B = (Hf - 2 * tf) / 2;
+            const double X = A * std::cos(std::asin(std::abs(yB) / B));
+            if (std::isfinite(X)) {
+                xL = -X;
+                xR = X;
+            }
+        } else {
+            xL = -(Wf / 2 - tf);
+            xR = Wf / 2 - tf;
+        }
+    }
+
+    painter->drawLine(QLineF(xL, yB, x0 - g / 2, yB));
+    painter->drawLine(QLineF(xL, yT, x0 - g / 2, yT));
+    painter->drawLine(QLineF(xR, yT, x0 + g / 2, yT));
+    painter->drawLine(QLineF(x0 + g / 2, yB, xR, yB));
+    painter->drawLine(QLineF(x0 - w / 2, yT, x0 - w / 2, yB));
+    painter->drawLine(QLineF(x0 + w / 2, yT, x0 + w / 2, yB));
+}
