@@ -5,6 +5,7 @@
 #include "core/CKuang.h"
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
+#include "core/SealItemList.h"
 
 #include <QCache>
 #include <QFontMetricsF>
@@ -105,11 +106,6 @@ void initCodeRun(CWenZi &run, const CBianMa &code)
     run.strFontName = code.strFontName;
 }
 
-void reverseCodeUnits(QString &s)
-{
-    std::reverse(s.begin(), s.end());
-}
-
 } // namespace
 
 void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush)
@@ -137,7 +133,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         QString reversed;
         const QStringList words = run.getMultiWordStr(run.strText);
         for (QString word : words) {
-            reverseCodeUnits(word);
+            reverseQStringUsingStd(word);
             reversed += word;
         }
         run.strText = reversed;
