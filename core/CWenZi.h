@@ -54,7 +54,9 @@ public:
     bool bEnglish() const;
     bool bMengWen() const;
 
-    // Layout (page units relative to the seal centre, y downward).
+    // Layout (page units relative to the seal centre, y downward). InitWenZiPtArr
+    // replaces every placement and sets bPtsValid; the ring and straight layouts each
+    // do nothing for the other kind of run.
     void InitWenZiPtArr();
     void InitEllipseWenZiPt();
     void InitShuiPWenZiPt();
@@ -62,10 +64,16 @@ public:
     void InitEllipseMultiWordZiPt(double a, double b, double t0, double t1);
     void InitCHNShuiPZiPt(QPointF P0, QPointF P1);
     void InitMultiCharShuiPZiPt(QPointF P0, QPointF P1);
+    // Placement of a unit of half width e whose centre lies at arc length s from t0.
     CWenZiPt getEllipsePos(double a, double b, double t0, double t1, double e, double s) const;
+    // Words and single-space entries of Latin text; CJK text is one entry.
     QStringList getMultiWordStr(QString text) const;
+    // Distance along a word run to the centre of unit n, or to its end when n is at
+    // least GetLength(); gap is added once per word after the first and per space.
     double getMultiCharOutPutLen(double gap, int n) const;
+    // Placement at distance d from P0 towards P1, turned along the line.
     CWenZiPt getZhiXianPos(QPointF P0, QPointF P1, double d) const;
+    // Glyph font: pixel size int(dZiHeight x 100), so glyph metrics are page units.
     QFont getFont() const;
 
     QString strFontName;

@@ -137,7 +137,7 @@ private Q_SLOTS:
     void bodyWithoutPlacementsKeepsReaderList();
     void hostileBodiesFailCleanly_data();
     void hostileBodiesFailCleanly();
-    void cutBodiesNeverCrash();
+    void cutAndFlippedBodiesNeverCrash();
     void layoutUnits_data();
     void layoutUnits();
     void scriptTests_data();
@@ -340,7 +340,7 @@ void TstWenZi::hostileBodiesFailCleanly()
     QCOMPARE(run.lstZiPt.size(), placements);
 }
 
-void TstWenZi::cutBodiesNeverCrash()
+void TstWenZi::cutAndFlippedBodiesNeverCrash()
 {
     const QByteArray full = body(runWithTwoPlacements());
     for (int cut = 0; cut < full.size(); ++cut) {
@@ -348,6 +348,16 @@ void TstWenZi::cutBodiesNeverCrash()
         QDataStream in(full.left(cut));
         run.deserialize(in, 3);
         QVERIFY2(in.status() != QDataStream::Ok, qPrintable(QString::number(cut)));
+        QVERIFY(run.lstZiPt.size() <= 2);
+    }
+    // A flipped byte anywhere reads as some run; it never holds more placements than
+    // the bytes could carry.
+    for (int at = 0; at < full.size(); ++at) {
+        QByteArray flipped = full;
+        flipped[at] = char(~flipped.at(at));
+        CWenZi run;
+        QDataStream in(flipped);
+        run.deserialize(in, 3);
         QVERIFY(run.lstZiPt.size() <= 2);
     }
 }
