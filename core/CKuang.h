@@ -3,8 +3,12 @@
 
 #include "core/CWenLine.h"
 
+#include <QColor>
 #include <QDataStream>
 #include <QObject>
+#include <QPointF>
+
+class QPainter;
 
 // Shape of a frame. Stored as int32; values outside 0..5 are kept and draw nothing.
 enum KUANG_TYPE : qint32 {
@@ -44,7 +48,18 @@ public:
     double dQieJiao = 0;
     KUANG_TYPE kuangType = KUANG_JUXING;
 
-    // Pattern-line generation and drawing are declared below.
+    // Pattern lines, in page units around the frame centre (y down). DrawWenXian
+    // regenerates wenLine's path when it is not valid, then strokes it in colour.
+    void DrawWenXian(QPainter *painter, const QColor &colour);
+    // Generators by shape; each empties the path first. The rectangle generator also
+    // serves the cut-corner and rounded frames.
+    void InitJuXingWenXian();
+    void InitEllipseWenLine();
+    void InitLingXingWenLine();
+    void InitSanJiaoWenLine();
+    // Fills points[1] and points[2] with the control points of an S-curve from
+    // points[0] to points[3]; angle in radians turns the bend.
+    static void CReateBezer(QPointF points[4], double angle);
 };
 
 #endif // CKUANG_H
