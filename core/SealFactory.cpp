@@ -1,11 +1,21 @@
 #include "core/SealFactory.h"
 
 #include "core/CSealBase.h"
+#include "seals/CEllipseSeal.h"
+#include "seals/CEllipseZLSeal.h"
+#include "seals/CEllipseZLSeal1.h"
+#include "seals/CFCWSeal.h"
+#include "seals/CFZhuanlunSeal1.h"
+#include "seals/CFZhuanlunSeal2.h"
+#include "seals/CFaPZYSeal.h"
+#include "seals/CLinXingSeal.h"
+#include "seals/CSanJiaoSeal.h"
 #include "seals/CShuiPXSeal.h"
 #include "seals/CYuanCWSeal.h"
 #include "seals/CYuanGSeal.h"
 #include "seals/CYuanZLSeal1.h"
 #include "seals/CYuanZLSeal2.h"
+#include "seals/CZZTaxSeal.h"
 #include "seals/CZhuHeSeal.h"
 
 #include <QPainter>
@@ -77,16 +87,16 @@ const SealKindEntry kKinds[SEAL_TYPE_LAST + 1] = {
     kNotBuilt, // 8 ST_ZUOERYYIF CZuoErYyiFSeal (text)
     kNotBuilt, // 9 ST_ZUOYIYERF CZuoYiYerFSeal (text)
     kNotBuilt, // 10 ST_SIZIF CSiZiFSeal
-    kNotBuilt, // 11 ST_SANJIAO CSanJiaoSeal
-    kNotBuilt, // 12 ST_LINXING CLinXingSeal
-    kNotBuilt, // 13 ST_FZHUANLUN2 CFZhuanlunSeal2
-    kNotBuilt, // 14 ST_FZHUANLUN1 CFZhuanlunSeal1
-    kNotBuilt, // 15 ST_ZZTAX CZZTaxSeal (four texts)
-    kNotBuilt, // 16 ST_FCW CFCWSeal
-    kNotBuilt, // 17 ST_ELLIPSEZL CEllipseZLSeal
-    kNotBuilt, // 18 ST_ELLIPSEZL1 CEllipseZLSeal1
-    kNotBuilt, // 19 ST_FAPZY CFaPZYSeal
-    kNotBuilt, // 20 ST_ELLIPSE CEllipseSeal
+    plainKind<CSanJiaoSeal>(), // 11 ST_SANJIAO
+    plainKind<CLinXingSeal>(), // 12 ST_LINXING
+    plainKind<CFZhuanlunSeal2>(), // 13 ST_FZHUANLUN2
+    plainKind<CFZhuanlunSeal1>(), // 14 ST_FZHUANLUN1
+    fourTextKind<CZZTaxSeal>(), // 15 ST_ZZTAX
+    plainKind<CFCWSeal>(), // 16 ST_FCW
+    plainKind<CEllipseZLSeal>(), // 17 ST_ELLIPSEZL
+    plainKind<CEllipseZLSeal1>(), // 18 ST_ELLIPSEZL1
+    plainKind<CFaPZYSeal>(), // 19 ST_FAPZY
+    plainKind<CEllipseSeal>(), // 20 ST_ELLIPSE
     plainKind<CYuanZLSeal2>(), // 21 ST_YUANZL2
     plainKind<CYuanZLSeal1>(), // 22 ST_YUANZL1
     plainKind<CYuanCWSeal>(), // 23 ST_YUANCW
