@@ -255,6 +255,12 @@ void TestFrames::shapes_data()
         << 0 << 5.0 << 40.0 << 1.0 << false << true
         << QList<Want>{fill(K::Rect, Paint::Colour, rect(-1900, -1400, 3800, 2800)),
                        stroke(K::Rect, 0, sq, miter, Paint::Texture, rect(-2000, -1500, 4000, 3000))};
+    // A line wider than half the frame leaves no face (an inverted rectangle would be
+    // filled as its normalised self, inside the band).
+    QTest::newRow("rectangle negative, line wider than half: no face")
+        << 0 << 0.0 << 40.0 << 20.0 << false << false
+        << QList<Want>{fill(K::Rect, Paint::Colour, rect(0, 500, 0, 0)),
+                       stroke(K::Rect, 0, sq, miter, Paint::Colour, rect(-2000, -1500, 4000, 3000))};
     QTest::newRow("rectangle of line width 0: hairline")
         << 0 << 0.0 << 40.0 << 0.0 << true << false
         << QList<Want>{stroke(K::Rect, 0, sq, miter, Paint::Colour, rect(-2000, -1500, 4000, 3000))};

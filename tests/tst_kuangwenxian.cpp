@@ -132,6 +132,8 @@ private slots:
     void straightLines();
     void randomShift_data();
     void randomShift();
+    void wrapBack_data();
+    void wrapBack();
     void curves();
     void ellipseSpreadOverRing();
     void degenerateFrames_data();
@@ -256,6 +258,35 @@ void TestKuangWenXian::randomShift()
     QVERIFY2(near(lines[0].end, QPointF(-1400, -1400), 1e-9), qPrintable(text(lines[0].end)));
     QVERIFY2(near(lines[1].start, start, 1e-9), qPrintable(text(lines[1].start)));
     QVERIFY2(near(lines[1].end, end, 1e-9), qPrintable(text(lines[1].end)));
+}
+
+void TestKuangWenXian::wrapBack_data()
+{
+    QTest::addColumn<FrameCase>("kuangCase");
+    QTest::addColumn<QPointF>("start");
+
+    // Four lines; line 0 with the largest draw sits half a step before the walk's
+    // origin, counted back from the end of the walk.
+    QTest::newRow("rectangle: up the left edge") << row(KUANG_JUXING, 40, 30, 1, 4, true, false)
+                                                 << QPointF(-2000, -250);
+    QTest::newRow("circle: seven eighths round")
+        << row(KUANG_ELLIPSE, 40, 40, 1, 4, true, false) << QPointF(1414.2136, -1414.2136);
+    // Diamond side 2500, s = 10000 - 1250 on the last side (sin 0.8, cos 0.6).
+    QTest::newRow("diamond: on the last side") << row(KUANG_LINGXING, 40, 30, 1, 4, true, false)
+                                               << QPointF(-1000, -750);
+}
+
+void TestKuangWenXian::wrapBack()
+{
+    QFETCH(FrameCase, kuangCase);
+    QFETCH(QPointF, start);
+
+    FedRand fed({2147483647, 0, 0, 0});
+    CKuang k = kuangCase.make();
+    draw(k);
+    const QList<Line> lines = linesOf(k.wenLine.wenLinePath);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(near(lines[0].start, start, 0.5), qPrintable(text(lines[0].start)));
 }
 
 void TestKuangWenXian::curves()
