@@ -2,17 +2,32 @@
 
 #include "core/CSealBase.h"
 #include "seals/CEllipseSeal.h"
+#include "seals/CEllipseXSeal.h"
 #include "seals/CEllipseZLSeal.h"
 #include "seals/CEllipseZLSeal1.h"
 #include "seals/CFCWSeal.h"
 #include "seals/CFZhuanlunSeal1.h"
 #include "seals/CFZhuanlunSeal2.h"
 #include "seals/CFaPZYSeal.h"
+#include "seals/CHuXSeal.h"
+#include "seals/CHuanPWenZiSeal.h"
+#include "seals/CImageSeal.h"
+#include "seals/CJuXinXSeal.h"
 #include "seals/CLinXingSeal.h"
+#include "seals/CLingXXSeal.h"
+#include "seals/CQieJXSeal.h"
+#include "seals/CRenYWenZiSeal.h"
+#include "seals/CRenYXSeal.h"
+#include "seals/CSanJXSeal.h"
 #include "seals/CSanJiaoSeal.h"
+#include "seals/CShuPWenZiSeal.h"
+#include "seals/CShuZXSeal.h"
 #include "seals/CShuiPXSeal.h"
+#include "seals/CStarXSeal.h"
+#include "seals/CTableSeal.h"
 #include "seals/CYuanCWSeal.h"
 #include "seals/CYuanGSeal.h"
+#include "seals/CYuanJXSeal.h"
 #include "seals/CYuanZLSeal1.h"
 #include "seals/CYuanZLSeal2.h"
 #include "seals/CZZTaxSeal.h"
@@ -102,21 +117,21 @@ const SealKindEntry kKinds[SEAL_TYPE_LAST + 1] = {
     plainKind<CYuanCWSeal>(), // 23 ST_YUANCW
     plainKind<CYuanGSeal>(), // 24 ST_YUANG
     plainKind<CShuiPXSeal>(), // 25 ST_SHUIPX
-    kNotBuilt, // 26 ST_SHUZX CShuZXSeal
-    kNotBuilt, // 27 ST_RENYX CRenYXSeal
-    kNotBuilt, // 28 ST_HUX CHuXSeal
-    kNotBuilt, // 29 ST_ELLIPSEX CEllipseXSeal
-    kNotBuilt, // 30 ST_JUXINX CJuXinXSeal
-    kNotBuilt, // 31 ST_YUANJX CYuanJXSeal
-    kNotBuilt, // 32 ST_QIEJX CQieJXSeal
-    kNotBuilt, // 33 ST_SANJX CSanJXSeal
-    kNotBuilt, // 34 ST_LINGXX CLingXXSeal
-    kNotBuilt, // 35 ST_SHUPWENZI CShuPWenZiSeal (text)
-    kNotBuilt, // 36 ST_HUANPWENZI CHuanPWenZiSeal (text)
-    kNotBuilt, // 37 ST_RENYWENZI CRenYWenZiSeal (text)
-    kNotBuilt, // 38 ST_STARX CStarXSeal
-    kNotBuilt, // 39 ST_TABLE CTableSeal
-    kNotBuilt, // 40 ST_IMAGE CImageSeal
+    plainKind<CShuZXSeal>(), // 26 ST_SHUZX
+    plainKind<CRenYXSeal>(), // 27 ST_RENYX
+    plainKind<CHuXSeal>(), // 28 ST_HUX
+    plainKind<CEllipseXSeal>(), // 29 ST_ELLIPSEX
+    plainKind<CJuXinXSeal>(), // 30 ST_JUXINX
+    plainKind<CYuanJXSeal>(), // 31 ST_YUANJX
+    plainKind<CQieJXSeal>(), // 32 ST_QIEJX
+    plainKind<CSanJXSeal>(), // 33 ST_SANJX
+    plainKind<CLingXXSeal>(), // 34 ST_LINGXX
+    textKind<CShuPWenZiSeal>(), // 35 ST_SHUPWENZI
+    textKind<CHuanPWenZiSeal>(), // 36 ST_HUANPWENZI
+    textKind<CRenYWenZiSeal>(), // 37 ST_RENYWENZI
+    plainKind<CStarXSeal>(), // 38 ST_STARX
+    plainKind<CTableSeal>(), // 39 ST_TABLE
+    plainKind<CImageSeal>(), // 40 ST_IMAGE
 };
 } // namespace
 

@@ -1,0 +1,139 @@
+#include "seals/CRenYWenZiSeal.h"
+
+#include "seals/sealkindpattern.h"
+
+#include <QBrush>
+#include <QFontMetrics>
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr double kPi = 3.1415926;
+constexpr double kHalfPi = 1.5707963;
+
+// |length x f| raised to the character height; no value gives the character height.
+double sideOfSlant(double length, double f, double ziHeight)
+{
+    const double side = std::fabs(length * f);
+    return std::isnan(side) ? ziHeight : std::max(ziHeight, side);
+}
+} // namespace
+
+CRenYWenZiSeal::CRenYWenZiSeal(const QString &text)
+    : CWenZiXSeal(ST_RENYWENZI, 42, 42)
+{
+    presetLineWenZi(diYiWenZi, text.isEmpty() ? QStringLiteral("江屿青禾软件公司") : text, 42,
+                    42, 4.5, 6.5, 0, 0, 45);
+    diYiWenZi.bHuanPai = true;
+    InitWenZiPt();
+}
+
+CRenYWenZiSeal::CRenYWenZiSeal(const CRenYWenZiSeal *source) : CWenZiXSeal(source) {}
+
+bool CRenYWenZiSeal::SetDiYiWenZi(const CWenZi &run)
+{
+    const float oldSlant = float(diYiWenZi.dHuanPaiJiao);
+    const float newSlant = float(run.dHuanPaiJiao);
+    diYiWenZi = run;
+    // A NaN compares unequal to everything, itself included.
+    if (oldSlant != newSlant) {
+        fitBoxToSlant(run.dHuanPaiJiao);
+        diYiWenZi.bPtsValid = false;
+    }
+    diYiWenZi.bHuanPai = true;
+    InitWenZiPt();
+    sealImg = QImage();
+    return true;
+}
+
+void CRenYWenZiSeal::SetSize(double width, double height)
+{
+    prepareGeometryChange();
+    mainKuang.dWidth = width / 100;
+    mainKuang.dHeight = height / 100;
+    mainKuang.wenLine.bPathValid = false;
+    diYiWenZi.dWidth = mainKuang.dWidth;
+    diYiWenZi.dHeight = mainKuang.dHeight;
+}
+
+void CRenYWenZiSeal::DrawShiJi(QPainter *painter)
+{
+    const std::unique_ptr<QBrush> texture(CreateTextureBrush());
+    if (!diYiWenZi.bPtsValid)
+        InitWenZiPt();
+    DrawSealText(painter, diYiWenZi, texture.get());
+    DrawSealIcon(painter, texture.get());
+}
+
+void CRenYWenZiSeal::ChangeQinJ(double angle)
+{
+    diYiWenZi.dHuanPaiJiao = angle;
+    fitBoxToSlant(angle);
+    diYiWenZi.bPtsValid = false;
+}
+
+void CRenYWenZiSeal::fitBoxToSlant(double angle)
+{
+    prepareGeometryChange();
+    const double d = std::hypot(mainKuang.dWidth, mainKuang.dHeight);
+    const double a = angle * kPi / 180;
+    const double ch = diYiWenZi.dZiHeight;
+    mainKuang.dHeight = sideOfSlant(d, std::sin(a), ch);
+    mainKuang.dWidth = sideOfSlant(d, std::cos(a), ch);
+    mainKuang.wenLine.bPathValid = false;
+    diYiWenZi.dWidth = mainKuang.dWidth;
+    diYiWenZi.dHeight = mainKuang.dHeight;
+}
+
+void CRenYWenZiSeal::InitWenZiPt()
+{
+    CWenZi &run = diYiWenZi;
+    if (run.strText.isEmpty())
+        return;
+    run.bPtsValid = true;
+    run.lstZiPt.clear();
+    const double w = mainKuang.dWidth;
+    const double h = mainKuang.dHeight;
+    // Characters stand on the line: moving it half a character height towards the
+    // lower right centres them on the diagonal.
+    const double delta = std::atan2(-100 * h, 100 * w);
+    const QPointF shift =
+        50 * run.dZiHeight * QPointF(std::cos(delta + kHalfPi), std::sin(delta + kHalfPi));
+    const QPointF p0 = QPointF(-50 * w, 50 * h) + shift;
+    const QPointF p1 = QPointF(50 * w, -50 * h) + shift;
+    if (run.bEnglish())
+        InitMultiWordZiPt(p0, p1);
+    else
+        InitSingleWordZiPt(p0, p1);
+}
+
+void CRenYWenZiSeal::InitSingleWordZiPt(QPointF P0, QPointF P1)
+{
+    diYiWenZi.InitCHNShuiPZiPt(P0, P1);
+}
+
+void CRenYWenZiSeal::InitMultiWordZiPt(QPointF P0, QPointF P1)
+{
+    CWenZi &run = diYiWenZi;
+    const double length = QLineF(P0, P1).length();
+    const double alpha = std::atan2(P1.y() - P0.y(), P1.x() - P0.x());
+    const QPointF dir(std::cos(alpha), std::sin(alpha));
+    const int entries = int(run.getMultiWordStr(run.strText).size());
+    const int n = run.GetLength();
+    const double natural = run.getMultiCharOutPutLen(0, n);
+    const double gap = entries >= 2 ? (length - natural) / (entries - 1) : 0;
+    const QFontMetrics metrics(run.getFont());
+    for (int i = 0; i < n; ++i) {
+        const QString unit = run.GetAt(i);
+        const double d = run.getMultiCharOutPutLen(gap, i);
+        const double w = unit == QLatin1String(" ") ? 100 * run.dZiWidth
+                                                    : double(metrics.boundingRect(unit).width());
+        CWenZiPt pt = run.getZhiXianPos(P0, P1, run.bLetToRight ? d : length - d);
+        // The centre is at d: the glyph starts half its width before.
+        pt.ptPos -= w / 2 * dir;
+        run.lstZiPt.append(pt);
+    }
+}

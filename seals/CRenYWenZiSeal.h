@@ -1,0 +1,40 @@
+#ifndef CRENYWENZISEAL_H
+#define CRENYWENZISEAL_H
+
+#include "seals/CWenZiXSeal.h"
+
+#include <QPointF>
+
+// Free text (kind 37): one run laid along the diagonal of its box, from lower left to
+// upper right. The run's ring span holds the slant in degrees; the item places the
+// characters itself.
+class CRenYWenZiSeal : public CWenZiXSeal
+{
+public:
+    // An empty text gives the sample text; the characters are placed at once.
+    explicit CRenYWenZiSeal(const QString &text);
+    explicit CRenYWenZiSeal(const CRenYWenZiSeal *source);
+
+    // Takes the run; a run with another slant turns the box to it. Places the
+    // characters at once.
+    bool SetDiYiWenZi(const CWenZi &run) override;
+    // Frame and run box in page units; placements and the cached rendering stay.
+    void SetSize(double width, double height) override;
+    // Places the characters when they are stale, then draws the run and the emblem.
+    void DrawShiJi(QPainter *painter) override;
+
+    // New slant in degrees: the diagonal keeps its length and turns to the slant, no
+    // side shorter than the character height. The characters are placed at the next
+    // drawing.
+    void ChangeQinJ(double angle);
+
+    // Placement along the diagonal, in page units about the item centre.
+    void InitWenZiPt();
+    void InitSingleWordZiPt(QPointF P0, QPointF P1);
+    void InitMultiWordZiPt(QPointF P0, QPointF P1);
+
+private:
+    void fitBoxToSlant(double angle);
+};
+
+#endif // CRENYWENZISEAL_H

@@ -1,0 +1,58 @@
+#include "seals/CShuZXSeal.h"
+
+#include "seals/sealitempen.h"
+
+#include <QBrush>
+#include <QPainter>
+
+#include <memory>
+
+CShuZXSeal::CShuZXSeal()
+    : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
+{
+    iSealType = ST_SHUZX;
+    mainKuang = CKuang(40, 1, 1.0, KUANG_JUXING, 0);
+}
+
+CShuZXSeal::CShuZXSeal(const CShuZXSeal *source)
+    : CSealBase(source)
+{
+}
+
+CShuZXSeal::~CShuZXSeal() = default;
+
+CShuZXSeal &CShuZXSeal::operator=(const CShuZXSeal &other)
+{
+    if (this == &other)
+        return *this;
+    SetCenterPt(other.GetCenterPt());
+    SetColor(other.sealColor);
+    prepareGeometryChange();
+    mainKuang = other.mainKuang;
+    return *this;
+}
+
+bool CShuZXSeal::operator!=(const CShuZXSeal &other) const
+{
+    return mainKuang != other.mainKuang;
+}
+
+void CShuZXSeal::serialize(QDataStream &out) const
+{
+    CSealBase::serialize(out);
+}
+
+void CShuZXSeal::deserialize(QDataStream &in, short version)
+{
+    CSealBase::deserialize(in, version);
+}
+
+void CShuZXSeal::DrawShiJi(QPainter *painter)
+{
+    const std::unique_ptr<QBrush> texture(CreateTextureBrush());
+    QPen pen = sealItemPen(sealColor, mainKuang.dLineWidth * 100, texture.get());
+    pen.setCapStyle(Qt::RoundCap);
+    painter->setPen(pen);
+    const double h = mainKuang.dHeight * 100;
+    painter->drawLine(QPointF(0, h / 2), QPointF(0, -h / 2));
+}
