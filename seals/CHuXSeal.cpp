@@ -1,6 +1,6 @@
 #include "seals/CHuXSeal.h"
 
-#include "seals/sealitempen.h"
+#include "seals/sealdrawitem.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -30,10 +30,7 @@ CHuXSeal &CHuXSeal::operator=(const CHuXSeal &other)
 {
     if (this == &other)
         return *this;
-    SetCenterPt(other.GetCenterPt());
-    SetColor(other.sealColor);
-    prepareGeometryChange();
-    mainKuang = other.mainKuang;
+    takeCentreColourFrame(*this, other);
     SetStartJiao(other.iStartJiao);
     SetEndJiao(other.iEndJiao);
     SetArc(other.bArc);

@@ -1,6 +1,6 @@
 #include "seals/CRenYXSeal.h"
 
-#include "seals/sealitempen.h"
+#include "seals/sealdrawitem.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -31,10 +31,7 @@ CRenYXSeal &CRenYXSeal::operator=(const CRenYXSeal &other)
 {
     if (this == &other)
         return *this;
-    SetCenterPt(other.GetCenterPt());
-    SetColor(other.sealColor);
-    prepareGeometryChange();
-    mainKuang = other.mainKuang;
+    takeCentreColourFrame(*this, other);
     iQinJ = other.iQinJ;
     fitBoxToQinJ();
     return *this;

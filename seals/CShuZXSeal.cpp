@@ -1,6 +1,6 @@
 #include "seals/CShuZXSeal.h"
 
-#include "seals/sealitempen.h"
+#include "seals/sealdrawitem.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -25,10 +25,7 @@ CShuZXSeal &CShuZXSeal::operator=(const CShuZXSeal &other)
 {
     if (this == &other)
         return *this;
-    SetCenterPt(other.GetCenterPt());
-    SetColor(other.sealColor);
-    prepareGeometryChange();
-    mainKuang = other.mainKuang;
+    takeCentreColourFrame(*this, other);
     return *this;
 }
 

@@ -1,6 +1,6 @@
 #include "seals/CTableSeal.h"
 
-#include "seals/sealitempen.h"
+#include "seals/sealdrawitem.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -44,10 +44,7 @@ CTableSeal &CTableSeal::operator=(const CTableSeal &other)
 {
     if (this == &other)
         return *this;
-    SetCenterPt(other.GetCenterPt());
-    SetColor(other.sealColor);
-    prepareGeometryChange();
-    mainKuang = other.mainKuang;
+    takeCentreColourFrame(*this, other);
     SetRowNum(other.rowNum);
     SetColNum(other.colNum);
     SetNeiLineWidth(other.neiLineWidth);
