@@ -1,6 +1,7 @@
 #include "seals/CEllipseSeal.h"
 
 #include "core/CKuang.h"
+#include "seals/sealdrawsteps.h"
 #include "seals/sealkindpattern.h"
 
 CEllipseSeal::CEllipseSeal()
@@ -22,4 +23,14 @@ void CEllipseSeal::init()
     neiKuang = CChenLine(0, 8);
     // A 40 mm centre line, 0.5 mm wide, broken by a 12 mm gap.
     zhuanLunXian = CZhuanLun(0.5, 40, 6, 12, 0, 0, true, false);
+}
+
+void CEllipseSeal::DrawShiJi(QPainter *painter)
+{
+    // Where the first two runs overlap, run 1 paints over run 2.
+    drawSealSteps(*this, painter, elements(),
+                  {SealDrawStep::MainKuang, SealDrawStep::NeiKuang, SealDrawStep::ChenXian,
+                   SealDrawStep::BianMa, SealDrawStep::ZhuanLun, SealDrawStep::WenZi2,
+                   SealDrawStep::WenZi1, SealDrawStep::WenZi3, SealDrawStep::WenZi4,
+                   SealDrawStep::SealIcon});
 }

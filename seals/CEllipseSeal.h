@@ -12,6 +12,9 @@ public:
     // Takes a non-const pointer; the source is not changed.
     explicit CEllipseSeal(CEllipseSeal *source);
 
+    // Frame, inner line, liner, code run, wheel band, text runs 2, 1, 3, 4, emblem.
+    void DrawShiJi(QPainter *painter) override;
+
 private:
     void init();
 };

@@ -3,6 +3,10 @@
 #include "core/CKuang.h"
 #include "seals/sealkindpattern.h"
 
+#include <QBrush>
+
+#include <memory>
+
 CFCWSeal::CFCWSeal()
 {
     init();
@@ -21,4 +25,44 @@ void CFCWSeal::init()
     presetLineWenZi(diSanWenZi, QStringLiteral("财务专用章"), 18, 6, 3.5, 4.5, 0, 6.5, 175);
     for (CWenZi *run : {&diYiWenZi, &diSanWenZi})
         run->bArtAtTop = true;
+}
+
+void CFCWSeal::DrawShiJi(QPainter *painter)
+{
+    const std::unique_ptr<QBrush> brush(CreateTextureBrush());
+    DrawMainKuang(painter, brush.get());
+    DrawNeiKuang(painter, neiKuang, brush.get());
+    DrawChenXian(painter, chenXian, brush.get());
+    DrawBianMa(painter, sealBianMa, brush.get());
+    DrawZhuanLun(painter, zhuanLunXian, brush.get());
+    DrawSealText(painter, brush.get());
+    DrawSealIcon(painter, brush.get());
+}
+
+void CFCWSeal::DrawSealText(QPainter *painter, const QBrush *brush)
+{
+    const int units = diYiWenZi.GetLength();
+    const int upperUnits = (units + 1) / 2;
+    CWenZi upper(diYiWenZi);
+    CWenZi lower(diYiWenZi);
+    upper.strText.clear();
+    lower.strText.clear();
+    for (int i = 0; i < units; ++i)
+        (i < upperUnits ? upper : lower).strText += diYiWenZi.GetAt(i);
+
+    // Each row one character high, at the top and at the bottom of run 1's box.
+    const double d = (diYiWenZi.dHeight - diYiWenZi.dZiHeight) / 2;
+    for (CWenZi *row : {&upper, &lower}) {
+        row->dHeight = diYiWenZi.dZiHeight;
+        row->lstZiPt.clear();
+        row->bPtsValid = false;
+    }
+    upper.dYOffset = diYiWenZi.dYOffset - d;
+    lower.dYOffset = diYiWenZi.dYOffset + d;
+
+    CSealBase::DrawSealText(painter, lower, brush);
+    CSealBase::DrawSealText(painter, upper, brush);
+    CSealBase::DrawSealText(painter, diErWenZi, brush);
+    CSealBase::DrawSealText(painter, diSanWenZi, brush);
+    CSealBase::DrawSealText(painter, diSiWenZi, brush);
 }

@@ -1,5 +1,7 @@
 #include "seals/CKuangSeal.h"
 
+#include "seals/sealdrawsteps.h"
+
 #include <QColor>
 #include <QPointF>
 
@@ -196,6 +198,11 @@ void CKuangSeal::serialize(QDataStream &out) const
 void CKuangSeal::deserialize(QDataStream &in, short version)
 {
     readSealBody(in, version, elements(), *this);
+}
+
+void CKuangSeal::DrawShiJi(QPainter *painter)
+{
+    drawKuangSeal(*this, painter, elements());
 }
 
 void CKuangSeal::SetSize(double width, double height)

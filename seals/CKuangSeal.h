@@ -42,6 +42,8 @@ public:
     // Full body: text runs 1-4, inner line, code run, liner, wheel band, base part.
     void serialize(QDataStream &out) const override;
     void deserialize(QDataStream &in, short version) override;
+    // Frame, inner line, liner, code run, wheel band, text runs 1-4, emblem.
+    void DrawShiJi(QPainter *painter) override;
     // Frame size in page units; the four run boxes follow the frame ratios.
     void SetSize(double width, double height) override;
 
