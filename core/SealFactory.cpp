@@ -9,10 +9,12 @@
 #include "seals/CFZhuanlunSeal1.h"
 #include "seals/CFZhuanlunSeal2.h"
 #include "seals/CFaPZYSeal.h"
+#include "seals/CHengLiangZiFSeal.h"
 #include "seals/CHuXSeal.h"
 #include "seals/CHuanPWenZiSeal.h"
 #include "seals/CImageSeal.h"
 #include "seals/CJuXinXSeal.h"
+#include "seals/CLiangZiSeal.h"
 #include "seals/CLinXingSeal.h"
 #include "seals/CLingXXSeal.h"
 #include "seals/CQieJXSeal.h"
@@ -20,9 +22,15 @@
 #include "seals/CRenYXSeal.h"
 #include "seals/CSanJXSeal.h"
 #include "seals/CSanJiaoSeal.h"
+#include "seals/CSanZiSeal.h"
+#include "seals/CShangYiXerFSeal.h"
+#include "seals/CShangerXyiFSeal.h"
+#include "seals/CShuLiangZiFSeal.h"
 #include "seals/CShuPWenZiSeal.h"
 #include "seals/CShuZXSeal.h"
 #include "seals/CShuiPXSeal.h"
+#include "seals/CSiZiBSeal.h"
+#include "seals/CSiZiFSeal.h"
 #include "seals/CStarXSeal.h"
 #include "seals/CTableSeal.h"
 #include "seals/CYuanCWSeal.h"
@@ -32,6 +40,8 @@
 #include "seals/CYuanZLSeal2.h"
 #include "seals/CZZTaxSeal.h"
 #include "seals/CZhuHeSeal.h"
+#include "seals/CZuoErYyiFSeal.h"
+#include "seals/CZuoYiYerFSeal.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -92,16 +102,16 @@ constexpr SealKindEntry kNotBuilt = {nullptr, nullptr};
 // the others with their default constructors. Row 0 is the group, which is no seal item.
 const SealKindEntry kKinds[SEAL_TYPE_LAST + 1] = {
     kNotBuilt, // 0 ST_ZHUHE, made by createSeal itself
-    kNotBuilt, // 1 ST_LIANGZI CLiangZiSeal (text)
-    kNotBuilt, // 2 ST_SANZI CSanZiSeal (text)
-    kNotBuilt, // 3 ST_SIZIB CSiZiBSeal (text)
-    kNotBuilt, // 4 ST_SHULIANGZIF CShuLiangZiFSeal (text)
-    kNotBuilt, // 5 ST_SHANGYIXERF CShangYiXerFSeal (text)
-    kNotBuilt, // 6 ST_SHANGERXYIF CShangerXyiFSeal (text)
-    kNotBuilt, // 7 ST_HENGLIANGZIF CHengLiangZiFSeal (text)
-    kNotBuilt, // 8 ST_ZUOERYYIF CZuoErYyiFSeal (text)
-    kNotBuilt, // 9 ST_ZUOYIYERF CZuoYiYerFSeal (text)
-    kNotBuilt, // 10 ST_SIZIF CSiZiFSeal
+    textKind<CLiangZiSeal>(), // 1 ST_LIANGZI
+    textKind<CSanZiSeal>(), // 2 ST_SANZI
+    textKind<CSiZiBSeal>(), // 3 ST_SIZIB
+    textKind<CShuLiangZiFSeal>(), // 4 ST_SHULIANGZIF
+    textKind<CShangYiXerFSeal>(), // 5 ST_SHANGYIXERF
+    textKind<CShangerXyiFSeal>(), // 6 ST_SHANGERXYIF
+    textKind<CHengLiangZiFSeal>(), // 7 ST_HENGLIANGZIF
+    textKind<CZuoErYyiFSeal>(), // 8 ST_ZUOERYYIF
+    textKind<CZuoYiYerFSeal>(), // 9 ST_ZUOYIYERF
+    plainKind<CSiZiFSeal>(), // 10 ST_SIZIF
     plainKind<CSanJiaoSeal>(), // 11 ST_SANJIAO
     plainKind<CLinXingSeal>(), // 12 ST_LINXING
     plainKind<CFZhuanlunSeal2>(), // 13 ST_FZHUANLUN2

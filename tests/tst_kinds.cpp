@@ -434,6 +434,16 @@ void TstKinds::defaultsFromTheKindTable_data()
         {22, "圆转轮印章1", 3, 42, 42, 1.2, "江屿青禾应用软件公司", false, 5},
         {21, "圆转轮印章2", 3, 42, 42, 1.2, "江屿青禾软件公司", false, 5},
         {25, "水平线", 0, 40, 1, 1.0, nullptr, false, 5},
+        {1, "两字扁章", 0, 13, 6, 0.8, "姓名", false, 5},
+        {2, "三字扁章", 0, 13, 6, 0.8, "姓名字", false, 5},
+        {3, "四字扁章", 0, 13, 6, 0.8, "双姓名字", false, 5},
+        {4, "竖排两字方章", 0, 20, 20, 2.0, "姓名", false, 5},
+        {5, "上一下二方章", 0, 20, 20, 2.0, "姓名字", false, 5},
+        {6, "上二下一方章", 0, 20, 20, 2.0, "双姓名", false, 5},
+        {7, "横排两字方章", 0, 20, 20, 2.0, "姓名", false, 5},
+        {8, "左二右一方章", 0, 20, 20, 2.0, "姓名印", false, 5},
+        {9, "左一右二方章", 0, 20, 20, 2.0, "姓名印", false, 5},
+        {10, "四字方章", 0, 20, 20, 2.0, "姓名字印", false, 5},
     };
     for (const Row &r : rows) {
         if (!kindRow(r.type))
@@ -655,7 +665,8 @@ void TstKinds::elementAccessors()
         const bool has = i == 0 ? a.run1 : a.runs24;
         const bool hasPtr = i == 0 ? a.run1Ptr : a.runs24Ptr;
         CWenZi probe;
-        probe.strText = QStringLiteral("第%1行").arg(i + 1);
+        // Two characters: the two-character name seals keep no more.
+        probe.strText = QStringLiteral("第%1").arg(i + 1);
         probe.dWidth = 31;
         CWenZi out;
         out.strText = QStringLiteral("untouched");

@@ -1,0 +1,19 @@
+#ifndef CSHULIANGZIFSEAL_H
+#define CSHULIANGZIFSEAL_H
+
+#include "seals/CXingMingSeal.h"
+
+// Square two-character name seal (kind 4): two characters stacked (side by side when
+// the run is horizontal), each drawn as a run of its own; held to two characters.
+class CShuLiangZiFSeal : public CXingMingSeal
+{
+public:
+    // The name, or the sample text when it is empty.
+    explicit CShuLiangZiFSeal(QString text);
+    explicit CShuLiangZiFSeal(const CShuLiangZiFSeal *source);
+
+    // Takes the run and cuts its text to two UTF-16 code units.
+    bool SetDiYiWenZi(const CWenZi &run) override;
+};
+
+#endif // CSHULIANGZIFSEAL_H
