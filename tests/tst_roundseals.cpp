@@ -7,11 +7,17 @@
 #include "seals/CYuanGSeal.h"
 #include "seals/CYuanZLSeal1.h"
 #include "seals/CYuanZLSeal2.h"
+#include "support/RecordingPaintDevice.h"
 #include "support/sealtest.h"
 
 #include <QDataStream>
 #include <QRegularExpression>
 
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -55,6 +61,13 @@ private Q_SLOTS:
     void resizeFromAZeroFrameKeepsTheBoxes_data();
     void resizeFromAZeroFrameKeepsTheBoxes();
     void resizeToAnOvalKeepsTheRingOnTheUpperArc();
+    void newOfficialSealDrawsFrameNameAndStar();
+    void drawingOrder_data();
+    void drawingOrder();
+    void wheelBandGeometry_data();
+    void wheelBandGeometry();
+    void secondTextRunIsDrawn_data();
+    void secondTextRunIsDrawn();
 };
 
 void TstRoundSeals::init()
@@ -282,6 +295,217 @@ void TstRoundSeals::resizeToAnOvalKeepsTheRingOnTheUpperArc()
         QVERIFY(pts.at(i).ptPos.y() < 0);
         QVERIFY(pts.at(i).ptPos.y() > -37.0 * 30 / 42 * 50);
     }
+}
+
+// What one recorded primitive shows: enough to tell the steps of a drawing apart.
+struct Primitive
+{
+    RecordedOp::Kind kind;
+    QRectF bounds; // page units around the seal centre
+    double pen;    // -1 without a visible pen
+    QColor fill;   // invalid without a brush
+};
+
+static QList<Primitive> record(CSealBase &seal)
+{
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    seal.DrawObject(&painter);
+    painter.end();
+    QList<Primitive> result;
+    for (const RecordedOp &op : device.ops()) {
+        if (op.outline().isEmpty())
+            continue;
+        result.append({op.kind, op.deviceOutline().boundingRect(),
+                       op.isStroked() ? op.pen.widthF() : -1.0,
+                       op.isFilled() ? op.brush.color() : QColor()});
+    }
+    return result;
+}
+
+static bool samePrimitive(const Primitive &a, const Primitive &b)
+{
+    const auto near = [](double x, double y) { return std::abs(x - y) < 0.5; };
+    return a.kind == b.kind && a.pen == b.pen && a.fill == b.fill
+           && near(a.bounds.left(), b.bounds.left()) && near(a.bounds.top(), b.bounds.top())
+           && near(a.bounds.right(), b.bounds.right())
+           && near(a.bounds.bottom(), b.bounds.bottom());
+}
+
+static int countFilled(const QList<Primitive> &primitives, const QColor &colour)
+{
+    return int(std::count_if(primitives.begin(), primitives.end(),
+                             [&](const Primitive &p) { return p.fill == colour; }));
+}
+
+void TstRoundSeals::newOfficialSealDrawsFrameNameAndStar()
+{
+    CYuanGSeal seal;
+    const QList<Primitive> drawn = record(seal);
+    // The 42 mm circle stroked 1.2 mm wide on its centre line (radius 20.4 mm).
+    const QList<Primitive> frame = [&] {
+        QList<Primitive> r;
+        std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(r),
+                     [](const Primitive &p) { return p.pen > 0; });
+        return r;
+    }();
+    QCOMPARE(frame.size(), 1);
+    QCOMPARE(frame.first().pen, 120.0);
+    QVERIFY(std::abs(frame.first().bounds.left() + 2040) < 1);
+    QVERIFY(std::abs(frame.first().bounds.width() - 4080) < 1);
+    // Then ten characters and the star, all filled red; nothing else.
+    QCOMPARE(countFilled(drawn, QColor(255, 0, 0)), 11);
+    QCOMPARE(drawn.size(), 12);
+    // The star, last, centred in x on the seal, 15 mm across its outer points (x 0.951 R).
+    const Primitive star = drawn.last();
+    QVERIFY(std::abs(star.bounds.center().x()) < 1);
+    QVERIFY(std::abs(star.bounds.width() - 1426.6) < 2);
+    QVERIFY(std::abs(star.bounds.top() + 750) < 1);
+}
+
+// Every element of the seal switched on, each recognisable: lines of their own widths,
+// a code run, a band and one character in each of the three other runs.
+static void switchEverythingOn(CSealBase &seal)
+{
+    seal.GetNeiKuangPtr()->dLineWidth = 0.3;
+    seal.GetNeiKuangPtr()->dJianJu = 4;
+    seal.GetChenXianPtr()->dLineWidth = 0.2;
+    seal.GetChenXianPtr()->dJianJu = 0.8;
+    seal.GetSealBianMaPtr()->strText = QStringLiteral("1234567890123");
+    CZhuanLun *band = seal.GetZhuanLunXianPtr();
+    band->dLineWidth = 0.45;
+    band->dWidth = 20;
+    band->dHeight = 6;
+    const char *texts[3] = {"乙", "丙", "丁"};
+    CWenZi *runs[3] = {seal.GetDiErWenZiPtr(), seal.GetDiSanWenZiPtr(), seal.GetDiSiWenZiPtr()};
+    for (int i = 0; i < 3; ++i) {
+        runs[i]->strText = QString::fromUtf8(texts[i]);
+        runs[i]->dYOffset = -4 + 6 * i;
+        runs[i]->bHuanPai = false;
+        runs[i]->bPtsValid = false;
+    }
+    seal.sealImg = QImage();
+}
+
+// A copy of the seal showing its frame and only the element of the step.
+static std::unique_ptr<CSealBase> onlyStep(CSealBase &full, int step)
+{
+    std::unique_ptr<CSealBase> seal(CSealBase::Copy(&full));
+    if (step != 1)
+        seal->GetNeiKuangPtr()->dLineWidth = 0;
+    if (step != 2)
+        seal->GetChenXianPtr()->dLineWidth = 0;
+    if (step != 3)
+        seal->GetSealBianMaPtr()->strText.clear();
+    if (step != 4)
+        seal->GetZhuanLunXianPtr()->dLineWidth = 0;
+    CWenZi *runs[4] = {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
+                       seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()};
+    for (int i = 0; i < 4; ++i) {
+        if (step != 5 + i)
+            runs[i]->strText.clear();
+    }
+    if (step != 9)
+        seal->SetHasIcon(false);
+    return seal;
+}
+
+void TstRoundSeals::drawingOrder_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("圆公章") << 24;
+    QTest::newRow("圆财务章") << 23;
+    QTest::newRow("圆转轮印章1") << 22;
+    QTest::newRow("圆转轮印章2") << 21;
+}
+
+void TstRoundSeals::drawingOrder()
+{
+    QFETCH(int, type);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    seal->SetStarIcon(true);
+    switchEverythingOn(*seal);
+    const QList<Primitive> drawn = record(*seal);
+
+    // Frame, inner line, liner, code run, wheel band, text runs 1 to 4, emblem: each
+    // step drawn alone after the frame, strung together in that order, is the drawing.
+    const QList<Primitive> frame = record(*onlyStep(*seal, 0));
+    QList<Primitive> expected = frame;
+    for (int step = 1; step <= 9; ++step) {
+        const QList<Primitive> alone = record(*onlyStep(*seal, step));
+        QVERIFY(alone.size() > frame.size());
+        expected += alone.mid(frame.size());
+    }
+    QCOMPARE(drawn.size(), expected.size());
+    for (int i = 0; i < drawn.size(); ++i)
+        QVERIFY2(samePrimitive(drawn.at(i), expected.at(i)), qPrintable(QString::number(i)));
+}
+
+void TstRoundSeals::wheelBandGeometry_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("bandLineWidth"); // 0: the kind's own
+    QTest::addColumn<double>("halfHeight");
+    QTest::addColumn<double>("lineEnd");       // x where the top and bottom lines end
+    // A closed 20 x 10 mm box.
+    QTest::newRow("圆转轮印章1") << 22 << 0.0 << 500.0 << 1000.0;
+    // 20 x 6 mm, lines out to the inner edge of the frame: 1980 cos(asin(300 / 1980)).
+    QTest::newRow("圆转轮印章2") << 21 << 0.0 << 300.0 << 1957.14;
+    QTest::newRow("圆公章 given a band") << 24 << 0.5 << 300.0 << 1957.14;
+}
+
+void TstRoundSeals::wheelBandGeometry()
+{
+    QFETCH(int, type);
+    QFETCH(double, bandLineWidth);
+    QFETCH(double, halfHeight);
+    QFETCH(double, lineEnd);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    if (bandLineWidth > 0)
+        seal->GetZhuanLunXianPtr()->dLineWidth = bandLineWidth;
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    seal->DrawObject(&painter);
+    painter.end();
+
+    QList<QLineF> band;
+    for (const RecordedOp &op : device.ops(RecordedOp::Line)) {
+        if (op.pen.widthF() == 50)
+            band.append(op.transform.map(op.line));
+    }
+    // Bottom left, top left, top right, bottom right, left side, right side.
+    const QLineF expected[6] = {
+        {-lineEnd, halfHeight, 0, halfHeight}, {-lineEnd, -halfHeight, 0, -halfHeight},
+        {lineEnd, -halfHeight, 0, -halfHeight}, {0, halfHeight, lineEnd, halfHeight},
+        {-1000, -halfHeight, -1000, halfHeight}, {1000, -halfHeight, 1000, halfHeight}};
+    QCOMPARE(band.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.01; };
+        QVERIFY2(near(band.at(i).p1(), expected[i].p1()) && near(band.at(i).p2(), expected[i].p2()),
+                 qPrintable(QStringLiteral("line %1: (%2, %3) - (%4, %5)")
+                                .arg(i)
+                                .arg(band.at(i).x1())
+                                .arg(band.at(i).y1())
+                                .arg(band.at(i).x2())
+                                .arg(band.at(i).y2())));
+    }
+}
+
+void TstRoundSeals::secondTextRunIsDrawn_data()
+{
+    drawingOrder_data();
+}
+
+void TstRoundSeals::secondTextRunIsDrawn()
+{
+    QFETCH(int, type);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    const int before = countFilled(record(*seal), QColor(255, 0, 0));
+    CWenZi run;
+    run.strText = QStringLiteral("乙丙");
+    run.dYOffset = -6;
+    QVERIFY(seal->SetDiErWenZi(run));
+    QCOMPARE(countFilled(record(*seal), QColor(255, 0, 0)), before + 2);
 }
 
 SEAL_TEST_MAIN(TstRoundSeals)
