@@ -13,6 +13,8 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
 #include <QtEndian>
 #include <QRegularExpression>
 
@@ -344,6 +346,8 @@ private Q_SLOTS:
     void bodyWriteReadWrite();
     void copyGivesTheSameBytes_data();
     void copyGivesTheSameBytes();
+    void copyDrawsLikeTheSource_data();
+    void copyDrawsLikeTheSource();
     void listOfEveryKindRoundTrips();
     void cutListFailsCleanly_data();
     void cutListFailsCleanly();
@@ -542,6 +546,48 @@ void TstKinds::copyGivesTheSameBytes()
         if (!first->lstZiPt.isEmpty())
             QCOMPARE(first->lstZiPt[0].ptOffset, QPointF(0.5, -0.25));
     }
+}
+
+void TstKinds::copyDrawsLikeTheSource_data()
+{
+    addSealKindRows();
+}
+
+static QImage render(CSealBase &seal)
+{
+    const QRectF box = seal.GetSealRect();
+    QImage image(int(box.width() / 10) + 20, int(box.height() / 10) + 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(image.width() / 2.0, image.height() / 2.0);
+    painter.scale(0.1, 0.1);
+    painter.translate(-box.center());
+    seal.DrawObject(&painter);
+    return image;
+}
+
+void TstKinds::copyDrawsLikeTheSource()
+{
+    QFETCH(int, type);
+    const std::unique_ptr<CSealBase> source = makeSeal(type);
+    source->SetColor(QColor(0, 128, 0));
+    source->dRotate = 15;
+    source->SetSize(source->mainKuang.dWidth * 100, source->mainKuang.dHeight * 100);
+    // A fine-tuned character travels with the copy.
+    if (CWenZi *first = source->GetDiYiWenZiPtr()) {
+        if (!first->lstZiPt.isEmpty()) {
+            first->lstZiPt[0].ptOffset = QPointF(1, 1);
+            first->lstZiPt[0].dZiJiao = 20;
+        }
+    }
+    const std::unique_ptr<CSealBase> copy(CSealBase::Copy(source.get()));
+    QVERIFY(copy);
+    const QImage picture = render(*source);
+    QImage blank(picture.size(), picture.format());
+    blank.fill(Qt::white);
+    QVERIFY(picture != blank);
+    QCOMPARE(render(*copy), picture);
 }
 
 void TstKinds::listOfEveryKindRoundTrips()

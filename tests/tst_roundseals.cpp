@@ -12,6 +12,7 @@
 
 #include <QDataStream>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QPainter>
 
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void wheelBandGeometry();
     void secondTextRunIsDrawn_data();
     void secondTextRunIsDrawn();
+    void inkTextureServesEveryStep();
 };
 
 void TstRoundSeals::init()
@@ -506,6 +508,36 @@ void TstRoundSeals::secondTextRunIsDrawn()
     run.dYOffset = -6;
     QVERIFY(seal->SetDiErWenZi(run));
     QCOMPARE(countFilled(record(*seal), QColor(255, 0, 0)), before + 2);
+}
+
+void TstRoundSeals::inkTextureServesEveryStep()
+{
+    QTemporaryDir dir;
+    QImage texture(16, 16, QImage::Format_RGB32);
+    texture.fill(QColor(40, 40, 40));
+    const QString path = dir.filePath(QStringLiteral("ink.png"));
+    QVERIFY(texture.save(path));
+
+    CYuanGSeal seal;
+    switchEverythingOn(seal);
+    seal.loadKuoZhanMap(path);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    seal.DrawObject(&painter);
+    painter.end();
+
+    // Frame, lines, code, band, texts and star all paint with the one texture.
+    int painted = 0;
+    for (const RecordedOp &op : device.ops()) {
+        if (op.outline().isEmpty())
+            continue;
+        const QBrush &used = op.isFilled() ? op.brush : op.pen.brush();
+        QCOMPARE(used.style(), Qt::TexturePattern);
+        QCOMPARE(used.textureImage().size(), QSize(16, 16));
+        ++painted;
+    }
+    // Frame, inner line, liner, 13 code digits, 6 band lines, 10 + 3 characters, star.
+    QVERIFY(painted >= 1 + 1 + 1 + 13 + 6 + 13 + 1);
 }
 
 SEAL_TEST_MAIN(TstRoundSeals)
