@@ -32,9 +32,9 @@ std::unique_ptr<CSealBase> makeSeal(int type)
     return std::unique_ptr<CSealBase>(dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(type))));
 }
 
-// The item drawn on white at kDpi, its box plus 1 mm all round; the item centre is the
-// picture centre.
-QImage render(CSealBase &seal)
+// The item drawn on the background at kDpi, its box plus 1 mm all round; the item centre
+// is the picture centre.
+QImage render(CSealBase &seal, const QColor &background)
 {
     const QRectF box = seal.GetSealRect().adjusted(-100, -100, 100, 100);
     const double scale = kDpi / 2540;
@@ -42,7 +42,7 @@ QImage render(CSealBase &seal)
                  QImage::Format_ARGB32);
     image.setDotsPerMeterX(int(kDpi * 39.37));
     image.setDotsPerMeterY(int(kDpi * 39.37));
-    image.fill(Qt::white);
+    image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(scale, scale);
@@ -62,13 +62,13 @@ bool isSealRed(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
 }
 
-int inkedPixels(const QImage &image)
+int inkedPixels(const QImage &image, const QColor &background)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            count += isWhite(line[x]) ? 0 : 1;
+            count += line[x] == background.rgb() ? 0 : 1;
     }
     return count;
 }
@@ -113,12 +113,17 @@ void TstGallery::everyKindPositiveAndNegative()
             if (!seal)
                 break;
             seal->SetYangSeal(yang);
-            const QImage image = render(*seal);
+            // Negative seals draw white: a grey ground shows what has no face beneath it.
+            const QColor background = yang ? QColor(255, 255, 255) : QColor(216, 216, 216);
+            const QImage image = render(*seal, background);
             const QString name = QStringLiteral("gallery_%1_%2.png")
                                      .arg(type, 2, 10, QLatin1Char('0'))
                                      .arg(yang ? QStringLiteral("positive") : QStringLiteral("negative"));
             QVERIFY2(image.save(out.filePath(name)), qPrintable(name));
-            QVERIFY2(inkedPixels(image) > 0, qPrintable(name + QStringLiteral(" is blank")));
+            // A new picture item has no picture yet: the one kind that shows nothing.
+            if (type != 40)
+                QVERIFY2(inkedPixels(image, background) > 0,
+                         qPrintable(name + QStringLiteral(" is blank")));
             cells.append({image, QStringLiteral("%1 %2 %3")
                                      .arg(type)
                                      .arg(QString::fromUtf8(kLabels[type]))
@@ -168,7 +173,7 @@ void TstGallery::roundFramesSitOnTheirCircle()
     QFETCH(bool, yang);
     std::unique_ptr<CSealBase> seal = makeSeal(type);
     seal->SetYangSeal(yang);
-    const QImage image = render(*seal);
+    const QImage image = render(*seal, Qt::white);
     // The 42 mm circle with a 1.2 mm line: the band from 19.8 to 21 mm from the centre.
     for (const QPointF dir : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, 1)}) {
         const QRgb outside = pixelAtMm(image, dir.x() * 21.3, dir.y() * 21.3);
