@@ -1,6 +1,7 @@
 // Speed of drawing and storing round seals.
 //   SealVector/screen, SealVector/600dpi  one round official seal drawn as vectors
 //   PageFrame                             100 round seals on an A4 page at 100 % zoom
+//   PageFrameFinalPaths                   the same page replayed from the seals' final paths
 //   SealFinalPaths                        the same seal replayed from its final paths
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
 //   ItemList10000                         writing and reading 10,000 round seals
@@ -144,19 +145,32 @@ void SealFinalPaths(benchmark::State &state)
     state.counters["primitives"] = double(ops.size());
 }
 
-void PageFrame(benchmark::State &state)
+// 100 round seals of kinds 21 to 24 on a 10 x 10 grid of centres over an A4 page (mm);
+// neighbours overlap.
+std::vector<std::unique_ptr<CSealBase>> pageOfSeals()
 {
-    const double scale = kScreenDpi / 2540;
-    QImage page(int(kPageWidth * scale), int(kPageHeight * scale),
-                QImage::Format_ARGB32_Premultiplied);
     std::vector<std::unique_ptr<CSealBase>> seals;
     for (int i = 0; i < 100; ++i) {
         std::unique_ptr<CSealBase> seal(
             dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(ST_YUANZL2 + i % 4))));
-        // A 10 x 10 grid of centres over the page (mm); neighbours overlap.
         seal->SetCenterPt(QPointF(21.0 * (i % 10) + 10.5, 29.7 * (i / 10) + 14.85));
         seals.push_back(std::move(seal));
     }
+    return seals;
+}
+
+QImage pageImage()
+{
+    const double scale = kScreenDpi / 2540;
+    return QImage(int(kPageWidth * scale), int(kPageHeight * scale),
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+void PageFrame(benchmark::State &state)
+{
+    const double scale = kScreenDpi / 2540;
+    QImage page = pageImage();
+    const std::vector<std::unique_ptr<CSealBase>> seals = pageOfSeals();
     for (auto _ : state) {
         page.fill(Qt::white);
         QPainter painter(&page);
@@ -164,6 +178,24 @@ void PageFrame(benchmark::State &state)
         painter.scale(scale, scale);
         for (const auto &seal : seals)
             seal->DrawObject(&painter);
+    }
+    state.counters["seals"] = 100;
+}
+
+void PageFrameFinalPaths(benchmark::State &state)
+{
+    const double scale = kScreenDpi / 2540;
+    QImage page = pageImage();
+    std::vector<QList<RecordedOp>> pages;
+    for (const std::unique_ptr<CSealBase> &seal : pageOfSeals())
+        pages.push_back(finalPaths(*seal));
+    for (auto _ : state) {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(scale, scale);
+        for (const QList<RecordedOp> &ops : pages)
+            replay(painter, ops);
     }
     state.counters["seals"] = 100;
 }
@@ -233,9 +265,17 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                milliseconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() * factorToMilliseconds(run.time_unit);
+            if (run.error_occurred)
+                continue;
+            // Plain runs by their name; with repetitions the median, reported after
+            // them, stands for them.
+            std::string name = run.benchmark_name();
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name != "median")
+                    continue;
+                name = run.run_name.str();
+            }
+            milliseconds[name] = run.GetAdjustedRealTime() * factorToMilliseconds(run.time_unit);
         }
     }
 
@@ -264,6 +304,7 @@ BENCHMARK(SealVector)->Name("SealVector/screen")->Arg(int(kScreenDpi))->Unit(ben
 BENCHMARK(SealVector)->Name("SealVector/600dpi")->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealFinalPaths)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PageFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageFrameFinalPaths)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -292,6 +333,10 @@ int main(int argc, char **argv)
     const auto page = reporter.milliseconds.find("PageFrame");
     if (page != reporter.milliseconds.end())
         std::printf("PageFrame = %.2f ms (goal 16 ms or less)\n", page->second);
+    const auto pageFloor = reporter.milliseconds.find("PageFrameFinalPaths");
+    if (pageFloor != reporter.milliseconds.end())
+        std::printf("PageFrameFinalPaths = %.2f ms (the same page from final paths)\n",
+                    pageFloor->second);
     const auto list = reporter.milliseconds.find("ItemList10000/iterations:5");
     if (list != reporter.milliseconds.end())
         std::printf("ItemList10000 write + read = %.1f ms (goal 1000 ms or less)\n", list->second);
