@@ -22,8 +22,7 @@ namespace {
 constexpr int kDpi = 600;
 const QColor kRed(220, 0, 0);
 
-// A seal assembled from parts; its frame is drawn here as a plain outline so the sheet
-// depends on the lettering routines only.
+// A seal assembled from parts, drawn in the framed-seal order.
 class SheetSeal : public CSealBase
 {
 public:
@@ -38,7 +37,7 @@ public:
 
     void DrawShiJi(QPainter *painter) override
     {
-        drawOutline(painter);
+        DrawMainKuang(painter, nullptr);
         for (const CBianMa &code : codes)
             DrawBianMa(painter, code, nullptr);
         for (const CZhuanLun &band : bands)
@@ -48,28 +47,6 @@ public:
         DrawSealIcon(painter, nullptr);
     }
 
-private:
-    void drawOutline(QPainter *painter)
-    {
-        const double W = mainKuang.dWidth * 100;
-        const double H = mainKuang.dHeight * 100;
-        const double t = mainKuang.dLineWidth * 100;
-        const QColor face = bYangSeal ? QColor(255, 255, 255) : sealColor;
-        QPen pen(bYangSeal ? sealColor : sealColor, t);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter->save();
-        painter->setPen(pen);
-        painter->setBrush(bYangSeal ? QBrush(Qt::NoBrush) : QBrush(face));
-        const QRectF box(-W / 2 + t / 2, -H / 2 + t / 2, W - t, H - t);
-        if (mainKuang.kuangType == KUANG_ELLIPSE)
-            painter->drawEllipse(box);
-        else if (mainKuang.kuangType == KUANG_LINGXING)
-            painter->drawPolygon(QPolygonF{QPointF(box.left(), 0), QPointF(0, box.top()),
-                                           QPointF(box.right(), 0), QPointF(0, box.bottom())});
-        else
-            painter->drawRect(box);
-        painter->restore();
-    }
 };
 
 CWenZi ring(const QString &text, double w, double h, double zw, double zh, double span,
@@ -154,7 +131,7 @@ void TestLetteringSheet::sheet()
 
     // Oval seal: upper and lower arcs, wheel band running to the frame, code inside.
     auto oval = std::make_unique<SheetSeal>(QPointF(92, 32), CKuang(35, 47, 1.0, KUANG_ELLIPSE, 0));
-    oval->runs << ring(QString::fromUtf8("江屿澄川贸易有限公司"), 40, 28, 3.6, 4.2, 210, true)
+    oval->runs << ring(QString::fromUtf8("江屿澄川贸易有限公司"), 40, 28, 3.4, 4.2, 140, true)
                << ring(QString::fromUtf8("发票专用章"), 38, 26, 3.4, 3.8, 80, false)
                << line(QStringLiteral("91330100MA2XQ"), 24, 4, 1.6, 3.2, 0, 0);
     oval->bands << CZhuanLun(0.5, 26, 5, 0, 0, 0, false, true);
