@@ -8,6 +8,7 @@
 #include "support/sealtest.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <cmath>
@@ -102,6 +103,7 @@ class TestEmblemDraw : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void cleanup() { setSealRandSource({}); }
     void starPathCorners();
     void starPathInset();

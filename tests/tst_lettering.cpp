@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -127,6 +128,7 @@ class TestLettering : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void glyphTransform_data();
     void glyphTransform();
     void nonPositiveHeightSkipsUnit();

@@ -7,6 +7,7 @@
 #include "support/sealtest.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -64,6 +65,7 @@ class TestZhuanLun : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void lines_data();
     void lines();
     void pen();
