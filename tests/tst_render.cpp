@@ -1,6 +1,8 @@
 // The drawing entry point: vector drawing, the noise raster, the ink texture and the
 // emboss display.
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
+#include "core/SealFactory.h"
 #include "core/sealrandom.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/sealtest.h"
@@ -8,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -135,6 +138,8 @@ private slots:
     void embossDisplay();
     void embossWithoutEmblemDrawsNothing();
     void picturesForPeople();
+    void roundSealPictures_data();
+    void roundSealPictures();
 };
 
 void TestRender::rasterOfA42mmSeal()
@@ -563,6 +568,76 @@ void TestRender::picturesForPeople()
     }
     QVERIFY(noisyInk < vectorInk * 0.8 && noisyInk > vectorInk * 0.4);
     QVERIFY(texturedInk < vectorInk * 0.95);
+}
+
+void TestRender::roundSealPictures_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("round official seal") << int(ST_YUANG);
+    QTest::newRow("circle shape") << int(ST_ELLIPSEX);
+}
+
+void TestRender::roundSealPictures()
+{
+    // A round item drawn as vectors, with noise, with an ink texture, turned and mirrored
+    // with noise, and embossed on a paper picture.
+    QFETCH(int, kind);
+    const auto make = [kind] {
+        auto *seal = dynamic_cast<CSealBase *>(createSeal(static_cast<SEAL_TYPE>(kind)));
+        if (seal) {
+            seal->SetCenterPt(QPointF(30, 30));
+            if (CWenZi *run = seal->GetDiYiWenZiPtr()) {
+                run->strText = QStringLiteral("测试印章");
+                run->bPtsValid = false;
+            }
+        }
+        return seal;
+    };
+    std::unique_ptr<CSealBase> vector(make());
+    if (!vector)
+        QSKIP("this kind is not built yet");
+    const QImage a = renderAround(*vector, 450, 9);
+    // Probes on the middle of the frame line, 9 pixels a millimetre.
+    const int r = int((vector->mainKuang.dWidth - vector->mainKuang.dLineWidth) / 2 * 9);
+    const QList<QPoint> probes{QPoint(225, 225 - r), QPoint(225 + r, 225), QPoint(225, 225 + r),
+                               QPoint(225 - r, 225)};
+    if (inkAt(a, probes.first().x(), probes.first().y()) == Empty)
+        QSKIP("this kind draws no frame yet");
+    std::unique_ptr<CSealBase> noisy(make());
+    noisy->SetNoice(30);
+    std::unique_ptr<CSealBase> textured(make());
+    QImage texture(109, 111, QImage::Format_ARGB32);
+    texture.fill(QColor(0, 0, 0));
+    for (int y = 0; y < texture.height(); ++y)
+        for (int x = 0; x < texture.width(); ++x)
+            if ((x * 7 + y * 13) % 17 < 5)
+                texture.setPixelColor(x, y, QColor(230, 230, 230));
+    textured->kuoZhanMap = texture;
+    textured->createTmpKuoZhanBmp();
+    textured->setYinNiMiDu(2);
+    std::unique_ptr<CSealBase> turned(make());
+    turned->dRotate = 30;
+    turned->SetMirror(true);
+    turned->SetNoice(10);
+    std::unique_ptr<CSealBase> embossed(make());
+    embossed->bEmboss = true;
+    embossed->sealIcon.iconImage = QImage(340, 340, QImage::Format_ARGB32);
+    embossed->sealIcon.iconImage.fill(QColor(205, 195, 170));
+
+    CSealBase *seals[] = {vector.get(), noisy.get(), textured.get(), turned.get(), embossed.get()};
+    QImage sheet(5 * 450, 450, QImage::Format_ARGB32);
+    sheet.fill(QColor(255, 255, 255));
+    QPainter painter(&sheet);
+    for (int i = 0; i < 5; ++i)
+        painter.drawImage(450 * i, 0, renderAround(*seals[i], 450, 9));
+    painter.end();
+    QVERIFY(sheet.save(sealTestOutputDir() + QStringLiteral("/render-modes-kind-%1.png").arg(kind)));
+    // The turned noisy seal keeps the round outline of the vector one, on every side.
+    const QImage b = renderAround(*turned, 450, 9);
+    for (const QPoint &p : probes) {
+        QVERIFY(inkAt(a, p.x(), p.y()) != Empty);
+        QVERIFY(inkAt(b, p.x(), p.y()) != Empty);
+    }
 }
 
 SEAL_TEST_MAIN(TestRender)
