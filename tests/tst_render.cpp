@@ -633,7 +633,12 @@ void TestRender::roundSealPictures()
     painter.end();
     QVERIFY(sheet.save(sealTestOutputDir() + QStringLiteral("/render-modes-kind-%1.png").arg(kind)));
     // The turned noisy seal keeps the round outline of the vector one, on every side.
-    const QImage b = renderAround(*turned, 450, 9);
+    turned->ResetImg();
+    QImage b;
+    {
+        FixedNoise none(99); // the raster without holes
+        b = renderAround(*turned, 450, 9);
+    }
     for (const QPoint &p : probes) {
         QVERIFY(inkAt(a, p.x(), p.y()) != Empty);
         QVERIFY(inkAt(b, p.x(), p.y()) != Empty);
