@@ -417,43 +417,74 @@ void TstKinds::defaultsFromTheKindTable_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
     QTest::addColumn<double>("lineWidth");
+    QTest::addColumn<double>("corner");
     QTest::addColumn<QString>("sampleText");
+    QTest::addColumn<bool>("hasIcon");
     QTest::addColumn<bool>("star");
-    QTest::addColumn<double>("iconSize");
+    QTest::addColumn<QSizeF>("iconSize");
 
-    // Rows of the kinds whose defaults are known here; each family adds its own.
+    // Frame (shape, width x height, line, corner), the text of run 1 and the emblem of
+    // every new item, from the defaults of each family of kinds.
     struct Row
     {
         int type;
         const char *name;
         int kuangType;
-        double width, height, lineWidth;
+        double width, height, lineWidth, corner;
         const char *sample;
-        bool star;
-        double iconSize;
+        bool hasIcon, star;
+        double iconWidth, iconHeight;
     };
+    const char *company = "江屿青禾应用软件公司";
+    const char *shortCompany = "江屿青禾软件公司";
     const Row rows[] = {
-        {24, "圆公章", 3, 42, 42, 1.2, "江屿青禾应用软件公司", true, 15},
-        {23, "圆财务章", 3, 42, 42, 1.2, "江屿青禾应用软件公司", true, 15},
-        {22, "圆转轮印章1", 3, 42, 42, 1.2, "江屿青禾应用软件公司", false, 5},
-        {21, "圆转轮印章2", 3, 42, 42, 1.2, "江屿青禾软件公司", false, 5},
-        {25, "水平线", 0, 40, 1, 1.0, nullptr, false, 5},
-        {1, "两字扁章", 0, 13, 6, 0.8, "姓名", false, 5},
-        {2, "三字扁章", 0, 13, 6, 0.8, "姓名字", false, 5},
-        {3, "四字扁章", 0, 13, 6, 0.8, "双姓名字", false, 5},
-        {4, "竖排两字方章", 0, 20, 20, 2.0, "姓名", false, 5},
-        {5, "上一下二方章", 0, 20, 20, 2.0, "姓名字", false, 5},
-        {6, "上二下一方章", 0, 20, 20, 2.0, "双姓名", false, 5},
-        {7, "横排两字方章", 0, 20, 20, 2.0, "姓名", false, 5},
-        {8, "左二右一方章", 0, 20, 20, 2.0, "姓名印", false, 5},
-        {9, "左一右二方章", 0, 20, 20, 2.0, "姓名印", false, 5},
-        {10, "四字方章", 0, 20, 20, 2.0, "姓名字印", false, 5},
+        {1, "两字扁章", 0, 13, 6, 0.8, 0, "姓名", true, false, 5, 5},
+        {2, "三字扁章", 0, 13, 6, 0.8, 0, "姓名字", true, false, 5, 5},
+        {3, "四字扁章", 0, 13, 6, 0.8, 0, "双姓名字", true, false, 5, 5},
+        {4, "竖排两字方章", 0, 20, 20, 2.0, 0, "姓名", true, false, 5, 5},
+        {5, "上一下二方章", 0, 20, 20, 2.0, 0, "姓名字", true, false, 5, 5},
+        {6, "上二下一方章", 0, 20, 20, 2.0, 0, "双姓名", true, false, 5, 5},
+        {7, "横排两字方章", 0, 20, 20, 2.0, 0, "姓名", true, false, 5, 5},
+        {8, "左二右一方章", 0, 20, 20, 2.0, 0, "姓名印", true, false, 5, 5},
+        {9, "左一右二方章", 0, 20, 20, 2.0, 0, "姓名印", true, false, 5, 5},
+        {10, "四字方章", 0, 20, 20, 2.0, 0, "姓名字印", true, false, 5, 5},
+        {11, "三角印章", 5, 45, 38.97, 1.0, 0, shortCompany, true, false, 5, 5},
+        {12, "棱形印章", 4, 45, 25, 1.0, 0, "江屿澄川", true, false, 5, 5},
+        {13, "方转轮印章2", 0, 40, 30, 1.0, 0, company, true, false, 5, 5},
+        {14, "方转轮印章1", 0, 40, 30, 1.0, 0, company, true, false, 5, 5},
+        {15, "增值税章", 0, 50, 12, 0.3, 0, company, true, false, 5, 5},
+        {16, "方财务印章", 1, 22, 22, 1.0, 1.2, company, true, false, 5, 5},
+        {17, "椭圆转轮印章2", 3, 47, 35, 1.0, 0, company, false, false, 12, 20},
+        {18, "椭圆转轮印章1", 3, 47, 35, 1.2, 0, company, false, false, 12, 20},
+        {19, "发票专用章", 3, 40, 27, 1.0, 0, company, true, false, 5, 5},
+        {20, "椭圆印章", 3, 47, 35, 1.2, 0, shortCompany, true, true, 15, 15},
+        {21, "圆转轮印章2", 3, 42, 42, 1.2, 0, shortCompany, true, false, 5, 5},
+        {22, "圆转轮印章1", 3, 42, 42, 1.2, 0, company, true, false, 5, 5},
+        {23, "圆财务章", 3, 42, 42, 1.2, 0, company, true, true, 15, 15},
+        {24, "圆公章", 3, 42, 42, 1.2, 0, company, true, true, 15, 15},
+        {25, "水平线", 0, 40, 1, 1.0, 0, "", true, false, 5, 5},
+        {26, "垂直线", 0, 1, 40, 1.0, 0, "", true, false, 5, 5},
+        {27, "斜线", 0, 40, 40, 1.0, 0, "", true, false, 5, 5},
+        {28, "弧线", 0, 42, 42, 1.2, 0, "", true, false, 5, 5},
+        {29, "圆", 3, 20, 20, 1.2, 0, "", true, false, 15, 15},
+        {30, "矩形", 0, 20, 20, 1.2, 0, "", true, false, 5, 5},
+        {31, "圆角矩形", 2, 20, 20, 1.2, 3.5, "", true, false, 5, 5},
+        {32, "切角矩形", 1, 20, 20, 1.0, 3.5, "", true, false, 5, 5},
+        {33, "三角形", 5, 45, 38.97, 1.2, 0, "", true, false, 5, 5},
+        {34, "棱形", 4, 45, 25, 1.0, 0, "", true, false, 5, 5},
+        {35, "水平文字", 0, 70, 6.5, 1.0, 0, company, true, false, 5, 5},
+        {36, "环排文字", 0, 42, 39, 1.0, 0, company, true, false, 5, 5},
+        {37, "任意文字", 0, 42, 42, 1.0, 0, shortCompany, true, false, 5, 5},
+        {38, "五星", 0, 12, 12, 1.0, 0, "", true, true, 12, 12},
+        {39, "表格", 0, 60, 38.63, 0.6, 0, "", true, false, 5, 5},
+        {40, "从文件导入图像", 0, 20, 20, 1.0, 0, "", true, false, 20, 20},
     };
     for (const Row &r : rows) {
         if (!kindRow(r.type))
             continue;
         QTest::newRow(r.name) << r.type << r.kuangType << r.width << r.height << r.lineWidth
-                              << QString::fromUtf8(r.sample) << r.star << r.iconSize;
+                              << r.corner << QString::fromUtf8(r.sample) << r.hasIcon << r.star
+                              << QSizeF(r.iconWidth, r.iconHeight);
     }
 }
 
@@ -464,9 +495,11 @@ void TstKinds::defaultsFromTheKindTable()
     QFETCH(double, width);
     QFETCH(double, height);
     QFETCH(double, lineWidth);
+    QFETCH(double, corner);
     QFETCH(QString, sampleText);
+    QFETCH(bool, hasIcon);
     QFETCH(bool, star);
-    QFETCH(double, iconSize);
+    QFETCH(QSizeF, iconSize);
 
     const std::unique_ptr<CSealBase> seal = makeSeal(type);
     QVERIFY(seal);
@@ -474,14 +507,16 @@ void TstKinds::defaultsFromTheKindTable()
     QCOMPARE(seal->mainKuang.dWidth, width);
     QCOMPARE(seal->mainKuang.dHeight, height);
     QCOMPARE(seal->mainKuang.dLineWidth, lineWidth);
+    QCOMPARE(seal->mainKuang.dQieJiao, corner);
     QCOMPARE(seal->sealColor, QColor(255, 0, 0));
     QCOMPARE(seal->GetCenterPt(), QPointF(0, 0));
     QVERIFY(seal->bYangSeal);
-    QCOMPARE(seal->sealIcon.bHasIcon, true);
+    QCOMPARE(seal->sealIcon.bHasIcon, hasIcon);
     QCOMPARE(seal->sealIcon.bStarIcon, star);
-    QCOMPARE(seal->sealIcon.dWidth, iconSize);
-    QCOMPARE(seal->sealIcon.dHeight, iconSize);
+    QCOMPARE(seal->sealIcon.dWidth, iconSize.width());
+    QCOMPARE(seal->sealIcon.dHeight, iconSize.height());
     CWenZi run;
+    run.strText = QStringLiteral("untouched");
     if (seal->GetDiYiWenZi(run))
         QCOMPARE(run.strText, sampleText);
     else
