@@ -76,6 +76,29 @@ double apexShift(double inset, double W, double H)
     return W > 0 ? 2 * inset * std::sqrt(W * W / 4 + H * H) / W : 0.0;
 }
 
+// Ring shapes: a 0.01 mm outline on O, and the band between O and I filled (positive)
+// or the face inside I filled (negative; an empty I fills nothing).
+void drawRing(QPainter *painter, const QColor &colour, bool yang, const QBrush *brush,
+              const QPainterPath &outer, const QPainterPath &inner)
+{
+    QPen pen = makePen(colour, 1, Qt::SquareCap, Qt::BevelJoin, brush);
+    const QBrush fill = brush ? *brush : QBrush(colour);
+    if (yang) {
+        painter->setPen(pen);
+        painter->drawPath(outer);
+        QPainterPath band = outer;
+        band.addPath(inner);
+        band.setFillRule(Qt::OddEvenFill);
+        painter->fillPath(band, fill);
+    } else {
+        pen.setWidthF(0);
+        painter->setPen(pen);
+        painter->drawPath(outer);
+        if (!inner.isEmpty())
+            painter->fillPath(inner, fill);
+    }
+}
+
 } // namespace
 
 void CSealBase::DrawMainKuang(QPainter *painter, const QBrush *brush)
@@ -146,29 +169,6 @@ void CSealBase::DrawEllipse(QPainter *painter, const QBrush *brush)
         QPainterPath face;
         face.addEllipse(insetBox(W, H, t));
         painter->fillPath(face, brush ? *brush : QBrush(sealColor));
-    }
-}
-
-// Ring shapes: a 0.01 mm outline on O, and the band between O and I filled (positive)
-// or the face inside I filled (negative). An empty I leaves the fill out.
-static void drawRing(QPainter *painter, const QColor &colour, bool yang, const QBrush *brush,
-                     const QPainterPath &outer, const QPainterPath &inner)
-{
-    QPen pen = makePen(colour, 1, Qt::SquareCap, Qt::BevelJoin, brush);
-    const QBrush fill = brush ? *brush : QBrush(colour);
-    if (yang) {
-        painter->setPen(pen);
-        painter->drawPath(outer);
-        QPainterPath band = outer;
-        band.addPath(inner);
-        band.setFillRule(Qt::OddEvenFill);
-        painter->fillPath(band, fill);
-    } else {
-        pen.setWidthF(0);
-        painter->setPen(pen);
-        painter->drawPath(outer);
-        if (!inner.isEmpty())
-            painter->fillPath(inner, fill);
     }
 }
 
