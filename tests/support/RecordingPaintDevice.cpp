@@ -21,7 +21,8 @@ public:
         m_brush = QBrush();
         m_brushOrigin = QPointF();
         m_transform = QTransform();
-        m_clipEnabled = false;
+        m_hasClip = false;
+        m_clipEnabled = true;
         m_clipPath = QPainterPath();
         m_opacity = 1;
         m_hints = {};
@@ -56,6 +57,7 @@ public:
             path.addRegion(state.clipRegion());
             applyClip(path, state.clipOperation());
         }
+        // The painter's flag stays on without a clip; only both together clip.
         if (flags & DirtyClipEnabled)
             m_clipEnabled = state.isClipEnabled();
         if (flags & DirtyHints)
@@ -186,16 +188,16 @@ private:
         const QPainterPath device = m_transform.map(logical);
         switch (operation) {
         case Qt::NoClip:
-            m_clipEnabled = false;
+            m_hasClip = false;
             m_clipPath = QPainterPath();
             break;
         case Qt::ReplaceClip:
-            m_clipEnabled = true;
+            m_hasClip = true;
             m_clipPath = device;
             break;
         case Qt::IntersectClip:
-            m_clipPath = m_clipEnabled ? m_clipPath.intersected(device) : device;
-            m_clipEnabled = true;
+            m_clipPath = m_hasClip ? m_clipPath.intersected(device) : device;
+            m_hasClip = true;
             break;
         }
     }
@@ -208,7 +210,7 @@ private:
         op.brush = m_brush;
         op.brushOrigin = m_brushOrigin;
         op.transform = m_transform;
-        op.clipEnabled = m_clipEnabled;
+        op.clipEnabled = m_hasClip && m_clipEnabled;
         op.clipPath = m_clipPath;
         op.opacity = m_opacity;
         op.hints = m_hints;
@@ -223,7 +225,8 @@ private:
     QBrush m_brush;
     QPointF m_brushOrigin;
     QTransform m_transform;
-    bool m_clipEnabled = false;
+    bool m_hasClip = false;
+    bool m_clipEnabled = true;
     QPainterPath m_clipPath;
     qreal m_opacity = 1;
     QPainter::RenderHints m_hints;
