@@ -157,6 +157,8 @@ void CSealBase::AddNoiceImage()
     const int height = sealImg.height();
     if (width < 3 || height < 3)
         return;
+    if (sealImg.format() != QImage::Format_ARGB32)
+        sealImg = sealImg.convertToFormat(QImage::Format_ARGB32);
     const QRgb white = qRgba(255, 255, 255, 255);
     for (int y = 0; y < height - 2; y += 2) {
         QRgb *row0 = reinterpret_cast<QRgb *>(sealImg.scanLine(y));

@@ -121,6 +121,7 @@ private slots:
     void rasterOfA42mmSeal();
     void noiseWhitensBlocks_data();
     void noiseWhitensBlocks();
+    void noiseOnARasterOfAnotherFormat();
     void nearWhiteBecomesTransparent_data();
     void nearWhiteBecomesTransparent();
     void noiseZeroDrawsVectors();
@@ -202,6 +203,20 @@ void TestRender::noiseWhitensBlocks()
                 QCOMPARE(alpha, 255);
         }
     }
+}
+
+void TestRender::noiseOnARasterOfAnotherFormat()
+{
+    CSealBase seal(QPointF(0, 0), QColor(255, 0, 0));
+    seal.iNoice = 100;
+    seal.sealImg = QImage(5, 4, QImage::Format_RGB888);
+    seal.sealImg.fill(QColor(0, 0, 0));
+    FixedNoise all(0);
+    seal.AddNoiceImage();
+    QCOMPARE(seal.sealImg.size(), QSize(5, 4));
+    QCOMPARE(seal.sealImg.pixelColor(3, 1), QColor(255, 255, 255));
+    QCOMPARE(seal.sealImg.pixelColor(4, 1), QColor(0, 0, 0));
+    QCOMPARE(seal.sealImg.pixelColor(0, 2), QColor(0, 0, 0));
 }
 
 void TestRender::nearWhiteBecomesTransparent_data()
