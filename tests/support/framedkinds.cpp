@@ -5,6 +5,7 @@
 #include "core/CSealBase.h"
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
+#include "core/SealItemList.h"
 
 #include <QDataStream>
 #include <QTest>
@@ -127,4 +128,22 @@ QByteArray framedBodyByRecords(CSealBase &seal, bool withNeiKuangAndBianMa)
     seal.GetZhuanLunXianPtr()->serialize(out);
     seal.CSealBase::serialize(out);
     return bytes;
+}
+
+std::unique_ptr<CSealBase> throughItemList(CSealBase &seal)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QList<QGraphicsItem *>{&seal};
+    }
+    QList<QGraphicsItem *> read;
+    QDataStream in(bytes);
+    in >> read;
+    if (in.status() != QDataStream::Ok || read.size() != 1) {
+        qDeleteAll(read);
+        QTest::qFail("the item list did not read back", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return std::unique_ptr<CSealBase>(dynamic_cast<CSealBase *>(read.first()));
 }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QMetaType>
 
+#include <memory>
+
 class CSealBase;
 
 struct WenZiDefaults
@@ -56,5 +58,9 @@ void compareFramedSealDefaults(CSealBase &seal, const FramedSealDefaults &expect
 // text runs 1 to 4, inner line and code run (only when the body holds them), liner,
 // wheel band, then the base part.
 QByteArray framedBodyByRecords(CSealBase &seal, bool withNeiKuangAndBianMa);
+
+// The seal written as a one-item list and read back: a new item, or null (and a test
+// failure) when the list does not read back whole.
+std::unique_ptr<CSealBase> throughItemList(CSealBase &seal);
 
 #endif // FRAMEDKINDS_H

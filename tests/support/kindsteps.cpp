@@ -6,7 +6,9 @@
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -139,4 +141,35 @@ bool sameSegments(const QList<QLineF> &drawn, const QList<QLineF> &expected)
         left.erase(found);
     }
     return true;
+}
+
+int countTexturedPrimitives(CSealBase &seal)
+{
+    QTemporaryDir dir;
+    QImage texture(16, 16, QImage::Format_RGB32);
+    texture.fill(QColor(40, 40, 40));
+    const QString path = dir.filePath(QStringLiteral("ink.png"));
+    if (!texture.save(path)) {
+        QTest::qFail("no ink texture written", __FILE__, __LINE__);
+        return -1;
+    }
+    seal.loadKuoZhanMap(path);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    seal.DrawObject(&painter);
+    painter.end();
+    int painted = 0;
+    for (const RecordedOp &op : device.ops()) {
+        if (op.outline().isEmpty())
+            continue;
+        const QBrush &used = op.isFilled() ? op.brush : op.pen.brush();
+        if (used.style() != Qt::TexturePattern) {
+            QTest::qFail(qPrintable(QStringLiteral("primitive %1 paints without the texture")
+                                        .arg(painted)),
+                         __FILE__, __LINE__);
+            return -1;
+        }
+        ++painted;
+    }
+    return painted;
 }

@@ -50,4 +50,8 @@ QList<QLineF> linesDrawnWithPen(CSealBase &seal, double penWidth);
 // within half a page unit.
 bool sameSegments(const QList<QLineF> &drawn, const QList<QLineF> &expected);
 
+// Gives the seal a plain 16 x 16 ink texture, draws it and returns how many primitives
+// it painted; -1 (and a test failure) when one of them paints without the texture.
+int countTexturedPrimitives(CSealBase &seal);
+
 #endif // KINDSTEPS_H
