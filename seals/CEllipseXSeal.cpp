@@ -10,8 +10,8 @@ CEllipseXSeal::CEllipseXSeal()
     presetShapeWenZi(diSanWenZi, 25, 25, 3, 4, 7, 235, false, false, true);
     presetShapeWenZi(diSiWenZi, 39, 39, 4.5, 4.5, 14, 235, false, false, true);
     zhuanLunXian = CZhuanLun(0, 20, 10, 0, 0, 0, false, true);
-    sealBianMa = CBianMa(QStringLiteral("宋体"), QString(), double(1.1f), 1.25, 8, double(0.8f), 60, 0,
-                         false, false, false, false);
+    sealBianMa = CBianMa(QStringLiteral("宋体"), QString(), double(1.1f), 1.25, 8, double(0.8f),
+                         60, 0, false, false, false, false);
     sealIcon.dWidth = 15;
     sealIcon.dHeight = 15;
 }
@@ -27,6 +27,6 @@ void CEllipseXSeal::DrawShiJi(QPainter *painter)
 {
     using S = SealDrawStep;
     drawSealSteps(*this, painter, elements(),
-                  {S::MainKuang, S::NeiKuang, S::ZhuanLun, S::ChenXian, S::BianMa, S::WenZi1, S::WenZi2,
-                   S::WenZi3, S::WenZi4, S::SealIcon});
+                  {S::MainKuang, S::NeiKuang, S::ZhuanLun, S::ChenXian, S::BianMa,
+                   S::WenZi1, S::WenZi2, S::WenZi3, S::WenZi4, S::SealIcon});
 }

@@ -11,8 +11,8 @@ CJuXinXSeal::CJuXinXSeal()
     presetShapeWenZi(diSiWenZi, 17, 17, 4.5, 4.5, 4, 235, false, false, true);
     zhuanLunXian = CZhuanLun(0, 20, 10, 0, 0, 0, false, true);
     // The circle's code characters with width and height swapped.
-    sealBianMa = CBianMa(QStringLiteral("宋体"), QString(), 1.25, double(1.1f), 16, 0, 30, 0, false,
-                         false, false, false);
+    sealBianMa = CBianMa(QStringLiteral("宋体"), QString(), 1.25, double(1.1f), 16, 0, 30, 0,
+                         false, false, false, false);
 }
 
 CJuXinXSeal::CJuXinXSeal(const CJuXinXSeal *source) : CKuangXSeal(source) {}
@@ -26,6 +26,6 @@ void CJuXinXSeal::DrawShiJi(QPainter *painter)
 {
     using S = SealDrawStep;
     drawSealSteps(*this, painter, elements(),
-                  {S::MainKuang, S::ZhuanLun, S::NeiKuang, S::ChenXian, S::BianMa, S::WenZi1, S::WenZi2,
-                   S::WenZi3, S::WenZi4, S::SealIcon});
+                  {S::MainKuang, S::ZhuanLun, S::NeiKuang, S::ChenXian, S::BianMa,
+                   S::WenZi1, S::WenZi2, S::WenZi3, S::WenZi4, S::SealIcon});
 }

@@ -39,6 +39,6 @@ void CLingXXSeal::DrawShiJi(QPainter *painter)
 {
     using S = SealDrawStep;
     drawSealSteps(*this, painter, elements(),
-                  {S::MainKuang, S::NeiKuang, S::ChenXian, S::BianMa, S::ZhuanLun, S::WenZi1, S::WenZi2,
-                   S::WenZi3, S::WenZi4, S::SealIcon});
+                  {S::MainKuang, S::NeiKuang, S::ChenXian, S::BianMa, S::ZhuanLun,
+                   S::WenZi1, S::WenZi2, S::WenZi3, S::WenZi4, S::SealIcon});
 }

@@ -19,6 +19,6 @@ void CSanJXSeal::DrawShiJi(QPainter *painter)
 {
     using S = SealDrawStep;
     drawSealSteps(*this, painter, elements(),
-                  {S::MainKuang, S::NeiKuang, S::ChenXian, S::BianMa, S::ZhuanLun, S::WenZi1, S::WenZi2,
-                   S::WenZi3, S::WenZi4, S::SealIcon});
+                  {S::MainKuang, S::NeiKuang, S::ChenXian, S::BianMa, S::ZhuanLun,
+                   S::WenZi1, S::WenZi2, S::WenZi3, S::WenZi4, S::SealIcon});
 }

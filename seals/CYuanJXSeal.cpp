@@ -15,6 +15,6 @@ void CYuanJXSeal::DrawShiJi(QPainter *painter)
 {
     using S = SealDrawStep;
     drawSealSteps(*this, painter, elements(),
-                  {S::MainKuang, S::ZhuanLun, S::NeiKuang, S::ChenXian, S::BianMa, S::WenZi1, S::WenZi2,
-                   S::WenZi3, S::WenZi4, S::SealIcon});
+                  {S::MainKuang, S::ZhuanLun, S::NeiKuang, S::ChenXian, S::BianMa,
+                   S::WenZi1, S::WenZi2, S::WenZi3, S::WenZi4, S::SealIcon});
 }
