@@ -209,6 +209,7 @@ private Q_SLOTS:
     void pictureItem();
     void pictureAssignmentAndStarFlag();
 
+    void textureReplacesColour();
     void lookAtEveryKind();
 };
 
@@ -1262,6 +1263,55 @@ void TstDrawItems::pictureAssignmentAndStarFlag()
     record(device, picture);
     QCOMPARE(device.count(RecordedOp::Image), 0);
     QVERIFY(!device.fills().isEmpty());
+}
+
+void TstDrawItems::textureReplacesColour()
+{
+    // An ink texture paints the strokes of lines, arc outline, separators and the star
+    // outline; the sector's and the star's fills stay the plain seal colour.
+    QImage ink(8, 8, QImage::Format_ARGB32);
+    ink.fill(QColor(40, 40, 40));
+    const auto withInk = [&ink](CSealBase &item) {
+        item.kuoZhanMap = ink;
+        item.createTmpKuoZhanBmp();
+    };
+    const auto ops = [](CSealBase &item) {
+        RecordingPaintDevice device;
+        record(device, item);
+        return device.ops();
+    };
+
+    CShuZXSeal line;
+    withInk(line);
+    QCOMPARE(ops(line).first().pen.brush().style(), Qt::TexturePattern);
+
+    CHuXSeal sector;
+    sector.SetYangSeal(false);
+    withInk(sector);
+    const QList<RecordedOp> sectorOps = ops(sector);
+    QCOMPARE(sectorOps.size(), 2);
+    QCOMPARE(sectorOps.at(0).brush.style(), Qt::SolidPattern);
+    QCOMPARE(sectorOps.at(0).brush.color(), QColor(255, 0, 0));
+    QCOMPARE(sectorOps.at(1).pen.brush().style(), Qt::TexturePattern);
+
+    CTableSeal table;
+    table.SetYangSeal(false);
+    withInk(table);
+    int separators = 0;
+    for (const RecordedOp &op : ops(table)) {
+        if (op.kind == RecordedOp::Line && qAbs(op.pen.widthF() - 30) < 0.01) {
+            QCOMPARE(op.pen.brush().style(), Qt::TexturePattern);
+            ++separators;
+        }
+    }
+    QCOMPARE(separators, 5);
+
+    CStarXSeal star;
+    withInk(star);
+    const QList<RecordedOp> starOps = ops(star);
+    QCOMPARE(starOps.size(), 2);
+    QCOMPARE(starOps.at(0).pen.brush().style(), Qt::TexturePattern);
+    QCOMPARE(starOps.at(1).brush.style(), Qt::SolidPattern);
 }
 
 void TstDrawItems::lookAtEveryKind()
