@@ -18,9 +18,12 @@
 #include "support/sealtest.h"
 
 #include <QDataStream>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void resizeScalesTheBoxes();
     void drawingOrder_data();
     void drawingOrder();
+    void settersDropTheNoiseRaster_data();
+    void settersDropTheNoiseRaster();
     void wheelBandGeometry_data();
     void wheelBandGeometry();
     void invoiceRingsShareOneEllipse();
@@ -390,6 +395,48 @@ void TstFramedSeals::drawingOrder()
     // A copy draws the same.
     const std::unique_ptr<CSealBase> copy(CSealBase::Copy(seal.get()));
     compareDrawings(recordDrawing(*copy), drawn);
+}
+
+void TstFramedSeals::settersDropTheNoiseRaster_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("方转轮印章2") << 13;
+    QTest::newRow("方转轮印章1") << 14;
+    QTest::newRow("增值税章") << 15;
+    QTest::newRow("椭圆转轮印章2") << 17;
+}
+
+void TstFramedSeals::settersDropTheNoiseRaster()
+{
+    QFETCH(int, type);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    seal->SetNoice(20);
+    const auto draw = [&seal] {
+        QImage page(200, 200, QImage::Format_ARGB32);
+        QPainter painter(&page);
+        seal->DrawObject(&painter);
+    };
+    CWenZi run;
+    run.strText = QStringLiteral("新");
+    const std::function<bool()> setters[] = {
+        [&] { return seal->SetDiYiWenZi(run); },
+        [&] { return seal->SetDiErWenZi(run); },
+        [&] { return seal->SetDiSanWenZi(run); },
+        [&] { return seal->SetDiSiWenZi(run); },
+        [&] { return seal->SetNeiKuang(CChenLine(0.3, 1)); },
+        [&] { return seal->SetChenXian(CChenLine(0.3, 1)); },
+        [&] { return seal->SetZhuanLunXian(CZhuanLun(0.3, 10, 4, 0, 0, 0, false, false)); },
+        [&] { return seal->SetSealBianMa(CBianMa()); },
+    };
+    for (const auto &set : setters) {
+        draw();
+        QVERIFY(!seal->sealImg.isNull());
+        QVERIFY(set());
+        QVERIFY(seal->sealImg.isNull());
+    }
+    // The next drawing rasters the seal again.
+    draw();
+    QVERIFY(!seal->sealImg.isNull());
 }
 
 void TstFramedSeals::wheelBandGeometry_data()
