@@ -54,7 +54,6 @@ void CFCWSeal::DrawSealText(QPainter *painter, const QBrush *brush)
     const double d = (diYiWenZi.dHeight - diYiWenZi.dZiHeight) / 2;
     for (CWenZi *row : {&upper, &lower}) {
         row->dHeight = diYiWenZi.dZiHeight;
-        row->lstZiPt.clear();
         row->bPtsValid = false;
     }
     upper.dYOffset = diYiWenZi.dYOffset - d;
