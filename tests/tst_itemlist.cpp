@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QGraphicsRectItem>
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -405,6 +406,19 @@ void TestItemList::previewIcon()
     QCOMPARE(line.pixelColor(60, 10), QColor(255, 255, 255));
     QCOMPARE(line.pixelColor(60, 45), QColor(255, 255, 255));
     QVERIFY(line.pixelColor(4, 40).green() < 200);
+
+    // The previews of every kind, for people to look at.
+    QImage sheet(10 * 120, 4 * 120, QImage::Format_ARGB32);
+    sheet.fill(QColor(230, 230, 230));
+    QPainter painter(&sheet);
+    for (int type = 1; type <= SEAL_TYPE_LAST; ++type) {
+        const QImage preview =
+            createSealIcon(116, 116, static_cast<SEAL_TYPE>(type)).pixmap(116, 116).toImage();
+        QCOMPARE(preview.size(), QSize(116, 116));
+        painter.drawImage(((type - 1) % 10) * 120 + 2, ((type - 1) / 10) * 120 + 2, preview);
+    }
+    painter.end();
+    QVERIFY(sheet.save(sealTestOutputDir() + "/itemlist-previews.png"));
 }
 
 void TestItemList::boundsOfList()
