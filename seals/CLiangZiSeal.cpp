@@ -17,3 +17,11 @@ bool CLiangZiSeal::SetDiYiWenZi(const CWenZi &run)
     keepTwoUnits();
     return true;
 }
+
+void CLiangZiSeal::drawDiYiWenZi(QPainter *painter, const QBrush *brush)
+{
+    // The text page may leave a longer name: the cut is kept and laid out anew.
+    if (keepTwoUnits())
+        diYiWenZi.bPtsValid = false;
+    CXingMingSeal::drawDiYiWenZi(painter, brush);
+}

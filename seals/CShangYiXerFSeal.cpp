@@ -33,3 +33,24 @@ void CShangYiXerFSeal::InitWenZiPt()
         cells << QPointF(c.R, c.B) << QPointF(c.L, c.B);
     placeInCells(diYiWenZi, cells);
 }
+
+void CShangYiXerFSeal::DrawText(QPainter *painter, const QBrush *brush)
+{
+    if (!diYiWenZi.bPtsValid)
+        InitWenZiPt();
+    const int length = diYiWenZi.GetLength();
+    if (length >= 1) {
+        CWenZi wide = partOfRun(diYiWenZi, {0});
+        wide.dZiWidth *= 1.5;
+        DrawSealText(painter, wide, brush);
+    }
+    if (length >= 2) {
+        CWenZi lower = length > 2 ? partOfRun(diYiWenZi, {1, 2}) : partOfRun(diYiWenZi, {1});
+        DrawSealText(painter, lower, brush);
+    }
+}
+
+void CShangYiXerFSeal::drawDiYiWenZi(QPainter *painter, const QBrush *brush)
+{
+    DrawText(painter, brush);
+}

@@ -28,3 +28,15 @@ void CShangerXyiFSeal::InitWenZiPt()
     cells << QPointF(c.C15, c.B);
     placeInCells(diYiWenZi, cells);
 }
+
+void CShangerXyiFSeal::DrawText(QPainter *painter, const QBrush *brush)
+{
+    if (!diYiWenZi.bPtsValid)
+        InitWenZiPt();
+    drawTwoThenBigThird(*this, painter, diYiWenZi, brush, 1.5, 1);
+}
+
+void CShangerXyiFSeal::drawDiYiWenZi(QPainter *painter, const QBrush *brush)
+{
+    DrawText(painter, brush);
+}

@@ -1,6 +1,7 @@
 #include "seals/CXingMingSeal.h"
 
 #include "core/CKuang.h"
+#include "seals/sealdrawsteps.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -42,6 +43,17 @@ void CXingMingSeal::presetXingMing(SEAL_TYPE type, const CKuang &frame, const QS
     diYiWenZi.bLetToRight = letToRight;
     diYiWenZi.bHuanPai = false;
     diYiWenZi.bArtAtTop = true;
+}
+
+SealElements CXingMingSeal::elements()
+{
+    SealElements parts;
+    parts.wenZi[0] = &diYiWenZi;
+    parts.neiKuang = &neiKuang;
+    parts.sealBianMa = &sealBianMa;
+    parts.chenXian = &chenXian;
+    parts.zhuanLunXian = &zhuanLunXian;
+    return parts;
 }
 
 bool CXingMingSeal::keepTwoUnits()
@@ -161,11 +173,8 @@ void CXingMingSeal::deserialize(QDataStream &in, short version)
         return;
     // The stored placements carry the fine-tuning into the kind's cells.
     layOutCells();
-    SealElements rest;
-    rest.neiKuang = &neiKuang;
-    rest.sealBianMa = &sealBianMa;
-    rest.chenXian = &chenXian;
-    rest.zhuanLunXian = &zhuanLunXian;
+    SealElements rest = elements();
+    rest.wenZi[0] = nullptr;
     readSealBody(in, version, rest, *this);
 }
 
@@ -173,4 +182,20 @@ void CXingMingSeal::SetSize(double width, double height)
 {
     resizeSealWithWenZi(*this, width, height, {&diYiWenZi});
     layOutCells();
+}
+
+void CXingMingSeal::DrawShiJi(QPainter *painter)
+{
+    drawSealSteps(*this, painter, elements(),
+                  {SealDrawStep::MainKuang, SealDrawStep::NeiKuang, SealDrawStep::ChenXian,
+                   SealDrawStep::BianMa, SealDrawStep::ZhuanLun, SealDrawStep::WenZi1,
+                   SealDrawStep::SealIcon},
+                  [this, painter](CWenZi &, const QBrush *brush) { drawDiYiWenZi(painter, brush); });
+}
+
+void CXingMingSeal::drawDiYiWenZi(QPainter *painter, const QBrush *brush)
+{
+    if (!diYiWenZi.bPtsValid)
+        layOutCells();
+    DrawSealText(painter, diYiWenZi, brush);
 }

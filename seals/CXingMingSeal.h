@@ -39,6 +39,8 @@ public:
     // Frame size in page units; the run box follows the frame ratios and is laid out
     // straight, then in the kind's cells (fine-tuning is dropped).
     void SetSize(double width, double height) override;
+    // Frame, inner line, liner, code run, wheel band, the name, emblem.
+    void DrawShiJi(QPainter *painter) override;
 
     CWenZi diYiWenZi;
     CChenLine neiKuang;
@@ -61,8 +63,14 @@ protected:
 
     // The kind's own placement of text run 1; kinds without cells have none.
     virtual void layOutCells() {}
+    // Draws text run 1 in the DrawShiJi order: laid out in the kind's cells first when
+    // its placements are not valid.
+    virtual void drawDiYiWenZi(QPainter *painter, const QBrush *brush);
     // Cuts text run 1 to its first two UTF-16 code units; true when it was longer.
     bool keepTwoUnits();
+
+private:
+    SealElements elements();
 };
 
 #endif // CXINGMINGSEAL_H

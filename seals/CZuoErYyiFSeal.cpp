@@ -24,3 +24,15 @@ void CZuoErYyiFSeal::InitWenZiPt()
     const XingMingCells c(diYiWenZi);
     placeInCells(diYiWenZi, {{c.L, c.T}, {c.L, c.B}, {c.R, c.M2}});
 }
+
+void CZuoErYyiFSeal::DrawText(QPainter *painter, const QBrush *brush)
+{
+    if (!diYiWenZi.bPtsValid)
+        InitWenZiPt();
+    drawTwoThenBigThird(*this, painter, diYiWenZi, brush, 1, 2);
+}
+
+void CZuoErYyiFSeal::drawDiYiWenZi(QPainter *painter, const QBrush *brush)
+{
+    DrawText(painter, brush);
+}

@@ -23,3 +23,15 @@ void CZuoYiYerFSeal::InitWenZiPtArr()
     const XingMingCells c(diYiWenZi);
     placeInCells(diYiWenZi, {{c.R, c.T}, {c.R, c.B}, {c.L, c.M2}});
 }
+
+void CZuoYiYerFSeal::DrawText(QPainter *painter, const QBrush *brush)
+{
+    if (!diYiWenZi.bPtsValid)
+        InitWenZiPtArr();
+    drawTwoThenBigThird(*this, painter, diYiWenZi, brush, 1, 2);
+}
+
+void CZuoYiYerFSeal::drawDiYiWenZi(QPainter *painter, const QBrush *brush)
+{
+    DrawText(painter, brush);
+}

@@ -13,6 +13,15 @@
 void drawSealSteps(CSealBase &item, QPainter *painter, const SealElements &parts,
                    std::initializer_list<SealDrawStep> order)
 {
+    drawSealSteps(item, painter, parts, order, [&item, painter](CWenZi &run, const QBrush *brush) {
+        item.DrawSealText(painter, run, brush);
+    });
+}
+
+void drawSealSteps(CSealBase &item, QPainter *painter, const SealElements &parts,
+                   std::initializer_list<SealDrawStep> order,
+                   const std::function<void(CWenZi &, const QBrush *)> &drawWenZi)
+{
     const std::unique_ptr<QBrush> brush(item.CreateTextureBrush());
     for (SealDrawStep step : order) {
         switch (step) {
@@ -41,7 +50,7 @@ void drawSealSteps(CSealBase &item, QPainter *painter, const SealElements &parts
         case SealDrawStep::WenZi4: {
             CWenZi *run = parts.wenZi[int(step) - int(SealDrawStep::WenZi1)];
             if (run)
-                item.DrawSealText(painter, *run, brush.get());
+                drawWenZi(*run, brush.get());
             break;
         }
         case SealDrawStep::SealIcon:

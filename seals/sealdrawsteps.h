@@ -6,9 +6,12 @@
 
 #include "seals/sealkindpattern.h"
 
+#include <functional>
 #include <initializer_list>
 
 class CSealBase;
+class CWenZi;
+class QBrush;
 class QPainter;
 
 // One step of a framed seal's vector drawing.
@@ -30,6 +33,11 @@ enum class SealDrawStep {
 // in parts are skipped.
 void drawSealSteps(CSealBase &item, QPainter *painter, const SealElements &parts,
                    std::initializer_list<SealDrawStep> order);
+// The same, with the text-run steps drawn by drawWenZi (run, brush) instead of
+// DrawSealText: for kinds that lay out or split a run their own way when drawing.
+void drawSealSteps(CSealBase &item, QPainter *painter, const SealElements &parts,
+                   std::initializer_list<SealDrawStep> order,
+                   const std::function<void(CWenZi &, const QBrush *)> &drawWenZi);
 
 // The order of the common framed drawing: frame, inner line, liner, code run, wheel
 // band, text runs 1 to 4, emblem.

@@ -1,5 +1,6 @@
 #include "seals/sealnamelayout.h"
 
+#include "core/CSealBase.h"
 #include "core/CWenZi.h"
 
 XingMingCells::XingMingCells(const CWenZi &run)
@@ -41,4 +42,35 @@ void placeInCells(CWenZi &run, const QList<QPointF> &cells)
         pt.ptPos = cells.at(i);
         run.lstZiPt.append(pt);
     }
+}
+
+CWenZi partOfRun(const CWenZi &run, std::initializer_list<int> units)
+{
+    CWenZi part(run);
+    part.strText.clear();
+    part.lstZiPt.clear();
+    bool placed = true;
+    for (int unit : units) {
+        part.strText += run.GetAt(unit);
+        placed = placed && unit < run.lstZiPt.size();
+        if (placed)
+            part.lstZiPt.append(run.lstZiPt.at(unit));
+    }
+    return part;
+}
+
+void drawTwoThenBigThird(CSealBase &item, QPainter *painter, CWenZi &run,
+                         const QBrush *brush, double ziWidthScale, double ziHeightScale)
+{
+    const int length = run.GetLength();
+    if (length <= 2) {
+        item.DrawSealText(painter, run, brush);
+        return;
+    }
+    CWenZi pair = partOfRun(run, {0, 1});
+    item.DrawSealText(painter, pair, brush);
+    CWenZi third = partOfRun(run, {2});
+    third.dZiWidth *= ziWidthScale;
+    third.dZiHeight *= ziHeightScale;
+    item.DrawSealText(painter, third, brush);
 }

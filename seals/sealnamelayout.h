@@ -6,7 +6,12 @@
 #include <QList>
 #include <QPointF>
 
+#include <initializer_list>
+
+class CSealBase;
 class CWenZi;
+class QBrush;
+class QPainter;
 
 // Cell coordinates of a run, page units in the seal's drawing frame (y downward), each
 // the lower-left corner of a character: columns and rows cut from the run box around
@@ -31,5 +36,15 @@ struct XingMingCells
 // cell with angle 0. The fine-tuning of the old placement i moves to the new placement
 // i; cells beyond the old list start without. Marks the placements valid.
 void placeInCells(CWenZi &run, const QList<QPointF> &cells);
+
+// A temporary copy of the run for drawing some of its characters: every value of the
+// run, the text of the given layout units in order and, for as many of them as the run
+// has, copies of their placements (a unit whose placement is missing draws nothing).
+CWenZi partOfRun(const CWenZi &run, std::initializer_list<int> units);
+
+// Draws units 0 and 1 of the run in their cells, then unit 2 alone with its character
+// size scaled (a wide or tall third cell). The run's placements must be laid out.
+void drawTwoThenBigThird(CSealBase &item, QPainter *painter, CWenZi &run,
+                         const QBrush *brush, double ziWidthScale, double ziHeightScale);
 
 #endif // SEALNAMELAYOUT_H

@@ -12,9 +12,14 @@
 #include "seals/CSiZiFSeal.h"
 #include "seals/CZuoErYyiFSeal.h"
 #include "seals/CZuoYiYerFSeal.h"
+#include "support/RecordingPaintDevice.h"
 #include "support/sealtest.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <functional>
@@ -82,7 +87,89 @@ void changeRun(CSealBase &seal, const std::function<void(CWenZi &)> &change)
     seal.SetDiYiWenZi(run);
 }
 
+
+// One drawn character: which it is and the box its outline covers, page units.
+struct DrawnGlyph
+{
+    QChar character;
+    QRectF box;
+    QColor colour;
+};
+
+// Tells the characters of the name apart by the shape of their outlines (the number
+// of path elements of each glyph in the bold substitute face).
+QChar identify(const QPainterPath &glyph, const QString &candidates)
+{
+    QFont font;
+    font.setWeight(QFont::Bold);
+    font.setFamily(QStringLiteral("SimSong"));
+    font.setPixelSize(600);
+    QChar found;
+    for (QChar c : candidates) {
+        QPainterPath reference;
+        reference.addText(0, 0, font, QString(c));
+        if (reference.elementCount() == glyph.elementCount()) {
+            if (!found.isNull() && found != c)
+                return QChar(u'?');
+            found = c;
+        }
+    }
+    return found.isNull() ? QChar(u'?') : found;
+}
+
+// The characters the seal's vector drawing fills, in the order they are drawn.
+QList<DrawnGlyph> drawnGlyphs(CSealBase &seal, const QString &candidates)
+{
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        seal.DrawShiJi(&painter);
+    }
+    QList<DrawnGlyph> glyphs;
+    for (const RecordedOp &op : device.fills()) {
+        if (op.kind != RecordedOp::Path)
+            continue;
+        const QChar c = identify(op.path, candidates);
+        if (c == QChar(u'?'))
+            continue;
+        glyphs.append({c, op.deviceOutline().boundingRect(), op.brush.color()});
+    }
+    return glyphs;
+}
+
+// Whether a glyph's outline sits in its cell: inside the cell grown by a tenth of its
+// width and a fifth of its height (the substitute face's descent lifts the ink a
+// little), and centred in the cell's middle half.
+bool inCell(const QRectF &glyph, const QRectF &cell)
+{
+    const QRectF grown = cell.adjusted(-cell.width() / 10, -cell.height() / 5,
+                                       cell.width() / 10, cell.height() / 5);
+    const QRectF middle = cell.adjusted(cell.width() / 4, cell.height() / 4,
+                                        -cell.width() / 4, -cell.height() / 4);
+    return grown.contains(glyph) && middle.contains(glyph.center());
+}
+
+QByteArray describe(const QList<DrawnGlyph> &glyphs)
+{
+    QByteArray text;
+    for (const DrawnGlyph &g : glyphs) {
+        const QRectF &b = g.box;
+        text += QString(g.character).toUtf8() + " (" + QByteArray::number(b.x(), 'f', 0) + ", "
+            + QByteArray::number(b.y(), 'f', 0) + ", " + QByteArray::number(b.width(), 'f', 0)
+            + " x " + QByteArray::number(b.height(), 'f', 0) + ") ";
+    }
+    return text;
+}
+
+// A cell from its lower-left corner and size, page units.
+QRectF cellAt(double x, double y, double w, double h)
+{
+    return QRectF(x, y - h, w, h);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<QRectF>)
 
 class TstNameSeals : public QObject
 {
@@ -114,6 +201,12 @@ private Q_SLOTS:
     void copyKeepsPlacementsAsTheyAre();
     void onlyTheFirstRunAndKindThreeWithoutBandPointer_data();
     void onlyTheFirstRunAndKindThreeWithoutBandPointer();
+    void drawnCells_data();
+    void drawnCells();
+    void drawingLeavesTheRunAlone_data();
+    void drawingLeavesTheRunAlone();
+    void negativeSealsDrawWhiteCharacters();
+    void sheetAt600Dpi();
 };
 
 void TstNameSeals::init()
@@ -613,6 +706,221 @@ void TstNameSeals::onlyTheFirstRunAndKindThreeWithoutBandPointer()
     CZhuanLun band(0, 0, 0, 0, 0, 0, false, false);
     QVERIFY(back->GetZhuanLunXian(band));
     QCOMPARE(band.dWidth, 12.0);
+}
+
+void TstNameSeals::drawnCells_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("flips"); // 1 left to right, 2 horizontal, as the text page changes them
+    QTest::addColumn<QString>("text"); // null: the sample text
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QList<QRectF>>("cells");
+
+    const QString keep;
+    QTest::newRow("两字扁章") << 1 << 0 << keep << QStringLiteral("姓名")
+                              << QList<QRectF>{cellAt(-425, 175, 400, 350), cellAt(25, 175, 400, 350)};
+    QTest::newRow("两字扁章 three characters") << 1 << 0 << QStringLiteral("姓名字") << QStringLiteral("姓名")
+                                               << QList<QRectF>{cellAt(-425, 175, 400, 350), cellAt(25, 175, 400, 350)};
+    QTest::newRow("三字扁章") << 2 << 0 << keep << QStringLiteral("姓名字")
+                              << QList<QRectF>{cellAt(-525, 165, 310, 330), cellAt(-155, 165, 310, 330),
+                                               cellAt(215, 165, 310, 330)};
+    QTest::newRow("三字扁章 right to left") << 2 << 1 << keep << QStringLiteral("姓名字")
+                                            << QList<QRectF>{cellAt(215, 165, 310, 330), cellAt(-155, 165, 310, 330),
+                                                             cellAt(-525, 165, 310, 330)};
+    QTest::newRow("三字扁章 two characters") << 2 << 0 << QStringLiteral("姓名") << QStringLiteral("姓名")
+                                             << QList<QRectF>{cellAt(-525, 165, 310, 330), cellAt(-155, 165, 310, 330)};
+    QTest::newRow("三字扁章 five characters") << 2 << 0 << QStringLiteral("姓名字双印") << QStringLiteral("姓名字")
+                                              << QList<QRectF>{cellAt(-525, 165, 310, 330), cellAt(-155, 165, 310, 330),
+                                                               cellAt(215, 165, 310, 330)};
+    QTest::newRow("四字扁章") << 3 << 0 << keep << QStringLiteral("双姓名字")
+                              << QList<QRectF>{cellAt(-550, 160, 220, 320), cellAt(-256.67, 160, 220, 320),
+                                               cellAt(36.67, 160, 220, 320), cellAt(330, 160, 220, 320)};
+    QTest::newRow("竖排两字方章") << 4 << 0 << keep << QStringLiteral("姓名")
+                                  << QList<QRectF>{cellAt(-650, -100, 1300, 600), cellAt(-650, 700, 1300, 600)};
+    QTest::newRow("竖排两字方章 right to left") << 4 << 1 << keep << QStringLiteral("姓名")
+                                                << QList<QRectF>{cellAt(-650, 700, 1300, 600), cellAt(-650, -100, 1300, 600)};
+    QTest::newRow("竖排两字方章 horizontal") << 4 << 2 << keep << QStringLiteral("姓名")
+                                             << QList<QRectF>{cellAt(-775, 300, 1300, 600), cellAt(-525, 300, 1300, 600)};
+    QTest::newRow("上一下二方章") << 5 << 0 << keep << QStringLiteral("姓名字")
+                                  << QList<QRectF>{cellAt(-525, -50, 1050, 650), cellAt(-750, 700, 700, 650),
+                                                   cellAt(50, 700, 700, 650)};
+    QTest::newRow("上一下二方章 right to left") << 5 << 1 << keep << QStringLiteral("姓名字")
+                                                << QList<QRectF>{cellAt(-525, -50, 1050, 650), cellAt(50, 700, 700, 650),
+                                                                 cellAt(-750, 700, 700, 650)};
+    QTest::newRow("上一下二方章 one character") << 5 << 0 << QStringLiteral("姓") << QStringLiteral("姓")
+                                                << QList<QRectF>{cellAt(-525, -50, 1050, 650)};
+    QTest::newRow("上二下一方章") << 6 << 0 << keep << QStringLiteral("双姓名")
+                                  << QList<QRectF>{cellAt(-700, -100, 600, 600), cellAt(100, -100, 600, 600),
+                                                   cellAt(-450, 700, 900, 600)};
+    QTest::newRow("横排两字方章") << 7 << 0 << keep << QStringLiteral("姓名")
+                                  << QList<QRectF>{cellAt(-700, 650, 600, 1300), cellAt(100, 650, 600, 1300)};
+    QTest::newRow("横排两字方章 three characters") << 7 << 0 << QStringLiteral("姓名字") << QStringLiteral("姓名")
+                                                   << QList<QRectF>{cellAt(-700, 650, 600, 1300), cellAt(100, 650, 600, 1300)};
+    QTest::newRow("左二右一方章") << 8 << 0 << keep << QStringLiteral("姓名印")
+                                  << QList<QRectF>{cellAt(-700, -100, 600, 600), cellAt(-700, 700, 600, 600),
+                                                   cellAt(100, 600, 600, 1200)};
+    QTest::newRow("左二右一方章 two characters") << 8 << 0 << QStringLiteral("姓名") << QStringLiteral("姓名")
+                                                 << QList<QRectF>{cellAt(-700, -100, 600, 600), cellAt(-700, 700, 600, 600)};
+    QTest::newRow("左一右二方章") << 9 << 0 << keep << QStringLiteral("姓名印")
+                                  << QList<QRectF>{cellAt(100, -100, 600, 600), cellAt(100, 700, 600, 600),
+                                                   cellAt(-700, 600, 600, 1200)};
+    QTest::newRow("四字方章") << 10 << 0 << keep << QStringLiteral("姓名字印")
+                              << QList<QRectF>{cellAt(100, -100, 600, 600), cellAt(100, 700, 600, 600),
+                                               cellAt(-700, -100, 600, 600), cellAt(-700, 700, 600, 600)};
+    QTest::newRow("四字方章 rows from the left") << 10 << 3 << keep << QStringLiteral("姓名字印")
+                                                 << QList<QRectF>{cellAt(-700, -100, 600, 600), cellAt(100, -100, 600, 600),
+                                                                  cellAt(-700, 700, 600, 600), cellAt(100, 700, 600, 600)};
+    QTest::newRow("四字方章 two characters") << 10 << 0 << QStringLiteral("姓名") << QStringLiteral("姓名")
+                                             << QList<QRectF>{cellAt(100, -100, 600, 600), cellAt(100, 700, 600, 600)};
+}
+
+void TstNameSeals::drawnCells()
+{
+    QFETCH(int, type);
+    QFETCH(int, flips);
+    QFETCH(QString, text);
+    QFETCH(QString, characters);
+    QFETCH(QList<QRectF>, cells);
+    const std::unique_ptr<CSealBase> seal = makeSeal(type);
+    // Edited in place, as the text page does: the placements are then out of date.
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    if (!text.isNull())
+        run->strText = text;
+    if (flips & 1)
+        run->bLetToRight = !run->bLetToRight;
+    if (flips & 2)
+        run->bHengPai = !run->bHengPai;
+    if (flips || !text.isNull())
+        run->bPtsValid = false;
+
+    const QList<DrawnGlyph> glyphs = drawnGlyphs(*seal, QStringLiteral("姓名字印双"));
+    const QByteArray drawn = describe(glyphs);
+    QVERIFY2(glyphs.size() == characters.size(), drawn.constData());
+    for (int i = 0; i < characters.size(); ++i) {
+        int found = 0;
+        for (const DrawnGlyph &g : glyphs) {
+            if (g.character == characters.at(i)) {
+                ++found;
+                QVERIFY2(inCell(g.box, cells.at(i)), drawn.constData());
+            }
+        }
+        QVERIFY2(found == 1, drawn.constData());
+    }
+}
+
+void TstNameSeals::drawingLeavesTheRunAlone_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("两字扁章 cuts a longer name") << 1 << QStringLiteral("欧阳明月") << QStringLiteral("欧阳");
+    QTest::newRow("竖排两字方章") << 4 << QStringLiteral("欧阳明月") << QStringLiteral("欧阳明月");
+    QTest::newRow("上一下二方章") << 5 << QStringLiteral("欧阳明月") << QStringLiteral("欧阳明月");
+    QTest::newRow("上二下一方章") << 6 << QStringLiteral("欧阳明月") << QStringLiteral("欧阳明月");
+    QTest::newRow("左二右一方章") << 8 << QStringLiteral("欧阳明月") << QStringLiteral("欧阳明月");
+    QTest::newRow("左一右二方章") << 9 << QStringLiteral("欧阳明月") << QStringLiteral("欧阳明月");
+}
+
+void TstNameSeals::drawingLeavesTheRunAlone()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    const std::unique_ptr<CSealBase> seal = makeSeal(type);
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    run->strText = text;
+    run->bPtsValid = false;
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        seal->DrawShiJi(&painter);
+    }
+    const QByteArray afterFirst = bodyBytes(*seal);
+    QCOMPARE(run->strText, kept);
+    QCOMPARE(run->dZiWidth, kDefaults[type - 1].zw);
+    QCOMPARE(run->dZiHeight, kDefaults[type - 1].zh);
+    QCOMPARE(run->dWidth, kDefaults[type - 1].w);
+    // A second drawing changes nothing more: what is saved stays the same.
+    {
+        QPainter painter(&device);
+        seal->DrawShiJi(&painter);
+    }
+    QCOMPARE(bodyBytes(*seal), afterFirst);
+    const std::unique_ptr<CSealBase> back = readBack(type, afterFirst);
+    QVERIFY(back);
+    QCOMPARE(back->GetDiYiWenZiPtr()->strText, kept);
+}
+
+void TstNameSeals::negativeSealsDrawWhiteCharacters()
+{
+    CSiZiFSeal seal;
+    const QString name = QStringLiteral("姓名字印");
+    QList<DrawnGlyph> glyphs = drawnGlyphs(seal, name);
+    QCOMPARE(glyphs.size(), 4);
+    for (const DrawnGlyph &g : glyphs)
+        QCOMPARE(g.colour, QColor(255, 0, 0));
+    seal.SetYangSeal(false);
+    glyphs = drawnGlyphs(seal, name);
+    QCOMPARE(glyphs.size(), 4);
+    for (const DrawnGlyph &g : glyphs)
+        QCOMPARE(g.colour, QColor(255, 255, 255));
+}
+
+void TstNameSeals::sheetAt600Dpi()
+{
+    // Kinds 1-5 and 6-10 in two bands, each kind positive above and negative below,
+    // 30 mm apart.
+    constexpr double kPitch = 30;
+    std::vector<std::unique_ptr<CSealBase>> seals;
+    for (int type = 1; type <= 10; ++type) {
+        for (bool yang : {true, false}) {
+            std::unique_ptr<CSealBase> seal = makeSeal(type);
+            const int column = (type - 1) % 5;
+            const int row = (type - 1) / 5 * 2 + (yang ? 0 : 1);
+            seal->SetCenterPt(QPointF(kPitch / 2 + column * kPitch, kPitch / 2 + row * kPitch));
+            seal->SetYangSeal(yang);
+            seals.push_back(std::move(seal));
+        }
+    }
+    const QSizeF pageMm(5 * kPitch, 4 * kPitch);
+    const double pxPerMm = 600 / 25.4;
+    QImage img(int(pageMm.width() * pxPerMm), int(pageMm.height() * pxPerMm), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter painter;
+        QVERIFY(painter.begin(&img));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setWindow(0, 0, int(pageMm.width() * 100), int(pageMm.height() * 100));
+        painter.setViewport(0, 0, img.width(), img.height());
+        for (const auto &seal : seals)
+            seal->DrawObject(&painter);
+    }
+    QVERIFY(img.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("nameseals_sheet.png"))));
+
+    // Inside every frame, clear of the frame line: red characters on white on a positive
+    // seal, white characters on red on a negative one.
+    for (const auto &seal : seals) {
+        const QPointF c = seal->GetCenterPt();
+        const double w = seal->mainKuang.dWidth / 2 - seal->mainKuang.dLineWidth - 0.2;
+        const double h = seal->mainKuang.dHeight / 2 - seal->mainKuang.dLineWidth - 0.2;
+        int red = 0;
+        int white = 0;
+        for (double y = c.y() - h; y < c.y() + h; y += 0.1) {
+            for (double x = c.x() - w; x < c.x() + w; x += 0.1) {
+                const QColor px = img.pixelColor(int(x * pxPerMm), int(y * pxPerMm));
+                if (px.red() > 200 && px.green() < 60)
+                    ++red;
+                else if (px.lightness() > 240)
+                    ++white;
+            }
+        }
+        const int ink = seal->bYangSeal ? red : white;
+        const int ground = seal->bYangSeal ? white : red;
+        const QByteArray where = QByteArray::number(int(seal->iSealType))
+            + (seal->bYangSeal ? " positive" : " negative");
+        QVERIFY2(ink > (red + white) / 10, where.constData());
+        QVERIFY2(ground > ink, where.constData());
+    }
 }
 
 SEAL_TEST_MAIN(TstNameSeals)
