@@ -623,8 +623,6 @@ void TstKinds::copyDrawsLikeTheSource()
     if (type != 40) {
         QImage blank(picture.size(), picture.format());
         blank.fill(Qt::white);
-        if (type <= 10)
-            QEXPECT_FAIL("", "name seals do not draw yet", Continue);
         QVERIFY(picture != blank);
     }
     QCOMPARE(render(*copy), picture);
