@@ -122,8 +122,6 @@ void TstGallery::everyKindPositiveAndNegative()
             QVERIFY2(image.save(out.filePath(name)), qPrintable(name));
             // A new picture item has no picture yet: the one kind that shows nothing.
             if (type != 40) {
-                if (type <= 10)
-                    QEXPECT_FAIL("", "name seals do not draw yet", Continue);
                 QVERIFY2(inkedPixels(image, background) > 0,
                          qPrintable(name + QStringLiteral(" is blank")));
             }
