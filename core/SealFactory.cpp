@@ -164,8 +164,11 @@ CSealBase *copySealByClass(const CSealBase *item)
     }
     for (int type = 1; type <= SEAL_TYPE_LAST; ++type) {
         if (kKinds[type].copy) {
-            if (CSealBase *copy = kKinds[type].copy(item))
+            if (CSealBase *copy = kKinds[type].copy(item)) {
+                // The copy carries the kind of its class, whatever the source's field said.
+                copy->iSealType = static_cast<SEAL_TYPE>(type);
                 return copy;
+            }
         }
     }
     return nullptr;

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QGraphicsRectItem>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
 
@@ -93,7 +94,8 @@ CShuiPXSeal *lineAt(double x, double y, QColor colour)
     return line;
 }
 
-// Three lines (one with a texture and an emblem picture) and a group of two.
+// Three lines (one with a texture and an emblem picture), a group of two and a round
+// official seal with its text runs.
 QByteArray sampleListBytes()
 {
     CShuiPXSeal *first = lineAt(10, 20, QColor(0, 0, 255));
@@ -106,7 +108,8 @@ QByteArray sampleListBytes()
     auto *group = new CZhuHeSeal(nullptr);
     group->addToGroup({lineAt(1, 1, QColor(255, 0, 0)), lineAt(50, 1, QColor(255, 0, 0))});
     CShuiPXSeal *third = lineAt(0, 0, QColor(10, 10, 10));
-    const QList<QGraphicsItem *> items{first, second, group, third};
+    QGraphicsItem *round = createSeal(ST_YUANG);
+    const QList<QGraphicsItem *> items{first, second, group, third, round};
     const QByteArray bytes = writeList(items);
     qDeleteAll(items);
     return bytes;
@@ -236,7 +239,7 @@ void TestItemList::roundTripGivesSameBytes()
     readList(bytes, result);
     QCOMPARE(result.status, QDataStream::Ok);
     QVERIFY(result.atEnd);
-    QCOMPARE(result.items.size(), 4);
+    QCOMPARE(result.items.size(), 5);
     QVERIFY(dynamic_cast<CZhuHeSeal *>(result.items.at(2)));
     QCOMPARE(writeList(result.items), bytes);
 
@@ -267,6 +270,7 @@ void TestItemList::storedKindDoesNotOverrideClass()
     read->iSealType = ST_YUANG;
     CSealBase *copy = CSealBase::Copy(read);
     QVERIFY(dynamic_cast<CShuiPXSeal *>(copy));
+    QCOMPARE(int(copy->iSealType), 25);
     delete copy;
 }
 
@@ -308,12 +312,14 @@ void TestItemList::cutAtEveryOffsetFailsCleanly()
         ReadResult result;
         readList(bytes.left(length), result);
         QVERIFY2(result.status != QDataStream::Ok, qPrintable(QString::number(length)));
-        QVERIFY(result.items.size() < 4);
+        QVERIFY(result.items.size() < 5);
     }
 }
 
 void TestItemList::flippedBytesNeverCrash()
 {
+    // Damaged pictures make the image reader complain; expected here.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio=false"));
     const QByteArray bytes = sampleListBytes();
     int damaged = 0;
     for (int offset = 0; offset < bytes.size(); ++offset) {
@@ -322,7 +328,7 @@ void TestItemList::flippedBytesNeverCrash()
             copy[offset] = char(copy[offset] ^ mask);
             ReadResult result;
             readList(copy, result);
-            QVERIFY(result.items.size() <= 4);
+            QVERIFY(result.items.size() <= 5);
             // Whatever was read can be written again.
             writeList(result.items);
             if (result.status != QDataStream::Ok)
