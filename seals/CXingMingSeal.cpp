@@ -61,6 +61,10 @@ bool CXingMingSeal::keepTwoUnits()
     if (diYiWenZi.strText.size() <= 2)
         return false;
     diYiWenZi.strText.truncate(2);
+    // Never keep half of a character outside the basic plane: a lone surrogate would be
+    // stored and drawn as a broken character.
+    if (diYiWenZi.strText.at(1).isHighSurrogate())
+        diYiWenZi.strText.truncate(1);
     return true;
 }
 

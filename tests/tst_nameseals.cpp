@@ -471,6 +471,26 @@ void TstNameSeals::twoCharacterKindsCutTheirText()
     run.strText = QStringLiteral("明");
     seal->SetDiYiWenZi(run);
     QCOMPARE(own->strText, QStringLiteral("明"));
+
+    // A character outside the basic plane (two code units) is never cut in half: the
+    // text keeps the whole character or loses it, never a lone surrogate.
+    const QString ji = QString::fromUcs4(U"\U00020BB7");
+    run.strText = ji + QStringLiteral("田");
+    seal->SetDiYiWenZi(run);
+    QCOMPARE(own->strText, ji);
+    run.strText = QStringLiteral("王") + ji;
+    seal->SetDiYiWenZi(run);
+    QCOMPARE(own->strText, QStringLiteral("王"));
+    // The same when the drawing cuts a name the text page left too long.
+    CWenZi *edited = seal->GetDiYiWenZiPtr();
+    edited->strText = QStringLiteral("王") + ji + QStringLiteral("明");
+    edited->bPtsValid = false;
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        seal->DrawShiJi(&painter);
+    }
+    QCOMPARE(own->strText, type == 1 ? QStringLiteral("王") : QStringLiteral("王") + ji + QStringLiteral("明"));
 }
 
 void TstNameSeals::fineTuningStaysWithItsIndex_data()
