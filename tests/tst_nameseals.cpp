@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -206,6 +207,10 @@ private Q_SLOTS:
     void drawingLeavesTheRunAlone_data();
     void drawingLeavesTheRunAlone();
     void negativeSealsDrawWhiteCharacters();
+    void inkTextureReachesEveryCharacter_data();
+    void inkTextureReachesEveryCharacter();
+    void textPageEditKeepsTheFineTuning_data();
+    void textPageEditKeepsTheFineTuning();
     void sheetAt600Dpi();
 };
 
@@ -362,7 +367,8 @@ void TstNameSeals::constructorText()
 void TstNameSeals::cells_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("flags"); // 0 as created, 1 left to right flipped, 2 horizontal flipped, 3 both
+    // 1 left to right flipped, 2 horizontal flipped, 4 characters 3.5 mm wide
+    QTest::addColumn<int>("flags");
     QTest::addColumn<QList<QPointF>>("expected");
 
     QTest::newRow("三字扁章") << 2 << 0
@@ -371,6 +377,9 @@ void TstNameSeals::cells_data()
         << 2 << 1 << QList<QPointF>{{215.00000954, 165}, {-154.99999523, 165}, {-525, 165}};
     QTest::newRow("四字扁章") << 3 << 0
                               << QList<QPointF>{{-550, 160}, {-256.67, 160}, {36.67, 160}, {330, 160}};
+    // Wider characters than the box holds: a negative gap, the characters overlap.
+    QTest::newRow("四字扁章 3.5 mm characters")
+        << 3 << 4 << QList<QPointF>{{-550, 160}, {-300, 160}, {-50, 160}, {200, 160}};
     QTest::newRow("四字扁章 right to left")
         << 3 << 1 << QList<QPointF>{{330, 160}, {36.67, 160}, {-256.67, 160}, {-550, 160}};
     QTest::newRow("上一下二方章") << 5 << 0 << QList<QPointF>{{-525, -50}, {-750, 700}, {50, 700}};
@@ -407,6 +416,8 @@ void TstNameSeals::cells()
                 run.bLetToRight = !run.bLetToRight;
             if (flags & 2)
                 run.bHengPai = !run.bHengPai;
+            if (flags & 4)
+                run.dZiWidth = 3.5;
         });
     }
     const CWenZi *run = seal->GetDiYiWenZiPtr();
@@ -884,6 +895,66 @@ void TstNameSeals::negativeSealsDrawWhiteCharacters()
     QCOMPARE(glyphs.size(), 4);
     for (const DrawnGlyph &g : glyphs)
         QCOMPARE(g.colour, QColor(255, 255, 255));
+}
+
+void TstNameSeals::inkTextureReachesEveryCharacter_data()
+{
+    addKindRows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+}
+
+void TstNameSeals::inkTextureReachesEveryCharacter()
+{
+    QFETCH(int, type);
+    QTemporaryDir dir;
+    QImage texture(16, 16, QImage::Format_RGB32);
+    texture.fill(QColor(40, 40, 40));
+    const QString path = dir.filePath(QStringLiteral("ink.png"));
+    QVERIFY(texture.save(path));
+    const std::unique_ptr<CSealBase> seal = makeSeal(type);
+    seal->loadKuoZhanMap(path);
+
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        seal->DrawShiJi(&painter);
+    }
+    // Every character of the sample text, the wide, tall and stacked ones included, is
+    // filled with the one texture; nothing is filled in the plain colour.
+    int textured = 0;
+    for (const RecordedOp &op : device.fills()) {
+        QVERIFY(op.brush.style() == Qt::TexturePattern || op.brush.color() != QColor(255, 0, 0));
+        if (op.kind == RecordedOp::Path && op.brush.style() == Qt::TexturePattern
+            && identify(op.path, QStringLiteral("姓名字印双")) != QChar(u'?'))
+            ++textured;
+    }
+    QCOMPARE(textured, int(QString::fromUtf8(kDefaults[type - 1].text).size()));
+}
+
+void TstNameSeals::textPageEditKeepsTheFineTuning_data()
+{
+    addKindRows({2, 3, 5, 6, 7, 8, 9, 10});
+}
+
+void TstNameSeals::textPageEditKeepsTheFineTuning()
+{
+    QFETCH(int, type);
+    const std::unique_ptr<CSealBase> seal = makeSeal(type);
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    const QList<QPointF> cells = positions(*run);
+    run->lstZiPt[1].ptOffset = QPointF(0.5, -0.25);
+    // The text page writes into the run and marks its placements out of date; the next
+    // drawing lays it out again.
+    run->strText = QStringLiteral("一二三四");
+    run->bPtsValid = false;
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        seal->DrawShiJi(&painter);
+    }
+    QVERIFY(run->bPtsValid);
+    QCOMPARE(positions(*run), cells);
+    QCOMPARE(run->lstZiPt.at(1).ptOffset, QPointF(0.5, -0.25));
+    QCOMPARE(run->lstZiPt.at(0).ptOffset, QPointF());
 }
 
 void TstNameSeals::sheetAt600Dpi()
