@@ -207,6 +207,8 @@ private Q_SLOTS:
     void drawingLeavesTheRunAlone_data();
     void drawingLeavesTheRunAlone();
     void negativeSealsDrawWhiteCharacters();
+    void drawingOrder_data();
+    void drawingOrder();
     void inkTextureReachesEveryCharacter_data();
     void inkTextureReachesEveryCharacter();
     void textPageEditKeepsTheFineTuning_data();
@@ -895,6 +897,58 @@ void TstNameSeals::negativeSealsDrawWhiteCharacters()
     QCOMPARE(glyphs.size(), 4);
     for (const DrawnGlyph &g : glyphs)
         QCOMPARE(g.colour, QColor(255, 255, 255));
+}
+
+void TstNameSeals::drawingOrder_data()
+{
+    addKindRows({1, 3, 4, 5, 8, 10});
+}
+
+void TstNameSeals::drawingOrder()
+{
+    QFETCH(int, type);
+    const std::unique_ptr<CSealBase> seal = makeSeal(type);
+    seal->SetNeiKuang(CChenLine(0.3, 1));
+    seal->SetChenXian(CChenLine(0.2, 0.4));
+    seal->SetZhuanLunXian(CZhuanLun(0.45, 4, 2, 0, 0, 0, false, false));
+    CBianMa code = *seal->GetSealBianMaPtr();
+    code.strText = QStringLiteral("12");
+    code.bAtKuang = true;
+    seal->SetSealBianMa(code);
+    seal->SetStarIcon(true);
+
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        seal->DrawShiJi(&painter);
+    }
+    // Each primitive named by its step: frame (K), inner line (N), liner (C), code drawn
+    // white over the frame (B), wheel band (Z), the name (W), the star (S).
+    const double frameLine = seal->mainKuang.dLineWidth * 100;
+    QByteArray steps;
+    for (const RecordedOp &op : device.ops()) {
+        if (op.outline().isEmpty())
+            continue;
+        char step = '?';
+        if (op.isStroked() && qFuzzyCompare(op.pen.widthF(), frameLine))
+            step = 'K';
+        else if (op.isStroked() && qFuzzyCompare(op.pen.widthF(), 30.0))
+            step = 'N';
+        else if (op.isStroked() && qFuzzyCompare(op.pen.widthF(), 20.0))
+            step = 'C';
+        else if (op.isStroked() && qFuzzyCompare(op.pen.widthF(), 45.0))
+            step = 'Z';
+        else if (op.isFilled() && op.brush.color() == QColor(255, 255, 255))
+            step = 'B';
+        else if (op.isFilled() && op.kind == RecordedOp::Path
+                 && identify(op.path, QStringLiteral("姓名字印双")) != QChar(u'?'))
+            step = 'W';
+        else if (op.isFilled())
+            step = 'S';
+        if (steps.isEmpty() || steps.back() != step)
+            steps += step;
+    }
+    QCOMPARE(steps, QByteArray("KNCBZWS"));
 }
 
 void TstNameSeals::inkTextureReachesEveryCharacter_data()
