@@ -1,0 +1,58 @@
+#ifndef CMYSCENE_H
+#define CMYSCENE_H
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+
+class QPainter;
+
+// The scene of one document page, in page units (1/100 mm) with the page origin at the
+// scene origin. Owns the items on the page, keeps the page size, the page-view flag, the
+// document's modified flag and the stored selection frame. The items paint nothing
+// themselves: the background pass draws desk, page, border and grid, the foreground pass
+// every item through the seal core and then the selection marks.
+class CMyScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    CMyScene();
+
+    bool isModify() const { return bModify; }
+    // Stores the flag only: no repaint, no signal.
+    void setModify(bool modify) { bModify = modify; }
+
+    QSizeF getPageSize() const { return pageSize; }
+    void setPageSize(QSizeF size);
+
+    bool isPageViewMode() const { return bPageView; }
+    void setPageViewMode(bool pageView);
+
+    QRectF getSelectRcKuang() const { return selectRcKuang; }
+    // Stores the frame and repaints the whole scene, also when it is unchanged.
+    void setSelectRcKuang(QRectF frame);
+
+    // Takes the item (with its children) off the scene without deleting it; the
+    // caller owns it from then on.
+    void removeItem(QGraphicsItem *item);
+
+    // The eight handle squares (200 x 200 page units) of a single selected item, centred
+    // on the rectangle's corners and edge middles in this order: top-left, top middle,
+    // top-right, right middle, bottom-right, bottom middle, bottom-left, left middle.
+    static QList<QRectF> selFlagRects(const QRectF &rect);
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &exposed) override;
+    void drawForeground(QPainter *painter, const QRectF &exposed) override;
+    void drawSingleSelFlag(QPainter *painter, const QRectF &rect);
+
+private:
+    bool bModify;
+    QRectF selectRcKuang;
+    QSizeF pageSize;
+    bool bPageView;
+};
+
+#endif // CMYSCENE_H
