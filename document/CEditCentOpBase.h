@@ -1,0 +1,105 @@
+#ifndef CEDITCENTOPBASE_H
+#define CEDITCENTOPBASE_H
+
+#include "document/CEditRecord.h"
+
+#include <QList>
+#include <QPointF>
+
+class QGraphicsItem;
+
+// Records that change only item centres (moves and the alignments). Keeps the items (not
+// owned) and one centre per item in millimetres, exchanged with the live centres. A seal
+// is centred by its position, a group by its bounds; other items never move.
+class CEditCentOpBase : public CEditRecord
+{
+public:
+    CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+
+    void Operate() override;
+
+    static QList<QPointF> getItemCenterPt(QList<QGraphicsItem *> items);
+    // Lists of different lengths, or empty lists, change nothing.
+    static void setItemCenterPt(QList<QGraphicsItem *> items, QList<QPointF> centres);
+
+    QList<QGraphicsItem *> lstItem;
+    QList<QPointF> lstCenterPt;
+};
+
+// Moves every item by offset (millimetres).
+class CEditMove : public CEditCentOpBase
+{
+public:
+    CEditMove(LabelGraphicsView *view, QList<QGraphicsItem *> items, QPointF offset);
+};
+
+// Centre alignments: on the first seal (SameXY) or the first seal or group.
+class CEditSameXY : public CEditCentOpBase
+{
+public:
+    CEditSameXY(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSameX : public CEditCentOpBase
+{
+public:
+    CEditSameX(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSameY : public CEditCentOpBase
+{
+public:
+    CEditSameY(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+// Edge alignments on the first seal or group's rectangle.
+class CEditSameLeft : public CEditCentOpBase
+{
+public:
+    CEditSameLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSameRight : public CEditCentOpBase
+{
+public:
+    CEditSameRight(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSameTop : public CEditCentOpBase
+{
+public:
+    CEditSameTop(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSameBottom : public CEditCentOpBase
+{
+public:
+    CEditSameBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+// Page alignments: the items move as one block to an edge of the view's page.
+class CEditSamePageLeft : public CEditCentOpBase
+{
+public:
+    CEditSamePageLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSamePageRight : public CEditCentOpBase
+{
+public:
+    CEditSamePageRight(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSamePageTop : public CEditCentOpBase
+{
+public:
+    CEditSamePageTop(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+class CEditSamePageBottom : public CEditCentOpBase
+{
+public:
+    CEditSamePageBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items);
+};
+
+#endif // CEDITCENTOPBASE_H
