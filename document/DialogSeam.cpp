@@ -1,0 +1,229 @@
+#include "document/DialogSeam.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDrag>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+DialogSeam *installedSeam = nullptr;
+
+DialogSeam &defaultSeam()
+{
+    static DialogSeam seam;
+    return seam;
+}
+} // namespace
+
+DialogSeam::~DialogSeam() = default;
+
+DialogSeam *DialogSeam::instance()
+{
+    return installedSeam ? installedSeam : &defaultSeam();
+}
+
+DialogSeam *DialogSeam::setInstance(DialogSeam *seam)
+{
+    DialogSeam *previous = installedSeam;
+    installedSeam = seam;
+    return previous;
+}
+
+QMessageBox::StandardButton DialogSeam::showMessage(const SealMessage &message)
+{
+    QMessageBox box(message.icon, message.title, message.text, message.buttons, message.parent);
+    if (message.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(message.defaultButton);
+    for (auto it = message.buttonTexts.cbegin(); it != message.buttonTexts.cend(); ++it) {
+        if (QAbstractButton *button = box.button(it.key()))
+            button->setText(it.value());
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QStringList DialogSeam::getOpenFileNames(QWidget *parent, const QString &caption,
+                                         const QString &dir, const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
+QColor DialogSeam::getColor(const QColor &initial, QWidget *parent, const QString &title,
+                            QColorDialog::ColorDialogOptions options)
+{
+    return QColorDialog::getColor(initial, parent, title, options);
+}
+
+int DialogSeam::execPrintDialog(QPrinter *printer, QWidget *parent)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec();
+}
+
+int DialogSeam::execPageSetupDialog(QPrinter *printer, QWidget *parent)
+{
+    QPageSetupDialog dialog(printer, parent);
+    return dialog.exec();
+}
+
+int DialogSeam::execPrintPreview(QPrinter *printer, QWidget *parent,
+                                 const std::function<void(QPrinter *)> &paint)
+{
+    QPrintPreviewDialog dialog(printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter *target) {
+                         if (paint)
+                             paint(target);
+                     });
+    return dialog.exec();
+}
+
+int DialogSeam::execDialog(QDialog *dialog)
+{
+    return dialog ? dialog->exec() : int(QDialog::Rejected);
+}
+
+QAction *DialogSeam::execMenu(QMenu *menu, const QPoint &globalPos)
+{
+    return menu ? menu->exec(globalPos) : nullptr;
+}
+
+Qt::DropAction DialogSeam::execDrag(QDrag *drag, Qt::DropActions supported,
+                                    Qt::DropAction defaultAction)
+{
+    return drag ? drag->exec(supported, defaultAction) : Qt::IgnoreAction;
+}
+
+void sealCritical(QWidget *parent, const QString &title, const QString &text)
+{
+    SealMessage message;
+    message.parent = parent;
+    message.icon = QMessageBox::Critical;
+    message.title = title;
+    message.text = text;
+    message.buttons = QMessageBox::Ok;
+    DialogSeam::instance()->showMessage(message);
+}
+
+bool sealQuestion(QWidget *parent, const QString &title, const QString &text)
+{
+    SealMessage message;
+    message.parent = parent;
+    message.icon = QMessageBox::Question;
+    message.title = title;
+    message.text = text;
+    message.buttons = QMessageBox::Yes | QMessageBox::No;
+    message.buttonTexts.insert(QMessageBox::Yes, QStringLiteral("是"));
+    message.buttonTexts.insert(QMessageBox::No, QStringLiteral("否"));
+    return DialogSeam::instance()->showMessage(message) == QMessageBox::Yes;
+}
+
+ScriptedDialogSeam::ScriptedDialogSeam() : previous(DialogSeam::setInstance(this)) {}
+
+ScriptedDialogSeam::~ScriptedDialogSeam()
+{
+    DialogSeam::setInstance(previous);
+}
+
+QMessageBox::StandardButton ScriptedDialogSeam::showMessage(const SealMessage &message)
+{
+    messages.append(message);
+    if (!messageAnswers.isEmpty())
+        return messageAnswers.takeFirst();
+    return message.defaultButton != QMessageBox::NoButton ? message.defaultButton
+                                                          : QMessageBox::Ok;
+}
+
+QString ScriptedDialogSeam::getSaveFileName(QWidget *, const QString &caption, const QString &dir,
+                                            const QString &filter)
+{
+    saveRequests.append({caption, dir, filter});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString ScriptedDialogSeam::getOpenFileName(QWidget *, const QString &caption, const QString &dir,
+                                            const QString &filter)
+{
+    openRequests.append({caption, dir, filter});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QStringList ScriptedDialogSeam::getOpenFileNames(QWidget *, const QString &caption,
+                                                 const QString &dir, const QString &filter)
+{
+    openRequests.append({caption, dir, filter});
+    QStringList names;
+    if (!fileAnswers.isEmpty())
+        names.append(fileAnswers.takeFirst());
+    return names;
+}
+
+QColor ScriptedDialogSeam::getColor(const QColor &, QWidget *, const QString &,
+                                    QColorDialog::ColorDialogOptions)
+{
+    ++colorRequests;
+    return colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
+}
+
+int ScriptedDialogSeam::nextDialogAnswer()
+{
+    ++dialogRequests;
+    return dialogAnswers.isEmpty() ? int(QDialog::Rejected) : dialogAnswers.takeFirst();
+}
+
+int ScriptedDialogSeam::execPrintDialog(QPrinter *, QWidget *)
+{
+    return nextDialogAnswer();
+}
+
+int ScriptedDialogSeam::execPageSetupDialog(QPrinter *, QWidget *)
+{
+    return nextDialogAnswer();
+}
+
+int ScriptedDialogSeam::execPrintPreview(QPrinter *printer, QWidget *,
+                                         const std::function<void(QPrinter *)> &paint)
+{
+    const bool answered = !dialogAnswers.isEmpty();
+    const int answer = nextDialogAnswer();
+    if (answered && paint)
+        paint(printer);
+    return answer;
+}
+
+int ScriptedDialogSeam::execDialog(QDialog *)
+{
+    return nextDialogAnswer();
+}
+
+QAction *ScriptedDialogSeam::execMenu(QMenu *, const QPoint &)
+{
+    ++menuRequests;
+    return menuAnswers.isEmpty() ? nullptr : menuAnswers.takeFirst();
+}
+
+Qt::DropAction ScriptedDialogSeam::execDrag(QDrag *drag, Qt::DropActions, Qt::DropAction)
+{
+    ++dragRequests;
+    // A drag that ran is deleted by the toolkit; one that never runs is deleted here.
+    if (drag)
+        drag->deleteLater();
+    return dragAnswers.isEmpty() ? Qt::IgnoreAction : dragAnswers.takeFirst();
+}

@@ -1,0 +1,341 @@
+// Document and template files: bytes from the format tables, round trips, damaged files.
+#include "core/SealFactory.h"
+#include "core/SealItemList.h"
+#include "document/SealDocFile.h"
+#include "seals/CShuiPXSeal.h"
+#include "seals/CZhuHeSeal.h"
+#include "support/sealtest.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+namespace {
+
+// Body of a default horizontal line (kind 25 at (0, 0) mm, red, frame 40 x 1 mm), 179 bytes.
+QByteArray defaultLineBodyHex()
+{
+    return QByteArray("00000001" "00" "00" "00"
+                      "0000000000000000" "0000000000000000"
+                      "00000019" "00" "01" "00000002"
+                      "01" "ffff" "ffff" "0000" "0000" "0000"
+                      "0000000000000000" "00" "00000000"
+                      "0000000000000000" "00000000" "00" "01" "01" "01"
+                      "3ff0000000000000" "3ff0000000000000" "4044000000000000" "00000000"
+                      "0000000000000000"
+                      "01" "00" "0000000000000000" "4014000000000000" "0000000000000000"
+                      "0000000000000000" "4014000000000000" "01" "01" "3fb47ae147ae147b"
+                      "00000000" "00" "00" "00"
+                      "01" "ffff" "ffff" "0000" "0000" "0000");
+}
+
+// "qhlib" as a stream string: byte count 10, then UTF-16 big-endian.
+const QByteArray kTagHex = "0000000a" "0071" "0068" "006c" "0069" "0062";
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// One line, a group of two lines and a round official seal.
+QList<QGraphicsItem *> sampleItems()
+{
+    auto *line = new CShuiPXSeal();
+    line->SetCenterPt(QPointF(30, 40));
+    auto *group = new CZhuHeSeal(nullptr);
+    auto *a = new CShuiPXSeal();
+    a->SetCenterPt(QPointF(10, 10));
+    auto *b = new CShuiPXSeal();
+    b->SetCenterPt(QPointF(60, 10));
+    group->addToGroup({a, b});
+    return {line, group, createSeal(ST_YUANG)};
+}
+
+QByteArray templateBytes(const QPixmap &preview, const QList<QGraphicsItem *> &items)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QStringLiteral("qhlib") << qint32(1) << preview << items;
+    return bytes;
+}
+
+} // namespace
+
+class TestDocFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void documentBytes_data();
+    void documentBytes();
+    void documentRoundTripKeepsBytesAndOrder();
+    void emptyTemplateBytes();
+    void templateHeaderAndPreview();
+    void templateFormatNumberIsNotChecked();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void cutAtEveryOffsetIsRefused_data();
+    void cutAtEveryOffsetIsRefused();
+    void flippedBytesNeverCrash();
+    void unwritablePlaceFailsAndKeepsOldFile();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestDocFiles::init()
+{
+    QVERIFY(dir.isValid());
+}
+
+void TestDocFiles::documentBytes_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("empty page: six bytes") << 0 << QByteArray("0003" "00000000");
+    QTest::newRow("one default line")
+        << 1 << QByteArray("0003" "00000001" "00000019") + defaultLineBodyHex();
+}
+
+void TestDocFiles::documentBytes()
+{
+    QFETCH(int, lines);
+    QFETCH(QByteArray, hex);
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < lines; ++i)
+        items.append(new CShuiPXSeal());
+    const QString path = dir.filePath(QStringLiteral("doc.qhz"));
+    QCOMPARE(writeSealDocument(path, items), SealFileStatus::Ok);
+    qDeleteAll(items);
+    QCOMPARE(readFile(path).toHex(), hex);
+
+    QList<QGraphicsItem *> back;
+    QCOMPARE(readSealDocument(path, back), SealFileStatus::Ok);
+    QCOMPARE(back.size(), lines);
+    if (lines == 1) {
+        auto *line = dynamic_cast<CShuiPXSeal *>(back.first());
+        QVERIFY(line);
+        QCOMPARE(line->mainKuang.dWidth, 40.0);
+    }
+    qDeleteAll(back);
+}
+
+void TestDocFiles::documentRoundTripKeepsBytesAndOrder()
+{
+    QList<QGraphicsItem *> items = sampleItems();
+    const QString first = dir.filePath(QStringLiteral("first.qhz"));
+    const QString second = dir.filePath(QStringLiteral("second.qhz"));
+    QCOMPARE(writeSealDocument(first, items), SealFileStatus::Ok);
+    qDeleteAll(items);
+
+    QList<QGraphicsItem *> back;
+    QCOMPARE(readSealDocument(first, back), SealFileStatus::Ok);
+    QCOMPARE(back.size(), 3);
+    QVERIFY(dynamic_cast<CShuiPXSeal *>(back.at(0)));
+    auto *group = dynamic_cast<CZhuHeSeal *>(back.at(1));
+    QVERIFY(group);
+    QCOMPARE(group->members().size(), 2);
+    QCOMPARE(static_cast<CSealBase *>(back.at(2))->iSealType, ST_YUANG);
+    QCOMPARE(writeSealDocument(second, back), SealFileStatus::Ok);
+    qDeleteAll(back);
+    QCOMPARE(readFile(second), readFile(first));
+}
+
+void TestDocFiles::emptyTemplateBytes()
+{
+    // Nothing selected: the tag, the number 1, an empty picture (marker 0) and no items.
+    const QString path = dir.filePath(QStringLiteral("empty.qhzl"));
+    QCOMPARE(writeSealTemplate(path, QPixmap(), {}), SealFileStatus::Ok);
+    QCOMPARE(readFile(path).toHex(),
+             kTagHex + QByteArray("00000001" "00000000" "0003" "00000000"));
+
+    QList<QGraphicsItem *> items;
+    QImage preview(3, 3, QImage::Format_ARGB32);
+    QCOMPARE(readSealTemplate(path, items, &preview), SealFileStatus::Ok);
+    QVERIFY(items.isEmpty());
+    QVERIFY(preview.isNull());
+}
+
+void TestDocFiles::templateHeaderAndPreview()
+{
+    QPixmap preview(120, 120);
+    preview.fill(QColor(255, 255, 255));
+    {
+        QPainter painter(&preview);
+        painter.fillRect(QRect(40, 10, 40, 100), QColor(255, 0, 0));
+    }
+    QList<QGraphicsItem *> items{new CShuiPXSeal()};
+    const QString path = dir.filePath(QStringLiteral("one.qhzl"));
+    QCOMPARE(writeSealTemplate(path, preview, items), SealFileStatus::Ok);
+    qDeleteAll(items);
+
+    const QByteArray bytes = readFile(path);
+    // Tag, format 1, picture marker 1, then a PNG signature.
+    QCOMPARE(bytes.left(22).toHex(), kTagHex + QByteArray("00000001" "00000001"));
+    QCOMPARE(bytes.mid(22, 8).toHex(), QByteArray("89504e470d0a1a0a"));
+    // The file ends with the item list of one default line.
+    const QByteArray list = QByteArray::fromHex(QByteArray("0003" "00000001" "00000019")
+                                                + defaultLineBodyHex());
+    QVERIFY(bytes.endsWith(list));
+
+    QList<QGraphicsItem *> back;
+    QImage picture;
+    QCOMPARE(readSealTemplate(path, back, &picture), SealFileStatus::Ok);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(picture.size(), QSize(120, 120));
+    QCOMPARE(picture.pixelColor(60, 60), QColor(255, 0, 0));
+    QCOMPARE(picture.pixelColor(20, 60), QColor(255, 255, 255));
+    qDeleteAll(back);
+}
+
+void TestDocFiles::templateFormatNumberIsNotChecked()
+{
+    QByteArray bytes = QByteArray::fromHex(kTagHex + "00000007" "00000000" "0003" "00000001"
+                                           "00000019" + defaultLineBodyHex());
+    const QString path = dir.filePath(QStringLiteral("seven.qhzl"));
+    QVERIFY(writeFile(path, bytes));
+    QList<QGraphicsItem *> items;
+    QCOMPARE(readSealTemplate(path, items), SealFileStatus::Ok);
+    QCOMPARE(items.size(), 1);
+    qDeleteAll(items);
+}
+
+void TestDocFiles::damagedFilesAreRefused_data()
+{
+    QTest::addColumn<bool>("isTemplate");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("empty document file") << false << QByteArray();
+    QTest::newRow("list version 9") << false << QByteArray("0009" "00000000");
+    QTest::newRow("count beyond the bytes") << false << QByteArray("0003" "7fffffff" "00000019");
+    QTest::newRow("unknown kind") << false << QByteArray("0003" "00000001" "00000063");
+    QTest::newRow("negative kind") << false << QByteArray("0003" "00000001" "ffffffff");
+    QTest::newRow("body cut short") << false
+                                    << QByteArray("0003" "00000001" "00000019" "00000001");
+    QTest::newRow("tag in another case")
+        << true << QByteArray("0000000a" "0071" "0068" "006c" "0069" "0042" "00000001"
+                              "00000000" "0003" "00000000");
+    QTest::newRow("document read as template") << true << QByteArray("0003" "00000000");
+    QTest::newRow("tag of huge length") << true << QByteArray("7ffffffe" "0071");
+    QTest::newRow("preview marker without picture")
+        << true << kTagHex + QByteArray("00000001" "00000001" "0003" "00000000");
+    QTest::newRow("preview that is no PNG")
+        << true << kTagHex + QByteArray("00000001" "00000001" "89504e470d0a1a0a" "00000000");
+    QTest::newRow("template without items")
+        << true << kTagHex + QByteArray("00000001" "00000000");
+}
+
+void TestDocFiles::damagedFilesAreRefused()
+{
+    QFETCH(bool, isTemplate);
+    QFETCH(QByteArray, hex);
+    const QString path = dir.filePath(QStringLiteral("damaged"));
+    QVERIFY(writeFile(path, QByteArray::fromHex(hex)));
+    QList<QGraphicsItem *> items;
+    QString detail;
+    const SealFileStatus status = isTemplate ? readSealTemplate(path, items, nullptr, &detail)
+                                             : readSealDocument(path, items, &detail);
+    QCOMPARE(status, SealFileStatus::BadFormat);
+    QVERIFY(items.isEmpty());
+    QVERIFY(!detail.isEmpty());
+}
+
+void TestDocFiles::cutAtEveryOffsetIsRefused_data()
+{
+    QTest::addColumn<bool>("isTemplate");
+    QPixmap preview(12, 12);
+    preview.fill(QColor(0, 0, 255));
+    QList<QGraphicsItem *> items = sampleItems();
+    QByteArray document;
+    {
+        QDataStream out(&document, QIODevice::WriteOnly);
+        out << items;
+    }
+    const QByteArray tmpl = templateBytes(preview, items);
+    qDeleteAll(items);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("document") << false << document;
+    QTest::newRow("template") << true << tmpl;
+}
+
+void TestDocFiles::cutAtEveryOffsetIsRefused()
+{
+    QFETCH(bool, isTemplate);
+    QFETCH(QByteArray, bytes);
+    // libpng itself prints its complaints about the cut pictures to stderr.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio=false"));
+    for (int cut = 0; cut < bytes.size(); ++cut) {
+        QBuffer buffer;
+        buffer.setData(bytes.left(cut));
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QList<QGraphicsItem *> items;
+        SealFileStatus status;
+        if (isTemplate) {
+            status = readSealTemplate(&buffer, items);
+        } else {
+            const QString path = dir.filePath(QStringLiteral("cut.qhz"));
+            QVERIFY(writeFile(path, bytes.left(cut)));
+            status = readSealDocument(path, items);
+        }
+        if (status != SealFileStatus::BadFormat)
+            QFAIL(qPrintable(QStringLiteral("cut at %1 was accepted").arg(cut)));
+        QVERIFY(items.isEmpty());
+    }
+}
+
+void TestDocFiles::flippedBytesNeverCrash()
+{
+    QPixmap preview(8, 8);
+    preview.fill(QColor(0, 128, 0));
+    QList<QGraphicsItem *> items = sampleItems();
+    const QByteArray bytes = templateBytes(preview, items);
+    qDeleteAll(items);
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio=false"));
+    int refused = 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        QByteArray flipped = bytes;
+        flipped[i] = char(flipped.at(i) ^ 0xff);
+        QBuffer buffer(&flipped);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QList<QGraphicsItem *> back;
+        const SealFileStatus status = readSealTemplate(&buffer, back);
+        QVERIFY(status == SealFileStatus::Ok || status == SealFileStatus::BadFormat);
+        if (status == SealFileStatus::BadFormat) {
+            QVERIFY(back.isEmpty());
+            ++refused;
+        }
+        qDeleteAll(back);
+    }
+    // Every byte of the tag and the picture is guarded.
+    QVERIFY(refused >= 18);
+}
+
+void TestDocFiles::unwritablePlaceFailsAndKeepsOldFile()
+{
+    QList<QGraphicsItem *> items{new CShuiPXSeal()};
+    const QString missing = dir.filePath(QStringLiteral("no such folder/doc.qhz"));
+    QString detail;
+    QCOMPARE(writeSealDocument(missing, items, &detail), SealFileStatus::OpenFailed);
+    QVERIFY(!detail.isEmpty());
+    QCOMPARE(writeSealTemplate(dir.path(), QPixmap(), items), SealFileStatus::OpenFailed);
+    QVERIFY(QFileInfo(dir.path()).isDir());
+    qDeleteAll(items);
+}
+
+SEAL_TEST_MAIN(TestDocFiles)
+#include "tst_docfiles.moc"
