@@ -8,26 +8,17 @@
 class QGraphicsItem;
 
 // Deletion as an exchange of whole sets of top-level items: lstItem is the set the page
-// shows after the next Operate(). Items off the page stay alive while a delete record
-// holds them; the last delete record that holds an item still off the page frees it
-// (with its members). Groups left without members are never freed here: they belong to
-// whoever emptied them.
+// shows after the next Operate(). The items are not owned: those taken off the page are
+// kept alive by the view, which frees the ones still off the page when it ends.
 class CEditDelSeal : public CEditRecord
 {
 public:
     // Takes the given items off the page at once; items not on the page are ignored.
     CEditDelSeal(LabelGraphicsView *view, QList<QGraphicsItem *> items);
-    ~CEditDelSeal() override;
 
     void Operate() override;
 
-    // Number of delete records that now hold the item (0 when none).
-    static int holdCount(const QGraphicsItem *item);
-
     QList<QGraphicsItem *> lstItem;
-
-private:
-    void setHeld(const QList<QGraphicsItem *> &items);
 };
 
 #endif // CEDITDELSEAL_H

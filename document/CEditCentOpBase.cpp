@@ -1,0 +1,252 @@
+#include "document/CEditCentOpBase.h"
+
+#include "core/CSealBase.h"
+#include "core/SealItemList.h"
+#include "document/LabelGraphicsView.h"
+#include "seals/CZhuHeSeal.h"
+
+#include <QGraphicsItem>
+
+namespace {
+
+// Centre in millimetres of a seal or group; other items have none.
+QPointF centreOf(QGraphicsItem *item)
+{
+    if (auto *seal = dynamic_cast<CSealBase *>(item))
+        return seal->GetCenterPt();
+    if (auto *group = dynamic_cast<CZhuHeSeal *>(item))
+        return group->GetCenterPt();
+    return QPointF(0, 0);
+}
+
+bool movable(QGraphicsItem *item)
+{
+    return dynamic_cast<CSealBase *>(item) || dynamic_cast<CZhuHeSeal *>(item);
+}
+
+// Rectangle in page units: a seal's turned extent, a group's union of its members.
+QRectF rectOf(QGraphicsItem *item)
+{
+    if (auto *seal = dynamic_cast<CSealBase *>(item))
+        return seal->GetSealRect();
+    if (auto *group = dynamic_cast<CZhuHeSeal *>(item))
+        return group->boundingRect();
+    return QRectF();
+}
+
+// First seal or group of the list (first seal only when groups are not taken).
+QGraphicsItem *reference(const QList<QGraphicsItem *> &items, bool takeGroups)
+{
+    for (QGraphicsItem *item : items) {
+        if (dynamic_cast<CSealBase *>(item) || (takeGroups && dynamic_cast<CZhuHeSeal *>(item)))
+            return item;
+    }
+    return nullptr;
+}
+
+// A distance in page units turned into millimetres the way the alignments always did:
+// a single-precision step, added in double precision.
+double pageStepToMm(double distance)
+{
+    const float step = static_cast<float>(distance) / 100.0f;
+    return static_cast<double>(step);
+}
+
+enum Edge { Left, Right, Top, Bottom };
+
+QList<QPointF> edgeTargets(const QList<QGraphicsItem *> &items, Edge edge)
+{
+    QGraphicsItem *ref = reference(items, true);
+    if (!ref)
+        return {};
+    const QRectF r0 = rectOf(ref);
+    if (r0.width() == 0 && r0.height() == 0)
+        return {};
+    QList<QPointF> targets;
+    for (QGraphicsItem *item : items) {
+        QPointF c = centreOf(item);
+        if (movable(item) && item != ref) {
+            const QRectF r = rectOf(item);
+            switch (edge) {
+            case Left: c.rx() += pageStepToMm(r0.x() - r.x()); break;
+            case Right: c.rx() += pageStepToMm((r0.x() + r0.width()) - (r.x() + r.width())); break;
+            case Top: c.ry() += pageStepToMm(r0.y() - r.y()); break;
+            case Bottom: c.ry() += pageStepToMm((r0.y() + r0.height()) - (r.y() + r.height())); break;
+            }
+        }
+        targets.append(c);
+    }
+    return targets;
+}
+
+QList<QPointF> pageTargets(LabelGraphicsView *view, const QList<QGraphicsItem *> &given, Edge edge)
+{
+    QList<QGraphicsItem *> present = given;
+    present.removeAll(nullptr);
+    const QRectF b = getBround(present);
+    const QSizeF page = view ? view->getPageSize() : QSizeF(0, 0);
+    double d = 0;
+    switch (edge) {
+    case Left: d = -b.x(); break;
+    case Right: d = page.width() - (b.x() + b.width()); break;
+    case Top: d = -b.y(); break;
+    case Bottom: d = page.height() - (b.y() + b.height()); break;
+    }
+    const double step = pageStepToMm(d);
+    QList<QPointF> targets;
+    for (QGraphicsItem *item : given) {
+        QPointF c = centreOf(item);
+        if (movable(item)) {
+            if (edge == Left || edge == Right)
+                c.rx() += step;
+            else
+                c.ry() += step;
+        }
+        targets.append(c);
+    }
+    return targets;
+}
+
+} // namespace
+
+CEditCentOpBase::CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditRecord(view)
+    , lstItem(items)
+{
+}
+
+QList<QPointF> CEditCentOpBase::getItemCenterPt(QList<QGraphicsItem *> items)
+{
+    QList<QPointF> centres;
+    centres.reserve(items.size());
+    for (QGraphicsItem *item : items)
+        centres.append(centreOf(item));
+    return centres;
+}
+
+void CEditCentOpBase::setItemCenterPt(QList<QGraphicsItem *> items, QList<QPointF> centres)
+{
+    if (items.size() != centres.size() || items.isEmpty())
+        return;
+    for (int i = 0; i < items.size(); ++i) {
+        if (auto *seal = dynamic_cast<CSealBase *>(items.at(i)))
+            seal->SetCenterPt(centres.at(i));
+        else if (auto *group = dynamic_cast<CZhuHeSeal *>(items.at(i)))
+            group->SetCenterPt(centres.at(i));
+    }
+}
+
+void CEditCentOpBase::Operate()
+{
+    const QList<QPointF> current = getItemCenterPt(lstItem);
+    setItemCenterPt(lstItem, lstCenterPt);
+    lstCenterPt = current;
+    CEditRecord::Operate();
+}
+
+CEditMove::CEditMove(LabelGraphicsView *view, QList<QGraphicsItem *> items, QPointF offset)
+    : CEditCentOpBase(view, items)
+{
+    for (QGraphicsItem *item : items)
+        lstCenterPt.append(centreOf(item) + offset);
+    Operate();
+}
+
+CEditSameXY::CEditSameXY(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    if (QGraphicsItem *ref = reference(items, false)) {
+        const QPointF target = centreOf(ref);
+        for (int i = 0; i < items.size(); ++i)
+            lstCenterPt.append(target);
+    }
+    Operate();
+}
+
+CEditSameX::CEditSameX(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    QGraphicsItem *ref = reference(items, true);
+    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
+    if (ref && !(r.x() == 0 && r.y() == 0)) {
+        for (QGraphicsItem *item : items) {
+            QPointF c = centreOf(item);
+            if (movable(item))
+                c.setX(r.x());
+            lstCenterPt.append(c);
+        }
+    }
+    Operate();
+}
+
+CEditSameY::CEditSameY(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    QGraphicsItem *ref = reference(items, true);
+    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
+    if (ref && !(r.x() == 0 && r.y() == 0)) {
+        for (QGraphicsItem *item : items) {
+            QPointF c = centreOf(item);
+            if (movable(item))
+                c.setY(r.y());
+            lstCenterPt.append(c);
+        }
+    }
+    Operate();
+}
+
+CEditSameLeft::CEditSameLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = edgeTargets(items, Left);
+    Operate();
+}
+
+CEditSameRight::CEditSameRight(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = edgeTargets(items, Right);
+    Operate();
+}
+
+CEditSameTop::CEditSameTop(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = edgeTargets(items, Top);
+    Operate();
+}
+
+CEditSameBottom::CEditSameBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = edgeTargets(items, Bottom);
+    Operate();
+}
+
+CEditSamePageLeft::CEditSamePageLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = pageTargets(view, items, Left);
+    Operate();
+}
+
+CEditSamePageRight::CEditSamePageRight(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = pageTargets(view, items, Right);
+    Operate();
+}
+
+CEditSamePageTop::CEditSamePageTop(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = pageTargets(view, items, Top);
+    Operate();
+}
+
+CEditSamePageBottom::CEditSamePageBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items)
+    : CEditCentOpBase(view, items)
+{
+    lstCenterPt = pageTargets(view, items, Bottom);
+    Operate();
+}
