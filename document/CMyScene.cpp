@@ -156,3 +156,5 @@ void CMyScene::drawSingleSelFlag(QPainter *painter, const QRectF &rect)
     for (const QRectF &square : selFlagRects(rect))
         painter->drawRect(square);
 }
+
+#include "moc_CMyScene.cpp"

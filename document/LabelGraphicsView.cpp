@@ -251,3 +251,5 @@ void LabelGraphicsView::visibleVerizScrollBar(bool visible)
 {
     verticalScrollBar()->setVisible(visible);
 }
+
+#include "moc_LabelGraphicsView.cpp"
