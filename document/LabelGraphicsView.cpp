@@ -2,8 +2,15 @@
 
 #include "core/CSealBase.h"
 #include "core/SealItemList.h"
+#include "document/CEditCentOpBase.h"
+#include "document/CEditChangeColor.h"
+#include "document/CEditChangeLayer.h"
+#include "document/CEditDelSeal.h"
+#include "document/CEditRecord.h"
+#include "document/CRecordCtrl.h"
 #include "seals/CZhuHeSeal.h"
 
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTransform>
 
@@ -14,7 +21,53 @@ namespace {
 // Page units per inch: 1/100 mm.
 const double kPageUnitsPerInch = 2540.0;
 
+const QSize kCursorSize(22, 22);
+
+QCursor zoomCursor(const QString &resource)
+{
+    const QPixmap picture(resource);
+    return QCursor(picture.scaled(kCursorSize, Qt::IgnoreAspectRatio, Qt::FastTransformation), 0,
+                   0);
+}
+
 } // namespace
+
+LabelGraphicsView::LabelGraphicsView()
+    : QGraphicsView(static_cast<QWidget *>(nullptr)),
+      pRecordCtrl(nullptr),
+      zoomOutCursor(zoomCursor(QStringLiteral(":/cursor/rc/cursor/ZooInCursor.png"))),
+      zoomInCursor(zoomCursor(QStringLiteral(":/cursor/rc/cursor/zoomcurso.png"))),
+      pItemMenu(nullptr),
+      pPageMenu(nullptr),
+      pageSize(21000, 29700),
+      bMousePress(false),
+      fScale(1.0f),
+      processMode(PM_SELECT)
+{
+    qRegisterMetaType<ViewOPCommand>("ViewOPCommand");
+    qRegisterMetaType<OPerateOb>("OPerateOb");
+
+    setAcceptDrops(true);
+    setScene(&scene);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+
+    pRecordCtrl = new CRecordCtrl();
+
+    connect(&scene, &QGraphicsScene::selectionChanged, this,
+            &LabelGraphicsView::selectionChanged);
+}
+
+LabelGraphicsView::~LabelGraphicsView()
+{
+    delete pRecordCtrl;
+    pRecordCtrl = nullptr;
+    qDeleteAll(lstCreatObj);
+    lstCreatObj.clear();
+    // The scene member goes next and deletes the items still on the page.
+    setScene(nullptr);
+}
 
 void LabelGraphicsView::applyScale()
 {
@@ -180,18 +233,11 @@ void LabelGraphicsView::addSealItems(QList<QGraphicsItem *> &items)
         emit OperateFinish(OP_MODIFY);
 }
 
-void LabelGraphicsView::keepOffPage(QGraphicsItem *item)
-{
-    if (item && !lstOffPage.contains(item))
-        lstOffPage.append(item);
-}
-
 void LabelGraphicsView::removeItem(QGraphicsItem *item)
 {
     if (!item)
         return;
     scene.removeItem(item);
-    keepOffPage(item);
     emit OperateFinish(OP_MODIFY);
 }
 
@@ -206,7 +252,6 @@ void LabelGraphicsView::removeSelectedItems()
         if (CZhuHeSeal *group = dynamic_cast<CZhuHeSeal *>(item))
             group->clearContain();
         scene.removeItem(item);
-        keepOffPage(item);
     }
     scene.update(bounds.adjusted(-250, -250, 250, 250));
     scene.clearSelection();
@@ -219,7 +264,6 @@ void LabelGraphicsView::removeAllItems()
     const QList<QGraphicsItem *> top = topLevelItems();
     for (QGraphicsItem *item : top) {
         scene.removeItem(item);
-        keepOffPage(item);
     }
 }
 
@@ -250,6 +294,141 @@ void LabelGraphicsView::visibleHorizScrollBar(bool visible)
 void LabelGraphicsView::visibleVerizScrollBar(bool visible)
 {
     verticalScrollBar()->setVisible(visible);
+}
+
+void LabelGraphicsView::selectedItemToTop()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (selected.size() != 1)
+        return;
+    addRecord(new CEditChangeLayer(this, selected.first(), 0));
+}
+
+void LabelGraphicsView::selectedToBottom()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (selected.size() != 1)
+        return;
+    addRecord(new CEditChangeLayer(this, selected.first(), getGraphicsItemNum() - 1));
+}
+
+// The item alignments act only on a selection; the page alignments record always.
+void LabelGraphicsView::setSelectedSameXY()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditSameXY(this, selected));
+}
+
+void LabelGraphicsView::setSelectedSameLeft()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditSameLeft(this, selected));
+}
+
+void LabelGraphicsView::setSelectedSameRight()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditSameRight(this, selected));
+}
+
+void LabelGraphicsView::setSelectedSameTop()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditSameTop(this, selected));
+}
+
+void LabelGraphicsView::setSelectedSameBottom()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditSameBottom(this, selected));
+}
+
+void LabelGraphicsView::setSelectedSameX()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditSameX(this, selected));
+}
+
+void LabelGraphicsView::setSelectedSameY()
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditSameY(this, selected));
+}
+
+void LabelGraphicsView::setSelectedSamePageLeft()
+{
+    addRecord(new CEditSamePageLeft(this, scene.selectedItems()));
+}
+
+void LabelGraphicsView::setSelectedSamePageRight()
+{
+    addRecord(new CEditSamePageRight(this, scene.selectedItems()));
+}
+
+void LabelGraphicsView::setSelectedSamePageTop()
+{
+    addRecord(new CEditSamePageTop(this, scene.selectedItems()));
+}
+
+void LabelGraphicsView::setSelectedSamePageBottom()
+{
+    addRecord(new CEditSamePageBottom(this, scene.selectedItems()));
+}
+
+void LabelGraphicsView::setSelectedItemColor(QColor color)
+{
+    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    if (!selected.isEmpty())
+        addRecord(new CEditChangeColor(this, selected, color));
+}
+
+void LabelGraphicsView::delSelectedSeal()
+{
+    addRecord(new CEditDelSeal(this, scene.selectedItems()));
+}
+
+void LabelGraphicsView::delAllSeal()
+{
+    addRecord(new CEditDelSeal(this, scene.items(Qt::DescendingOrder)));
+}
+
+void LabelGraphicsView::addRecord(CEditRecord *record)
+{
+    if (pRecordCtrl)
+        pRecordCtrl->Add(record);
+    emit OperateFinish(OP_MODIFY);
+}
+
+void LabelGraphicsView::recordOperate(CEditRecord *record)
+{
+    addRecord(record);
+}
+
+bool LabelGraphicsView::EnableUndo()
+{
+    return pRecordCtrl && pRecordCtrl->EnableUndo();
+}
+
+bool LabelGraphicsView::EnableRedo()
+{
+    return pRecordCtrl && pRecordCtrl->EnableRedo();
+}
+
+bool LabelGraphicsView::Undo()
+{
+    return pRecordCtrl && pRecordCtrl->Undo();
+}
+
+bool LabelGraphicsView::Redo()
+{
+    return pRecordCtrl && pRecordCtrl->Redo();
 }
 
 #include "moc_LabelGraphicsView.cpp"

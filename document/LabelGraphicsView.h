@@ -160,9 +160,7 @@ public:
     // Item services. None of them deletes an item.
     void addZuHeSeal(CZhuHeSeal *group);
     void addSealItems(QList<QGraphicsItem *> &items);
-    // Items that leave the page through these three stay alive while the edit history
-    // may refer to them; the view frees those still off the page when it ends, after
-    // its history. Callers do not delete them.
+    // Takes the item off the page without deleting it; the caller owns it from then on.
     void removeItem(QGraphicsItem *item);
     void removeSelectedItems();
     void removeAllItems();
@@ -204,7 +202,6 @@ private:
     QList<QGraphicsItem *> topLevelItems() const;
     void applyScale();
     void addRecord(CEditRecord *record);
-    void keepOffPage(QGraphicsItem *item);
 
     CRecordCtrl *pRecordCtrl;
     QCursor zoomOutCursor;
@@ -220,8 +217,6 @@ private:
     CMyScene scene;
     ProcessMode processMode;
     QList<QGraphicsItem *> lstCreatObj;
-    // Every item the view took off the page; freed at the end unless back on the page.
-    QList<QGraphicsItem *> lstOffPage;
 };
 
 #endif // LABELGRAPHICSVIEW_H
