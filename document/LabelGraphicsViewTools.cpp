@@ -6,6 +6,7 @@
 #include "core/SealItemList.h"
 #include "document/CEditCentOpBase.h"
 #include "document/CEditChangeSize.h"
+#include "document/DialogSeam.h"
 #include "seals/CImageSeal.h"
 #include "seals/CZhuHeSeal.h"
 
@@ -75,10 +76,10 @@ Qt::CursorShape handleCursor(ProcessMode handle)
     }
 }
 
-// The one place where a context menu runs its modal loop.
+// Context menus run their modal loop through the dialog seam.
 void execContextMenu(QMenu *menu, const QPoint &globalPos)
 {
-    menu->exec(globalPos);
+    DialogSeam::instance()->execMenu(menu, globalPos);
 }
 
 } // namespace
