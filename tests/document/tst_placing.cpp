@@ -376,6 +376,10 @@ void TestPlacing::dragMoveRefusesTheDesk()
     const QPoint onPage = view->mapFromScene(QPointF(3000, 2000));
     const QPoint onDesk = view->mapFromScene(QPointF(-1000, -1000));
     std::unique_ptr<QMimeData> mime(libItemData(payloadOf({})));
+    // Moves reach the widget that took the drag's enter.
+    QDragEnterEvent enter(onPage, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
 
     QDragMoveEvent overPage(onPage, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     overPage.setAccepted(false);
