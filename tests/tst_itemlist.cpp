@@ -421,6 +421,16 @@ void TestItemList::previewIcon()
         const QImage preview =
             createSealIcon(116, 116, static_cast<SEAL_TYPE>(type)).pixmap(116, 116).toImage();
         QCOMPARE(preview.size(), QSize(116, 116));
+        // Every kind draws some ink but the empty picture item, which stays white.
+        int inked = 0;
+        for (int y = 0; y < preview.height(); ++y)
+            for (int x = 0; x < preview.width(); ++x)
+                if (preview.pixelColor(x, y) != QColor(255, 255, 255))
+                    ++inked;
+        if (type == ST_IMAGE)
+            QCOMPARE(inked, 0);
+        else
+            QVERIFY2(inked > 20, qPrintable(QString("kind %1 draws no ink").arg(type)));
         painter.drawImage(((type - 1) % 10) * 120 + 2, ((type - 1) / 10) * 120 + 2, preview);
     }
     painter.end();
