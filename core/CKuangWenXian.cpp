@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -17,6 +18,9 @@ namespace {
 // The program's pi, kept at this precision so the patterns stay as they were.
 constexpr double kPi = 3.1415926;
 constexpr double kTwoPi = 6.2831852;
+// The property page offers at most 99 lines; a larger count read from a damaged or
+// hostile file is kept but generates no more than this, so drawing cannot hang.
+constexpr int kMaxLineNum = 9999;
 
 // One outline the lines start or end on: its perimeter, its width (for the curve
 // bend) and the point at a distance along its walk.
@@ -59,7 +63,7 @@ bool isFinite(QPointF p)
 // Lays out the lines; start is 0.5 (lines centred in their steps) or 1 (triangle).
 void buildLines(CWenLine &wenLine, const Outline &outer, const Outline &inner, double start)
 {
-    const int n = wenLine.iLineNum;
+    const int n = std::min(wenLine.iLineNum, kMaxLineNum);
     const double stepO = outer.perimeter / n;
     const double stepI = inner.perimeter / n;
     for (int i = 0; i < n; ++i) {

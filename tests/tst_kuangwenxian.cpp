@@ -362,6 +362,9 @@ void TestKuangWenXian::degenerateFrames_data()
         << row(KUANG_JUXING, 0, 30, 1, 4, true, true) << 4;
     QTest::newRow("rectangle without width, curved")
         << row(KUANG_JUXING, 0, 30, 1, 4, false, true) << 0;
+    // A count from a hostile file is kept but generates a bounded number of lines.
+    QTest::newRow("count of 2^31 - 1 from a file")
+        << row(KUANG_JUXING, 40, 30, 1, 2147483647, true, true) << 9999;
 }
 
 void TestKuangWenXian::degenerateFrames()
