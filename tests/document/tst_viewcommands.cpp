@@ -389,7 +389,8 @@ void TestViewCommands::deleteCommands()
     QVERIFY((a->flags() & QGraphicsItem::ItemIsSelectable) && (a->flags() & QGraphicsItem::ItemIsMovable));
     QVERIFY(view.Redo());
     QVERIFY(view.getScene()->items().isEmpty());
-    // The redone deletion holds the items; the view's end frees them with its history.
+    QVERIFY(view.Undo());
+    QCOMPARE(view.getGraphicsItemNum(), 3);
 }
 
 void TestViewCommands::addAndRemoveServices()
