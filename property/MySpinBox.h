@@ -1,0 +1,14 @@
+#ifndef MYSPINBOX_H
+#define MYSPINBOX_H
+
+#include <QSpinBox>
+
+// Whole-number box of the property pages: red text, -9999 to 9999, step 1.
+class MySpinBox : public QSpinBox
+{
+    Q_OBJECT
+public:
+    explicit MySpinBox(QWidget *parent = nullptr);
+};
+
+#endif
