@@ -465,8 +465,11 @@ void TestPlacing::pictureDroppedOnSealBecomesItsEmblem()
     std::unique_ptr<CImageSeal> dropped(dynamic_cast<CImageSeal *>(read.first()));
     QVERIFY(dropped);
 
+    // A drop while an item waits to be placed ends placing; the waiting item stays unseen.
+    view->CreateSeal(ST_STARX, Qt::red);
     QSignalSpy finished(view.get(), &LabelGraphicsView::OperateFinish);
     const DropResult result = dragAndDrop(*view, mime.get(), view->mapFromScene(QPointF(5200, 4900)));
+    QCOMPARE(view->getCreatObjLst().size(), 1);
     QVERIFY(result.dropAccepted);
     QCOMPARE(result.action, Qt::CopyAction);
     QCOMPARE(view->getScene()->items().size(), 1); // no new item
