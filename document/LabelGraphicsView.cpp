@@ -197,18 +197,12 @@ int LabelGraphicsView::setItemLayer(QGraphicsItem *item, int layer)
         return -1;
     layers.swapItemsAt(at, layer);
 
-    // Restack: the first entry is added last and so stands on top. Taking an item off
-    // the scene drops its selection, which is given back afterwards.
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
-    {
-        const QSignalBlocker blocker(&scene);
-        for (QGraphicsItem *entry : layers)
-            scene.removeItem(entry);
-        for (int i = int(layers.size()) - 1; i >= 0; --i)
-            scene.addItem(layers.at(i));
-        for (QGraphicsItem *entry : selected)
-            entry->setSelected(true);
-    }
+    // Restack: the first entry is added last and so stands on top. Items keep their
+    // selection through the toolkit's removal and adding.
+    for (QGraphicsItem *entry : layers)
+        scene.removeItem(entry);
+    for (int i = int(layers.size()) - 1; i >= 0; --i)
+        scene.addItem(layers.at(i));
     return layer;
 }
 

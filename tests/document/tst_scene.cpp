@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -92,6 +93,7 @@ class TestScene : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void construction();
     void settersKeepValues();
     void backgroundPageView();
@@ -106,6 +108,11 @@ private slots:
     void removeItemKeepsItem();
     void pageWithSealsPicture();
 };
+
+void TestScene::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+}
 
 void TestScene::construction()
 {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QRegularExpression>
 
 namespace {
 
@@ -57,6 +58,7 @@ class TestView : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void construction();
     void zoomCursors();
     void setScale_data();
@@ -74,6 +76,11 @@ private slots:
     void endDeletesWaitingAndPageItems();
     void pageWithSealsOnScreen();
 };
+
+void TestView::initTestCase()
+{
+    QTest::failOnWarning(QRegularExpression(".*"));
+}
 
 void TestView::construction()
 {

@@ -14,6 +14,7 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QRegularExpression>
 
 #include <functional>
 
