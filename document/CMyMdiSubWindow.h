@@ -1,0 +1,139 @@
+#ifndef CMYMDISUBWINDOW_H
+#define CMYMDISUBWINDOW_H
+
+#include "core/sealtypes.h"
+#include "document/LabelGraphicsView.h"
+
+#include <QColor>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QList>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+class CustomRulerWidget;
+class QCloseEvent;
+class QMenu;
+class QPrinter;
+
+// One open document: the page view between a left and a top ruler, and the single
+// service face of the document for the property editor and the shell. Owns the rulers
+// and the central widget (and through it the view). Turns the view's notifications into
+// docModied, selectionChanged, MouseAtPageMove and ViewOperateFinish.
+class CMyMdiSubWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    CMyMdiSubWindow();
+    ~CMyMdiSubWindow() override;
+
+    // Document state, used after every direct edit of a live item.
+    void setDocModidy(bool modify);
+    void updateView();
+    void reFreshRuler();
+    bool docIsModify();
+
+    // Queries; the lists own nothing. Items that belong to a group are never listed.
+    QList<QGraphicsItem *> getSelectedItems();
+    // Topmost first.
+    QList<QGraphicsItem *> getAllSeals();
+    QGraphicsItem *getCurSelectSingleSeal();
+    QRectF getSelectedBround();
+    int getSealNum();
+    QSizeF getPageSize();
+
+    // Commands forwarded to the view.
+    bool EnableUndo();
+    bool EnableRedo();
+    void pasteSeals(QList<QGraphicsItem *> &list);
+    void setContextMenu(QMenu *itemMenu, QMenu *pageMenu);
+    void setSelectedSameXY();
+    void setSelectedSameLeft();
+    void setSelectedSameRight();
+    void setSelectedSameTop();
+    void setSelectedSameBottom();
+    void setSelectedSameX();
+    void setSelectedSameY();
+    void setSelectedSamePageLeft();
+    void setSelectedSamePageRight();
+    void setSelectedSamePageTop();
+    void setSelectedSamePageBottom();
+    void setSelectedItemColor(QColor color);
+    void delSelectedSeal();
+    void delAllSeal();
+    void selectedItemToTop();
+    void selectedToBottom();
+    bool bItemAtLayerTop(QGraphicsItem *item);
+    bool bItemAtLayerBottom(QGraphicsItem *item);
+    void setPageSize(QSizeF size);
+    void setPageViewMode(bool pageView);
+    void setViewScale(float scale);
+    // The rulers' zoom; a zoom through OnPressViewCmd(VIEW_NORMAL) is not seen here.
+    float getViewScale();
+    bool horizScrollBarVisible();
+    void setHorizScrollBarVisible(bool visible);
+    bool verizScrollBarVisible();
+    void setVerizScrollBarVisible(bool visible);
+    bool isRulerShow();
+    void setRulerVisible(bool visible);
+
+    // Files (CMyMdiSubWindowFiles.cpp). Dialogs and messages go through the dialog seam.
+    void save();
+    void saveAs();
+    void saveAsTemp();
+    void openFile();
+    void openTemFile();
+    // The document path; empty for a new document and one opened from a template.
+    QString getFileName() const { return docFile.fileName(); }
+
+    // Printing and pictures of the selection (CMyMdiSubWindowPrint.cpp).
+    void print(QPrinter *printer);
+    QImage selectedItemsToImg(int dpi, bool antialias, bool whiteToTransparent);
+    QPixmap selectedItemsToImg(int width, int height, bool antialias, bool whiteToTransparent);
+
+    LabelGraphicsView *getView() { return pGraphicsView; }
+    CustomRulerWidget *getHorizRuler() { return pHorizRuler; }
+    CustomRulerWidget *getVertRuler() { return pVertRuler; }
+
+    // The document's current colour (red at first); the shell reads it directly.
+    QColor curColor;
+
+signals:
+    void docModied(CMyMdiSubWindow *pMyMdiSubWindow);
+    void selectionChanged();
+    void MouseAtPageMove(QPointF ptF);
+    void ViewOperateFinish(CMyMdiSubWindow *pMyMdiSubWindow);
+
+public slots:
+    void OnUnDo();
+    void OnReDo();
+    void OnZuHeSeal();
+    void OnMouseMove(QPointF ptF);
+    void OnViewOperatedFinish(OPerateOb opOject);
+    void OnCreateObject(SEAL_TYPE sealType, QColor clr);
+    void OnPressViewCmd(ViewOPCommand viewCmd);
+    void OnInsertTemSeal(QList<QGraphicsItem *> lst);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Writes the page to the document file; false (with the message shown) on failure.
+    bool writeDocument(const QString &path);
+    // Puts the items on the page as opened items.
+    void addOpenedItems(QList<QGraphicsItem *> &items);
+    static void drawItem(QPainter *painter, QGraphicsItem *item);
+
+    QFile docFile;
+    QWidget *pCentralWidget;
+    CustomRulerWidget *pHorizRuler;
+    CustomRulerWidget *pVertRuler;
+    LabelGraphicsView *pGraphicsView;
+};
+
+#endif // CMYMDISUBWINDOW_H

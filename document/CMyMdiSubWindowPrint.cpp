@@ -1,0 +1,130 @@
+// Printing and pictures of the selection: every item drawn as the page draws it.
+#include "document/CMyMdiSubWindow.h"
+
+#include "core/CSealBase.h"
+#include "seals/CZhuHeSeal.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+// Near-white pixels (all three components above 240) become transparent.
+void whiteToTransparentPixels(QImage &image)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240)
+                line[x] = qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 0);
+        }
+    }
+}
+
+// The default page of the system's default printer in page units; A4 without one.
+QRect defaultPrinterWindow()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return QRect(0, 0, 21000, 29700);
+    const QSizeF mm = info.defaultPageSize().size(QPageSize::Millimeter);
+    return QRect(0, 0, int(mm.width() * 100), int(mm.height() * 100));
+}
+} // namespace
+
+void CMyMdiSubWindow::print(QPrinter *printer)
+{
+    if (!printer)
+        return;
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        qWarning("Printing could not start on the printer");
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setWindow(defaultPrinterWindow());
+    for (QGraphicsItem *item : getAllSeals())
+        drawItem(&painter, item);
+    painter.end();
+}
+
+QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteToTransparent)
+{
+    const QRectF bounds = getSelectedBround();
+    const double wd = bounds.width() / 2540 * dpi + 4;
+    const double hd = bounds.height() / 2540 * dpi + 4;
+    QImage image(int(wd), int(hd), QImage::Format_ARGB32);
+    if (image.isNull()) {
+        qWarning("No picture of %g x %g pixels can be made", wd, hd);
+        return image;
+    }
+    image.fill(QColor(255, 255, 255));
+    image.setDotsPerMeterX(int(dpi * 39.37));
+    image.setDotsPerMeterY(int(dpi * 39.37));
+    const QList<QGraphicsItem *> items = getSelectedItems();
+    if (!items.isEmpty() && int(bounds.width()) > 0 && int(bounds.height()) > 0) {
+        QPainter painter;
+        if (painter.begin(&image)) {
+            painter.setRenderHint(QPainter::Antialiasing, antialias);
+            painter.setViewport(2, 2, int(wd - 4), int(hd - 4));
+            painter.setWindow(int(bounds.x()), int(bounds.y()), int(bounds.width()),
+                              int(bounds.height()));
+            for (QGraphicsItem *item : items)
+                drawItem(&painter, item);
+            painter.end();
+        }
+    }
+    if (whiteToTransparent)
+        whiteToTransparentPixels(image);
+    return image;
+}
+
+QPixmap CMyMdiSubWindow::selectedItemsToImg(int width, int height, bool antialias,
+                                            bool whiteToTransparent)
+{
+    const QList<QGraphicsItem *> items = getSelectedItems();
+    if (items.isEmpty())
+        return QPixmap();
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return QPixmap();
+    image.fill(QColor(255, 255, 255));
+
+    auto *first = dynamic_cast<CSealBase *>(items.first());
+    if (first && first->bEmboss) {
+        // The emblem cache holds the relief the seal's own drawing made.
+        const QImage *relief = first->sealIcon.getImage(nullptr);
+        image = relief ? *relief : QImage();
+    } else {
+        const QRectF bounds = getSelectedBround();
+        const double w = bounds.width();
+        const double h = bounds.height();
+        const int inner = width - 4;
+        const int innerH = height - 4;
+        // A selection without area, or a picture without room inside its margin, draws
+        // nothing: the fit below divides by the selection's sides.
+        if (int(w) > 0 && int(h) > 0 && inner > 0 && innerH > 0) {
+            int mx = 0;
+            int my = 0;
+            if (w * innerH > h * inner)
+                my = int((innerH - h * inner / w) * 0.5);
+            else
+                mx = int((inner - w * innerH / h) * 0.5);
+            QPainter painter;
+            if (painter.begin(&image)) {
+                painter.setRenderHint(QPainter::Antialiasing, antialias);
+                painter.setWindow(int(bounds.x()), int(bounds.y()), int(w), int(h));
+                painter.setViewport(mx + 2, my + 2, width - 2 * mx - 4, height - 2 * my - 4);
+                for (QGraphicsItem *item : items)
+                    drawItem(&painter, item);
+                painter.end();
+            }
+        }
+    }
+    if (whiteToTransparent && !image.isNull())
+        whiteToTransparentPixels(image);
+    return QPixmap::fromImage(image);
+}

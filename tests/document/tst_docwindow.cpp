@@ -1,0 +1,313 @@
+// The document window: its signals, document state, zoom, grouping and the close prompt.
+#include "core/SealFactory.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/CustomRulerWidget.h"
+#include "document/DialogSeam.h"
+#include "seals/CShuiPXSeal.h"
+#include "seals/CZhuHeSeal.h"
+#include "support/sealtest.h"
+
+#include <QSignalSpy>
+
+namespace {
+CShuiPXSeal *lineAt(double x, double y)
+{
+    auto *line = new CShuiPXSeal();
+    line->SetCenterPt(QPointF(x, y));
+    return line;
+}
+
+QList<QGraphicsItem *> putOnPage(CMyMdiSubWindow &window, QList<QGraphicsItem *> items)
+{
+    window.getView()->addSealItems(items);
+    return items;
+}
+} // namespace
+
+class TestDocWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newWindow();
+    void viewNotificationsBecomeSignals();
+    void setDocModidyAlwaysSignals_data();
+    void setDocModidyAlwaysSignals();
+    void zoomThroughRulersAndView();
+    void pageViewAndRulerVisibility();
+    void colourAndDeletion();
+    void selectionListsSkipGroupMembers();
+    void groupingKeepsGroupsFlat();
+    void ungroupingReleasesMembersUnselected();
+    void closePrompt_data();
+    void closePrompt();
+};
+
+void TestDocWindow::newWindow()
+{
+    CMyMdiSubWindow window;
+    QCOMPARE(window.curColor, QColor(255, 0, 0));
+    QVERIFY(window.getFileName().isEmpty());
+    QCOMPARE(window.getPageSize(), QSizeF(21000, 29700));
+    QCOMPARE(window.getViewScale(), 1.0f);
+    QVERIFY(!window.docIsModify());
+    QCOMPARE(window.getSealNum(), 0);
+    QCOMPARE(window.getHorizRuler()->getOrientation(), Qt::Horizontal);
+    QCOMPARE(window.getVertRuler()->getOrientation(), Qt::Vertical);
+    QCOMPARE(window.getView()->dragMode(), QGraphicsView::RubberBandDrag);
+}
+
+void TestDocWindow::viewNotificationsBecomeSignals()
+{
+    CMyMdiSubWindow window;
+    QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
+    QSignalSpy viewDone(&window, &CMyMdiSubWindow::ViewOperateFinish);
+    QSignalSpy moved(&window, &CMyMdiSubWindow::MouseAtPageMove);
+    QSignalSpy selection(&window, &CMyMdiSubWindow::selectionChanged);
+
+    emit window.getView()->OperateFinish(OP_MODIFY);
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(modified.at(0).at(0).value<CMyMdiSubWindow *>(), &window);
+    QCOMPARE(viewDone.count(), 0);
+    emit window.getView()->OperateFinish(OP_VIEW);
+    QCOMPARE(viewDone.count(), 1);
+    QCOMPARE(modified.count(), 1);
+
+    emit window.getView()->MouseAtPageMove(QPointF(1234, 5678));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.at(0).at(0).toPointF(), QPointF(1234, 5678));
+    QCOMPARE(window.getHorizRuler()->getMousePos(), QPointF(1234, 5678));
+    QCOMPARE(window.getVertRuler()->getMousePos(), QPointF(1234, 5678));
+
+    const QList<QGraphicsItem *> items = putOnPage(window, {lineAt(50, 50)});
+    selection.clear();
+    items.first()->setSelected(true);
+    QCOMPARE(selection.count(), 1);
+}
+
+void TestDocWindow::setDocModidyAlwaysSignals_data()
+{
+    QTest::addColumn<bool>("value");
+    QTest::newRow("modified") << true;
+    QTest::newRow("clean") << false;
+}
+
+void TestDocWindow::setDocModidyAlwaysSignals()
+{
+    QFETCH(bool, value);
+    CMyMdiSubWindow window;
+    window.getView()->setDocModify(!value);
+    QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
+    window.setDocModidy(value);
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(window.docIsModify(), value);
+}
+
+void TestDocWindow::zoomThroughRulersAndView()
+{
+    CMyMdiSubWindow window;
+    window.setPageSize(QSizeF(21000, 29700));
+    QSignalSpy viewDone(&window, &CMyMdiSubWindow::ViewOperateFinish);
+    window.setViewScale(2.0f);
+    QCOMPARE(window.getViewScale(), 2.0f);
+    QCOMPARE(window.getVertRuler()->getScale(), 2.0f);
+    QCOMPARE(window.getView()->getScale(), 2.0f);
+    QCOMPARE(viewDone.count(), 1);
+
+    window.setViewScale(0.0f);
+    window.setViewScale(-1.0f);
+    QCOMPARE(window.getViewScale(), 2.0f);
+    QCOMPARE(window.getView()->getScale(), 2.0f);
+
+    // The normal-size command zooms the view only; the rulers keep reporting 2.
+    viewDone.clear();
+    window.OnPressViewCmd(VIEW_NORMAL);
+    QCOMPARE(window.getView()->getScale(), 1.0f);
+    QCOMPARE(window.getViewScale(), 2.0f);
+    QCOMPARE(viewDone.count(), 1);
+
+    window.OnPressViewCmd(VIEW_ZOOM_IN);
+    QCOMPARE(window.getView()->getViewOp(), PM_ZOOM_IN);
+    window.OnPressViewCmd(VIEW_ZOOM_OUT);
+    QCOMPARE(window.getView()->getViewOp(), PM_ZOOM_OUT);
+    window.OnPressViewCmd(VIEW_HAND);
+    QCOMPARE(window.getView()->getViewOp(), PM_HAND);
+    window.OnPressViewCmd(static_cast<ViewOPCommand>(9));
+    QCOMPARE(window.getView()->getViewOp(), PM_HAND);
+}
+
+void TestDocWindow::pageViewAndRulerVisibility()
+{
+    CMyMdiSubWindow window;
+    window.setPageSize(QSizeF(21000, 29700));
+    window.resize(600, 500);
+    window.show();
+    QVERIFY(window.isRulerShow());
+    window.setRulerVisible(false);
+    QVERIFY(!window.isRulerShow());
+    QVERIFY(!window.getVertRuler()->isVisible());
+    window.setRulerVisible(true);
+    QVERIFY(window.getVertRuler()->isVisible());
+
+    // The scene starts in page view; only a change reaches the rulers.
+    window.setPageViewMode(true);
+    QVERIFY(!window.getHorizRuler()->isPageView());
+    window.setPageViewMode(false);
+    QVERIFY(!window.getView()->getScene()->isPageViewMode());
+    window.setPageViewMode(true);
+    QVERIFY(window.getHorizRuler()->isPageView());
+    QVERIFY(window.getVertRuler()->isPageView());
+
+    window.setHorizScrollBarVisible(false);
+    QVERIFY(!window.horizScrollBarVisible());
+}
+
+void TestDocWindow::colourAndDeletion()
+{
+    CMyMdiSubWindow window;
+    window.setSelectedItemColor(QColor(0, 0, 255));
+    QCOMPARE(window.curColor, QColor(0, 0, 255));
+    QVERIFY(!window.EnableUndo());
+
+    const QList<QGraphicsItem *> items = putOnPage(window, {lineAt(20, 20), lineAt(80, 80)});
+    items.first()->setSelected(true);
+    window.setSelectedItemColor(QColor(0, 128, 0));
+    QCOMPARE(static_cast<CSealBase *>(items.first())->sealColor, QColor(0, 128, 0));
+    QCOMPARE(static_cast<CSealBase *>(items.last())->sealColor, QColor(255, 0, 0));
+    QVERIFY(window.EnableUndo());
+
+    QSignalSpy selection(&window, &CMyMdiSubWindow::selectionChanged);
+    window.delSelectedSeal();
+    QCOMPARE(window.getSealNum(), 1);
+    QVERIFY(selection.count() >= 1);
+    window.OnUnDo();
+    QCOMPARE(window.getSealNum(), 2);
+    window.OnReDo();
+    QCOMPARE(window.getSealNum(), 1);
+    selection.clear();
+    window.delAllSeal();
+    QCOMPARE(window.getSealNum(), 0);
+    QVERIFY(selection.count() >= 1);
+}
+
+void TestDocWindow::selectionListsSkipGroupMembers()
+{
+    CMyMdiSubWindow window;
+    CShuiPXSeal *a = lineAt(10, 10);
+    CShuiPXSeal *b = lineAt(60, 10);
+    auto *group = new CZhuHeSeal(nullptr);
+    group->addToGroup({a, b});
+    CShuiPXSeal *single = lineAt(30, 100);
+    putOnPage(window, {single, group});
+    QCOMPARE(window.getSealNum(), 2);
+    // The group was added last and stands on top.
+    QCOMPARE(window.getAllSeals(), (QList<QGraphicsItem *>{group, single}));
+
+    a->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    a->setSelected(true);
+    QVERIFY(a->isSelected());
+    QVERIFY(window.getSelectedItems().isEmpty());
+    group->setSelected(true);
+    QCOMPARE(window.getSelectedItems(), (QList<QGraphicsItem *>{group}));
+    QCOMPARE(window.getCurSelectSingleSeal(), group);
+    QVERIFY(window.bItemAtLayerTop(group));
+    QVERIFY(window.bItemAtLayerBottom(single));
+    QVERIFY(!window.bItemAtLayerBottom(group));
+}
+
+void TestDocWindow::groupingKeepsGroupsFlat()
+{
+    CMyMdiSubWindow window;
+    CShuiPXSeal *a = lineAt(10, 10);
+    CShuiPXSeal *b = lineAt(60, 10);
+    auto *group = new CZhuHeSeal(nullptr);
+    group->addToGroup({a, b});
+    CShuiPXSeal *seal = lineAt(30, 100);
+    putOnPage(window, {group, seal});
+    window.getView()->setDocModify(false);
+
+    // One plain seal selected: nothing happens.
+    seal->setSelected(true);
+    window.OnZuHeSeal();
+    QCOMPARE(window.getSealNum(), 2);
+
+    group->setSelected(true);
+    window.OnZuHeSeal();
+    QVERIFY(window.docIsModify());
+    const QList<QGraphicsItem *> selected = window.getSelectedItems();
+    QCOMPARE(selected.size(), 1);
+    auto *made = dynamic_cast<CZhuHeSeal *>(selected.first());
+    QVERIFY(made);
+    QVERIFY(made != group);
+    QCOMPARE(made->members(), (QList<QGraphicsItem *>{seal}));
+    // The old group's members stay on the page as separate items.
+    const QList<QGraphicsItem *> all = window.getAllSeals();
+    QCOMPARE(all.size(), 3);
+    QVERIFY(all.contains(a) && all.contains(b) && all.contains(made));
+    QVERIFY(!a->parentItem() && !b->parentItem());
+    QVERIFY(!window.EnableUndo());
+}
+
+void TestDocWindow::ungroupingReleasesMembersUnselected()
+{
+    CMyMdiSubWindow window;
+    CShuiPXSeal *a = lineAt(10, 10);
+    CShuiPXSeal *b = lineAt(60, 10);
+    auto *group = new CZhuHeSeal(nullptr);
+    group->addToGroup({a, b});
+    putOnPage(window, {group});
+    group->setSelected(true);
+    QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
+    window.OnZuHeSeal();
+    QCOMPARE(window.getSealNum(), 2);
+    QVERIFY(!group->scene());
+    QVERIFY(window.getSelectedItems().isEmpty());
+    QVERIFY(a->scene() && b->scene());
+    QCOMPARE(a->GetCenterPt(), QPointF(10, 10));
+    QVERIFY(modified.count() >= 1);
+}
+
+void TestDocWindow::closePrompt_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::newRow("clean document: no question") << false << int(QMessageBox::Yes) << 0 << 0;
+    QTest::newRow("modified, 否: nothing saved") << true << int(QMessageBox::No) << 1 << 0;
+    QTest::newRow("modified, 是, dialog cancelled") << true << int(QMessageBox::Yes) << 1 << 1;
+}
+
+void TestDocWindow::closePrompt()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, saveDialogs);
+    ScriptedDialogSeam seam;
+    seam.messageAnswers.append(static_cast<QMessageBox::StandardButton>(answer));
+    auto *window = new CMyMdiSubWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    putOnPage(*window, {lineAt(20, 20)});
+    window->getView()->setDocModify(modified);
+    window->show();
+    QVERIFY(window->close());
+    QCOMPARE(seam.messages.size(), questions);
+    if (questions) {
+        const SealMessage &box = seam.messages.first();
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.title, QStringLiteral("询问"));
+        QCOMPARE(box.text, QStringLiteral("文件尚未保存，是否要保存文件?"));
+        QVERIFY(!box.parent);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.buttonTexts.value(QMessageBox::Yes), QStringLiteral("是"));
+        QCOMPARE(box.buttonTexts.value(QMessageBox::No), QStringLiteral("否"));
+    }
+    QCOMPARE(seam.saveRequests.size(), saveDialogs);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->docIsModify(), modified);
+    delete window;
+}
+
+SEAL_TEST_MAIN(TestDocWindow)
+#include "tst_docwindow.moc"
