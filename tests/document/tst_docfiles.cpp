@@ -1,12 +1,16 @@
 // Document and template files: bytes from the format tables, round trips, damaged files.
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/DialogSeam.h"
 #include "document/SealDocFile.h"
 #include "seals/CShuiPXSeal.h"
 #include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +18,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -94,6 +99,14 @@ private slots:
     void cutAtEveryOffsetIsRefused();
     void flippedBytesNeverCrash();
     void unwritablePlaceFailsAndKeepsOldFile();
+    void windowSavesAndReopens();
+    void openingExchangesStacking();
+    void windowTemplates();
+    void saveDialogStartingPaths();
+    void failedWriteAsksForNameAgain();
+    void refusedFilesLeaveEmptyPage_data();
+    void refusedFilesLeaveEmptyPage();
+    void cancelledDialogsChangeNothing();
 
 private:
     QTemporaryDir dir;
@@ -335,6 +348,248 @@ void TestDocFiles::unwritablePlaceFailsAndKeepsOldFile()
     QCOMPARE(writeSealTemplate(dir.path(), QPixmap(), items), SealFileStatus::OpenFailed);
     QVERIFY(QFileInfo(dir.path()).isDir());
     qDeleteAll(items);
+}
+
+namespace {
+CShuiPXSeal *lineAt(double x, double y)
+{
+    auto *line = new CShuiPXSeal();
+    line->SetCenterPt(QPointF(x, y));
+    return line;
+}
+
+void putOnPage(CMyMdiSubWindow &window, QList<QGraphicsItem *> items)
+{
+    window.getView()->addSealItems(items);
+}
+
+QString appFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+} // namespace
+
+void TestDocFiles::windowSavesAndReopens()
+{
+    ScriptedDialogSeam seam;
+    const QString path = dir.filePath(QStringLiteral("page.qhz"));
+    CMyMdiSubWindow window;
+    window.getView()->setDocModify(true);
+    QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
+    seam.fileAnswers << path;
+    window.save();
+    QCOMPARE(seam.saveRequests.size(), 1);
+    QCOMPARE(seam.saveRequests.at(0).caption, QStringLiteral("另存为"));
+    QCOMPARE(seam.saveRequests.at(0).dir, appFolder() + QStringLiteral("/My Seals/"));
+    QCOMPARE(seam.saveRequests.at(0).filter, QStringLiteral("印章文件(*.qhz)"));
+    QCOMPARE(readFile(path).toHex(), QByteArray("0003" "00000000"));
+    QCOMPARE(window.windowTitle(), path);
+    QCOMPARE(window.getFileName(), path);
+    QVERIFY(!window.docIsModify());
+    QCOMPARE(modified.count(), 1);
+
+    // The file exists now: the next save asks nothing.
+    putOnPage(window, {new CShuiPXSeal()});
+    window.setDocModidy(true);
+    window.save();
+    QCOMPARE(seam.saveRequests.size(), 1);
+    QCOMPARE(readFile(path).toHex(),
+             QByteArray("0003" "00000001" "00000019") + defaultLineBodyHex());
+    QVERIFY(!window.docIsModify());
+    QVERIFY(seam.messages.isEmpty());
+
+    CMyMdiSubWindow opened;
+    QSignalSpy openedModified(&opened, &CMyMdiSubWindow::docModied);
+    seam.fileAnswers << path;
+    opened.openFile();
+    QCOMPARE(seam.openRequests.size(), 1);
+    QCOMPARE(seam.openRequests.at(0).caption, QStringLiteral("打开文件"));
+    QCOMPARE(seam.openRequests.at(0).dir, appFolder());
+    QCOMPARE(seam.openRequests.at(0).filter, QStringLiteral("印章文件(*.qhz)"));
+    QCOMPARE(opened.getSealNum(), 1);
+    QCOMPARE(opened.windowTitle(), path);
+    QCOMPARE(opened.getFileName(), path);
+    QVERIFY(!opened.docIsModify());
+    QCOMPARE(openedModified.count(), 1);
+    QVERIFY(opened.getAllSeals().first()->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+void TestDocFiles::openingExchangesStacking()
+{
+    ScriptedDialogSeam seam;
+    const QString path = dir.filePath(QStringLiteral("stack.qhz"));
+    CMyMdiSubWindow window;
+    putOnPage(window, {lineAt(20, 20), lineAt(21, 20)});
+    const QList<QGraphicsItem *> before = window.getAllSeals();
+    const QPointF topCentre = static_cast<CSealBase *>(before.first())->GetCenterPt();
+    seam.fileAnswers << path << path;
+    window.save();
+    CMyMdiSubWindow opened;
+    opened.openFile();
+    const QList<QGraphicsItem *> after = opened.getAllSeals();
+    QCOMPARE(after.size(), 2);
+    // Written topmost first, added in that order: the former top item is now below.
+    QCOMPARE(static_cast<CSealBase *>(after.last())->GetCenterPt(), topCentre);
+}
+
+void TestDocFiles::windowTemplates()
+{
+    ScriptedDialogSeam seam;
+    const QString emptyPath = dir.filePath(QStringLiteral("none.qhzl"));
+    const QString onePath = dir.filePath(QStringLiteral("one.qhzl"));
+    CMyMdiSubWindow window;
+    CShuiPXSeal *line = lineAt(50, 50);
+    putOnPage(window, {line, lineAt(90, 90)});
+    window.setWindowTitle(QStringLiteral("untitled"));
+    window.getView()->setDocModify(true);
+
+    seam.fileAnswers << emptyPath;
+    window.saveAsTemp();
+    QCOMPARE(seam.saveRequests.at(0).filter, QStringLiteral("印章文件(*.qhzl)"));
+    QCOMPARE(seam.saveRequests.at(0).dir, appFolder() + QStringLiteral("/SealLibs/"));
+    QCOMPARE(readFile(emptyPath).toHex(),
+             kTagHex + QByteArray("00000001" "00000000" "0003" "00000000"));
+
+    line->setSelected(true);
+    seam.fileAnswers << onePath;
+    window.saveAsTemp();
+    const QByteArray bytes = readFile(onePath);
+    QCOMPARE(bytes.left(22).toHex(), kTagHex + QByteArray("00000001" "00000001"));
+    QList<QGraphicsItem *> items;
+    QImage preview;
+    QCOMPARE(readSealTemplate(onePath, items, &preview), SealFileStatus::Ok);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(static_cast<CSealBase *>(items.first())->GetCenterPt(), QPointF(50, 50));
+    qDeleteAll(items);
+    QCOMPARE(preview.size(), QSize(120, 120));
+    // The document itself is untouched.
+    QVERIFY(window.getFileName().isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("untitled"));
+    QVERIFY(window.docIsModify());
+    QVERIFY(seam.messages.isEmpty());
+
+    CMyMdiSubWindow opened;
+    seam.fileAnswers << onePath;
+    opened.openTemFile();
+    QCOMPARE(seam.openRequests.last().caption, QStringLiteral("打开模版文件"));
+    QCOMPARE(seam.openRequests.last().filter, QStringLiteral("模版文件(*.qhzl)"));
+    QCOMPARE(opened.getSealNum(), 1);
+    QCOMPARE(opened.windowTitle(), onePath);
+    QVERIFY(opened.getFileName().isEmpty());
+    // Its first save asks for a name; cancelling leaves the template as it was.
+    const int asked = seam.saveRequests.size();
+    opened.save();
+    QCOMPARE(seam.saveRequests.size(), asked + 1);
+    QCOMPARE(readFile(onePath), bytes);
+}
+
+void TestDocFiles::saveDialogStartingPaths()
+{
+    ScriptedDialogSeam seam;
+    const QString path = dir.filePath(QStringLiteral("named.doc.qhz"));
+    CMyMdiSubWindow window;
+    seam.fileAnswers << path;
+    window.save();
+    window.saveAs();
+    window.saveAsTemp();
+    QCOMPARE(seam.saveRequests.size(), 3);
+    // Plain concatenation with the full path up to its first full stop.
+    const QString stem = path.split(QLatin1Char('.')).first();
+    QCOMPARE(seam.saveRequests.at(1).dir, appFolder() + QStringLiteral("/My Seals") + stem);
+    QCOMPARE(seam.saveRequests.at(1).filter, QStringLiteral("印章文件(*.qhz)"));
+    QCOMPARE(seam.saveRequests.at(2).dir, appFolder() + QStringLiteral("/SealLibs/") + stem);
+}
+
+void TestDocFiles::failedWriteAsksForNameAgain()
+{
+    ScriptedDialogSeam seam;
+    const QString good = dir.filePath(QStringLiteral("good.qhz"));
+    const QString bad = dir.filePath(QStringLiteral("missing folder/bad.qhz"));
+    CMyMdiSubWindow window;
+    seam.fileAnswers << good << bad;
+    window.save();
+    window.setDocModidy(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Saving .*bad.qhz failed")));
+    window.saveAs();
+    QCOMPARE(seam.messages.size(), 1);
+    const SealMessage &box = seam.messages.first();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, QStringLiteral("警告"));
+    QCOMPARE(box.text, bad + QStringLiteral("文件打开出错！"));
+    QCOMPARE(box.buttons, QMessageBox::Ok);
+    QCOMPARE(box.parent, &window);
+    QCOMPARE(window.windowTitle(), good);
+    QVERIFY(window.docIsModify());
+    QVERIFY(window.getFileName().isEmpty());
+    QCOMPARE(readFile(good).toHex(), QByteArray("0003" "00000000"));
+    // The title still shows the old path, but the next save asks for a name.
+    window.save();
+    QCOMPARE(seam.saveRequests.size(), 3);
+}
+
+void TestDocFiles::refusedFilesLeaveEmptyPage_data()
+{
+    QTest::addColumn<bool>("isTemplate");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing document") << false << QByteArray() << false
+                                      << QStringLiteral("文件打开出错！");
+    QTest::newRow("truncated document") << false << QByteArray("0003" "00000001" "0000")
+                                        << true << QStringLiteral("文件格式不正确！");
+    QTest::newRow("missing template") << true << QByteArray() << false
+                                      << QStringLiteral("文件打开出错！");
+    QTest::newRow("document opened as template") << true << QByteArray("0003" "00000000")
+                                                 << true << QStringLiteral("文件格式不正确！");
+}
+
+void TestDocFiles::refusedFilesLeaveEmptyPage()
+{
+    QFETCH(bool, isTemplate);
+    QFETCH(QByteArray, hex);
+    QFETCH(bool, exists);
+    QFETCH(QString, reason);
+    ScriptedDialogSeam seam;
+    const QString path = dir.filePath(QStringLiteral("refused"));
+    QFile::remove(path);
+    if (exists)
+        QVERIFY(writeFile(path, QByteArray::fromHex(hex)));
+    CMyMdiSubWindow window;
+    QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
+    seam.fileAnswers << path;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" failed: ")));
+    if (isTemplate)
+        window.openTemFile();
+    else
+        window.openFile();
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages.first().title, QStringLiteral("警告"));
+    QCOMPARE(seam.messages.first().text, path + reason);
+    QCOMPARE(window.getSealNum(), 0);
+    QVERIFY(window.getFileName().isEmpty());
+    QCOMPARE(modified.count(), 0);
+    QCOMPARE(window.windowTitle(), exists ? path : QString());
+}
+
+void TestDocFiles::cancelledDialogsChangeNothing()
+{
+    ScriptedDialogSeam seam;
+    CMyMdiSubWindow window;
+    putOnPage(window, {lineAt(10, 10)});
+    window.setDocModidy(true);
+    QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
+    window.save();
+    window.saveAs();
+    window.saveAsTemp();
+    window.openFile();
+    window.openTemFile();
+    QCOMPARE(seam.saveRequests.size(), 3);
+    QCOMPARE(seam.openRequests.size(), 2);
+    QVERIFY(seam.messages.isEmpty());
+    QCOMPARE(modified.count(), 0);
+    QVERIFY(window.docIsModify());
+    QCOMPARE(window.getSealNum(), 1);
+    QVERIFY(window.getFileName().isEmpty());
 }
 
 SEAL_TEST_MAIN(TestDocFiles)

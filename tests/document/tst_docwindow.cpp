@@ -203,11 +203,10 @@ void TestDocWindow::selectionListsSkipGroupMembers()
     // The group was added last and stands on top.
     QCOMPARE(window.getAllSeals(), (QList<QGraphicsItem *>{group, single}));
 
+    // Selecting a member selects its group; the lists name the group only.
     a->setFlag(QGraphicsItem::ItemIsSelectable, true);
     a->setSelected(true);
-    QVERIFY(a->isSelected());
-    QVERIFY(window.getSelectedItems().isEmpty());
-    group->setSelected(true);
+    QVERIFY(group->isSelected());
     QCOMPARE(window.getSelectedItems(), (QList<QGraphicsItem *>{group}));
     QCOMPARE(window.getCurSelectSingleSeal(), group);
     QVERIFY(window.bItemAtLayerTop(group));

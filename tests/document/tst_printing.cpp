@@ -1,0 +1,280 @@
+// Printing the page and pictures of the selection.
+#include "core/SealFactory.h"
+#include "document/CMyMdiSubWindow.h"
+#include "seals/CShuZXSeal.h"
+#include "seals/CShuiPXSeal.h"
+#include "seals/CZhuHeSeal.h"
+#include "support/sealtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+CSealBase *sealAt(SEAL_TYPE type, double x, double y)
+{
+    auto *seal = static_cast<CSealBase *>(createSeal(type));
+    seal->SetCenterPt(QPointF(x, y));
+    return seal;
+}
+
+void putOnPage(CMyMdiSubWindow &window, QList<QGraphicsItem *> items, bool select)
+{
+    window.getView()->addSealItems(items);
+    for (QGraphicsItem *item : items)
+        item->setSelected(select);
+}
+
+bool isRed(QColor c)
+{
+    return c.alpha() == 255 && c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+bool isWhite(QColor c)
+{
+    return c.red() == 255 && c.green() == 255 && c.blue() == 255;
+}
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsPageToPdf();
+    void groupDrawsLikeItsMembers();
+    void resolutionPicture_data();
+    void resolutionPicture();
+    void emptySelection();
+    void tallPreviewIsCentred();
+    void nearWhiteRule_data();
+    void nearWhiteRule();
+    void embossedSealGivesItsReliefPicture();
+    void selectionWithoutArea();
+};
+
+void TestPrinting::printsPageToPdf()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a default printer sets the page window; this test expects none");
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    CMyMdiSubWindow window;
+    // A round seal in the middle of the A4 page, a horizontal line 30 mm from the top left.
+    putOnPage(window, {sealAt(ST_YUANG, 105, 148.5), sealAt(ST_SHUIPX, 40, 30)}, false);
+
+    QTemporaryDir temp;
+    const QString pdf = temp.filePath(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    window.print(&printer);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(4) == "%PDF");
+    file.close();
+
+    // 50 dpi: the A4 page is 414 x 585 pixels (rounded up), 1.9685 pixels a millimetre.
+    const QString stem = sealTestOutputDir() + QStringLiteral("/printed-page");
+    QProcess render;
+    render.start(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                            QStringLiteral("-singlefile"), pdf, stem});
+    QVERIFY(render.waitForFinished(60000));
+    QCOMPARE(render.exitCode(), 0);
+    const QImage page(stem + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    QCOMPARE(page.size(), QSize(414, 585));
+    const double px = 50 / 25.4;
+    // The line: 40 mm long around x = 40 mm at y = 30 mm; white above and below it.
+    QVERIFY(isRed(page.pixelColor(int(40 * px), int(30 * px))));
+    QVERIFY(isRed(page.pixelColor(int(25 * px), int(30 * px))));
+    QVERIFY(isWhite(page.pixelColor(int(40 * px), int(26 * px))));
+    QVERIFY(isWhite(page.pixelColor(int(15 * px), int(30 * px))));
+    // The round seal: a 42 mm ring around the page centre, white far outside it.
+    int redOnRow = 0;
+    const int row = int(148.5 * px);
+    for (int x = int(80 * px); x < int(130 * px); ++x)
+        redOnRow += isRed(page.pixelColor(x, row)) ? 1 : 0;
+    QVERIFY(redOnRow > 4);
+    QVERIFY(isWhite(page.pixelColor(int(105 * px), int(100 * px))));
+    QVERIFY(isWhite(page.pixelColor(int(150 * px), row)));
+}
+
+void TestPrinting::groupDrawsLikeItsMembers()
+{
+    CMyMdiSubWindow grouped;
+    auto *group = new CZhuHeSeal(nullptr);
+    group->addToGroup({sealAt(ST_YUANG, 40, 40), sealAt(ST_SHUIPX, 70, 70)});
+    putOnPage(grouped, {group}, true);
+    CMyMdiSubWindow loose;
+    putOnPage(loose, {sealAt(ST_YUANG, 40, 40), sealAt(ST_SHUIPX, 70, 70)}, true);
+
+    const QImage a = grouped.selectedItemsToImg(150, true, false);
+    const QImage b = loose.selectedItemsToImg(150, true, false);
+    QVERIFY(!a.isNull());
+    QCOMPARE(a.size(), b.size());
+    QCOMPARE(a, b);
+    const QImage c = grouped.selectedItemsToImg(200, 200, true, false).toImage();
+    const QImage d = loose.selectedItemsToImg(200, 200, true, false).toImage();
+    QCOMPARE(c, d);
+    a.save(sealTestOutputDir() + QStringLiteral("/selection-150dpi.png"));
+}
+
+void TestPrinting::resolutionPicture_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dotsPerMetre");
+    // A 40 x 20 mm rectangle: 4000 x 2000 page units.
+    QTest::newRow("254 dpi") << 254 << QSize(404, 204) << 9999;
+    QTest::newRow("127 dpi") << 127 << QSize(204, 104) << 4999;
+}
+
+void TestPrinting::resolutionPicture()
+{
+    QFETCH(int, dpi);
+    QFETCH(QSize, size);
+    QFETCH(int, dotsPerMetre);
+    CMyMdiSubWindow window;
+    CSealBase *box = sealAt(ST_JUXINX, 50, 50);
+    box->SetSize(4000, 2000);
+    putOnPage(window, {box}, true);
+    QCOMPARE(window.getSelectedBround().size(), QSizeF(4000, 2000));
+
+    const QImage image = window.selectedItemsToImg(dpi, false, true);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.dotsPerMeterX(), dotsPerMetre);
+    QCOMPARE(image.dotsPerMeterY(), dotsPerMetre);
+    // The frame fills the picture less 2 pixels a side; the margin and the inside are
+    // white made transparent.
+    const int midY = size.height() / 2;
+    QCOMPARE(image.pixelColor(0, midY).alpha(), 0);
+    QCOMPARE(image.pixelColor(1, midY).alpha(), 0);
+    QVERIFY(isRed(image.pixelColor(3, midY)));
+    QVERIFY(isRed(image.pixelColor(size.width() - 4, midY)));
+    QCOMPARE(image.pixelColor(size.width() - 1, midY).alpha(), 0);
+    QVERIFY(isRed(image.pixelColor(size.width() / 2, 3)));
+    QCOMPARE(image.pixelColor(size.width() / 2, midY).alpha(), 0);
+}
+
+void TestPrinting::emptySelection()
+{
+    CMyMdiSubWindow window;
+    putOnPage(window, {sealAt(ST_YUANG, 50, 50)}, false);
+    const QImage plain = window.selectedItemsToImg(300, true, false);
+    QCOMPARE(plain.size(), QSize(4, 4));
+    QCOMPARE(plain.pixelColor(2, 2), QColor(255, 255, 255));
+    const QImage clear = window.selectedItemsToImg(300, true, true);
+    QCOMPARE(clear.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(clear.pixelColor(3, 3).alpha(), 0);
+    QVERIFY(window.selectedItemsToImg(120, 120, true, false).isNull());
+}
+
+void TestPrinting::tallPreviewIsCentred()
+{
+    // A vertical line 1 x 40 mm (100 x 4000 page units) fills the height: the viewport is
+    // 4 pixels wide, from column 58 to 61, with equal margins of 58 pixels.
+    CMyMdiSubWindow window;
+    putOnPage(window, {sealAt(ST_SHUZX, 50, 50)}, true);
+    const QImage preview = window.selectedItemsToImg(120, 120, false, false).toImage();
+    QCOMPARE(preview.size(), QSize(120, 120));
+    QVERIFY(isWhite(preview.pixelColor(57, 60)));
+    QVERIFY(isRed(preview.pixelColor(58, 60)));
+    QVERIFY(isRed(preview.pixelColor(61, 60)));
+    QVERIFY(isWhite(preview.pixelColor(62, 60)));
+    QVERIFY(isRed(preview.pixelColor(60, 10)));
+    QVERIFY(isRed(preview.pixelColor(60, 110)));
+    preview.save(sealTestOutputDir() + QStringLiteral("/tall-preview.png"));
+}
+
+void TestPrinting::nearWhiteRule_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("one component exactly 240") << QColor(240, 250, 250) << 255;
+    QTest::newRow("all components 241") << QColor(241, 241, 241) << 0;
+    QTest::newRow("red") << QColor(255, 0, 0) << 255;
+}
+
+void TestPrinting::nearWhiteRule()
+{
+    QFETCH(QColor, colour);
+    QFETCH(int, alpha);
+    CMyMdiSubWindow window;
+    CSealBase *line = sealAt(ST_SHUIPX, 50, 50);
+    line->SetColor(colour);
+    putOnPage(window, {line}, true);
+    // 40 x 1 mm at 254 dpi: 404 x 14 pixels, the line 10 pixels thick in the middle.
+    const QImage image = window.selectedItemsToImg(254, false, true);
+    QCOMPARE(image.size(), QSize(404, 14));
+    QCOMPARE(image.pixelColor(200, 7).alpha(), alpha);
+    QCOMPARE(image.pixelColor(200, 7).red(), colour.red());
+    const QPixmap fixed = window.selectedItemsToImg(404, 14, false, true);
+    QCOMPARE(fixed.toImage().pixelColor(200, 7).alpha(), alpha);
+}
+
+void TestPrinting::embossedSealGivesItsReliefPicture()
+{
+    CMyMdiSubWindow window;
+    CSealBase *seal = sealAt(ST_YUANG, 50, 50);
+    QImage emblem(40, 40, QImage::Format_ARGB32);
+    emblem.fill(QColor(255, 255, 255));
+    QPainter(&emblem).fillRect(QRect(10, 10, 20, 20), QColor(200, 0, 0));
+    seal->sealIcon.iconImage = emblem;
+    seal->sealIcon.bHasIcon = true;
+    seal->sealIcon.bStarIcon = false;
+    seal->bEmboss = true;
+    putOnPage(window, {seal, sealAt(ST_SHUIPX, 100, 100)}, false);
+    seal->setSelected(true);
+    {
+        // The seal's own drawing fills its emblem cache with the relief.
+        QImage scratch(200, 200, QImage::Format_ARGB32);
+        QPainter painter(&scratch);
+        seal->DrawObject(&painter);
+    }
+    const QImage relief = *seal->sealIcon.getImage(nullptr);
+    QVERIFY(!relief.isNull());
+    const QImage picture = window.selectedItemsToImg(50, 30, true, false).toImage();
+    QCOMPARE(picture.size(), relief.size());
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
+             relief.convertToFormat(QImage::Format_ARGB32));
+
+    const QImage clear = window.selectedItemsToImg(50, 30, true, true).toImage();
+    int nearWhite = 0;
+    for (int y = 0; y < relief.height(); ++y) {
+        for (int x = 0; x < relief.width(); ++x) {
+            const QColor c = relief.pixelColor(x, y);
+            if (c.red() > 240 && c.green() > 240 && c.blue() > 240) {
+                ++nearWhite;
+                QCOMPARE(clear.pixelColor(x, y).alpha(), 0);
+            }
+        }
+    }
+    QVERIFY(nearWhite > 0);
+}
+
+void TestPrinting::selectionWithoutArea()
+{
+    // A zero-length line has bounds without width: the pictures stay plain white.
+    CMyMdiSubWindow window;
+    CSealBase *line = sealAt(ST_SHUIPX, 50, 50);
+    line->SetSize(0, 100);
+    putOnPage(window, {line}, true);
+    QCOMPARE(window.getSelectedBround().width(), 0.0);
+    const QImage fixed = window.selectedItemsToImg(60, 40, true, false).toImage();
+    QCOMPARE(fixed.size(), QSize(60, 40));
+    QCOMPARE(fixed.pixelColor(30, 20), QColor(255, 255, 255));
+    const QImage tiny = window.selectedItemsToImg(3, 3, true, false).toImage();
+    QCOMPARE(tiny.size(), QSize(3, 3));
+}
+
+SEAL_TEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
