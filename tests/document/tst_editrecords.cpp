@@ -16,6 +16,8 @@
 #include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -372,6 +374,7 @@ private slots:
     void layers();
     void deletion();
     void deleteAllRestoresTheStacking();
+    void undoneDeletionDrawsThePageAsBefore();
     void resizeUndoRestoresFrameAndCentre();
     void textRunAndPlacements();
     void elementSnapshotsRestoreEveryField();
@@ -681,6 +684,48 @@ void TestEditRecords::deleteAllRestoresTheStacking()
     for (QGraphicsItem *item : topItems(p.view))
         QCOMPARE(item->flags() & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable),
                  QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+}
+
+// The page 150 x 100 mm drawn at 4 pixels per millimetre.
+QImage drawPage(LabelGraphicsView &view)
+{
+    QImage image(600, 400, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.getScene()->render(&painter, QRectF(0, 0, 600, 400), QRectF(0, 0, 15000, 10000));
+    painter.end();
+    return image;
+}
+
+void TestEditRecords::undoneDeletionDrawsThePageAsBefore()
+{
+    // Three overlapping negative (filled) rectangles; the overlaps show the stacking.
+    LabelGraphicsView view;
+    view.setPageSize(QSizeF(15000, 10000));
+    QList<QGraphicsItem *> items;
+    const QList<QPair<QColor, QPointF>> rects{{QColor(255, 0, 0), {55, 45}},
+                                              {QColor(0, 160, 0), {70, 50}},
+                                              {QColor(0, 0, 255), {85, 55}}};
+    for (const auto &r : rects) {
+        auto *seal = make<CSealBase>(ST_JUXINX, r.first.name(), r.second, r.first);
+        seal->SetYangSeal(false);
+        items << seal;
+    }
+    view.addSealItems(items);
+    const QImage before = drawPage(view);
+    before.save(sealTestOutputDir() + "/editrecords-before-delete.png");
+
+    view.recordOperate(new CEditDelSeal(&view, {items.at(1)}));
+    const QImage deleted = drawPage(view);
+    deleted.save(sealTestOutputDir() + "/editrecords-after-delete.png");
+    QVERIFY(deleted != before);
+
+    QVERIFY(view.Undo());
+    const QImage undone = drawPage(view);
+    undone.save(sealTestOutputDir() + "/editrecords-after-undo.png");
+    QCOMPARE(undone, before);
+    QVERIFY(view.Redo());
+    QCOMPARE(drawPage(view), deleted);
 }
 
 void TestEditRecords::resizeUndoRestoresFrameAndCentre()
