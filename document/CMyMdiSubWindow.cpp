@@ -352,6 +352,9 @@ void CMyMdiSubWindow::closeEvent(QCloseEvent *event)
         if (sealQuestion(nullptr, tr("询问"), tr("文件尚未保存，是否要保存文件?")))
             save();
     }
+    // The base lets the document area drop the window; the close is accepted in every
+    // case, saved or not.
+    QMdiSubWindow::closeEvent(event);
     event->accept();
 }
 

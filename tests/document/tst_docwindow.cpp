@@ -7,6 +7,8 @@
 #include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
 
+#include <QMdiArea>
+#include <QPointer>
 #include <QSignalSpy>
 
 namespace {
@@ -30,6 +32,7 @@ class TestDocWindow : public QObject
 
 private slots:
     void newWindow();
+    void layoutOfRulersAndView();
     void viewNotificationsBecomeSignals();
     void setDocModidyAlwaysSignals_data();
     void setDocModidyAlwaysSignals();
@@ -41,6 +44,7 @@ private slots:
     void ungroupingReleasesMembersUnselected();
     void closePrompt_data();
     void closePrompt();
+    void closingInDocumentAreaDestroysWindow();
 };
 
 void TestDocWindow::newWindow()
@@ -55,6 +59,32 @@ void TestDocWindow::newWindow()
     QCOMPARE(window.getHorizRuler()->getOrientation(), Qt::Horizontal);
     QCOMPARE(window.getVertRuler()->getOrientation(), Qt::Vertical);
     QCOMPARE(window.getView()->dragMode(), QGraphicsView::RubberBandDrag);
+}
+
+void TestDocWindow::layoutOfRulersAndView()
+{
+    CMyMdiSubWindow window;
+    window.setPageSize(QSizeF(21000, 29700));
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *central = window.widget();
+    CustomRulerWidget *left = window.getVertRuler();
+    CustomRulerWidget *top = window.getHorizRuler();
+    // The left ruler runs the whole height beside the top ruler and the view.
+    QCOMPARE(left->geometry(), QRect(0, 0, 20, central->height()));
+    QCOMPARE(top->geometry(), QRect(20, 0, central->width() - 20, 20));
+    QCOMPARE(window.getView()->geometry(),
+             QRect(20, 20, central->width() - 20, central->height() - 20));
+    QCOMPARE(window.getView()->frameShape(), QFrame::NoFrame);
+
+    auto *seal = static_cast<CSealBase *>(createSeal(ST_YUANG));
+    seal->SetCenterPt(QPointF(60, 50));
+    putOnPage(window, {seal, lineAt(140, 40)});
+    seal->setSelected(true);
+    emit window.getView()->MouseAtPageMove(QPointF(6000, 5000));
+    window.updateView();
+    window.grab().save(sealTestOutputDir() + QStringLiteral("/document-window.png"));
 }
 
 void TestDocWindow::viewNotificationsBecomeSignals()
@@ -306,6 +336,27 @@ void TestDocWindow::closePrompt()
     QVERIFY(!window->isVisible());
     QCOMPARE(window->docIsModify(), modified);
     delete window;
+}
+
+void TestDocWindow::closingInDocumentAreaDestroysWindow()
+{
+    ScriptedDialogSeam seam;
+    seam.messageAnswers.append(QMessageBox::Yes);
+    QMdiArea area;
+    auto *window = new CMyMdiSubWindow();
+    area.addSubWindow(window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    window->showMaximized();
+    window->setDocModidy(true);
+    QPointer<CMyMdiSubWindow> guard(window);
+    QCOMPARE(area.subWindowList().size(), 1);
+    // 是, then the save dialog is cancelled: the window still closes.
+    QVERIFY(window->close());
+    QCOMPARE(seam.saveRequests.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+    QVERIFY(area.subWindowList().isEmpty());
 }
 
 SEAL_TEST_MAIN(TestDocWindow)
