@@ -220,7 +220,8 @@ void CSealBase::DrawStar(QPainter *painter, const QBrush *texture)
     }
 
     const QColor lineColor = emblemLineColor(sealColor);
-    painter->setClipPath(starPath, Qt::ReplaceClip);
+    // Intersect, so a caller's clip (a printed region, a preview cell) still bounds the lines.
+    painter->setClipPath(starPath, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     sealIcon.DrawWenXian(painter, lineColor);
     painter->setClipping(false);
     painter->restore();

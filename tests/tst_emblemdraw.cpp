@@ -238,7 +238,7 @@ void TestEmblemDraw::starForms()
     }
 }
 
-// Pattern lines over a star: white, clipped to the star; a caller's clip is kept.
+// Pattern lines over a star: white, clipped to the star and to a caller's clip, which is kept.
 void TestEmblemDraw::starPatternLinesClipped()
 {
     setSealRandSource([] { return 1000000000; });
@@ -269,6 +269,17 @@ void TestEmblemDraw::starPatternLinesClipped()
     QVERIFY2(std::abs(clip.top() + 600) < 0.5 && std::abs(clip.bottom() - 485.41) < 0.5
                  && std::abs(clip.right() - 570.634) < 0.5,
              qPrintable(QStringLiteral("%1 %2 %3").arg(clip.top()).arg(clip.bottom()).arg(clip.right())));
+
+    // A caller's clip that cuts the star also bounds the lines: only the right half is drawn.
+    RecordingPaintDevice half;
+    QPainter p1(&half);
+    p1.setClipRect(QRect(0, -3000, 3000, 6000));
+    seal.DrawStar(&p1, nullptr);
+    p1.end();
+    QCOMPARE(half.ops().size(), 2);
+    const QRectF halfClip = half.ops()[1].clipPath.boundingRect();
+    QVERIFY2(halfClip.left() >= -0.5 && std::abs(halfClip.right() - 570.634) < 0.5,
+             qPrintable(QStringLiteral("%1 %2").arg(halfClip.left()).arg(halfClip.right())));
 
     // On a white seal the lines are there but fully transparent.
     seal.SetColor(QColor(255, 255, 255));
