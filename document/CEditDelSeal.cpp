@@ -1,5 +1,6 @@
 #include "document/CEditDelSeal.h"
 
+#include "document/CRecordCtrl.h"
 #include "document/LabelGraphicsView.h"
 #include "seals/CZhuHeSeal.h"
 
@@ -53,7 +54,7 @@ void release(const QList<QGraphicsItem *> &items, bool freeOrphans)
         if (gone || !freeOrphans || item->scene() || item->parentItem())
             continue;
         auto *group = dynamic_cast<CZhuHeSeal *>(item);
-        if (group && group->childItems().isEmpty())
+        if ((group && group->childItems().isEmpty()) || CRecordCtrl::isKept(item))
             continue;
         markGone(item);
         delete item;

@@ -11,7 +11,7 @@ class QGraphicsItem;
 // shows after the next Operate(). Items taken off the page stay alive while a delete
 // record holds them; when the last record holding an item ends and the item is still off
 // the page (and in no group), the record frees it with its members. Groups left without
-// members are never freed here: they belong to whoever emptied them.
+// members and items the history keeps (CRecordCtrl::keepItem) are never freed here.
 class CEditDelSeal : public CEditRecord
 {
 public:

@@ -1,6 +1,7 @@
 #include "document/CMyMdiSubWindow.h"
 
 #include "core/CSealBase.h"
+#include "document/CRecordCtrl.h"
 #include "document/CustomRulerWidget.h"
 #include "document/DialogSeam.h"
 #include "seals/CZhuHeSeal.h"
@@ -323,13 +324,17 @@ void CMyMdiSubWindow::OnPressViewCmd(ViewOPCommand viewCmd)
     }
 }
 
-// Grouping and ungrouping make no edit record. Groups emptied here stay with the view,
-// which keeps every item taken off the page alive for the history.
+// Grouping and ungrouping make no edit record. Groups emptied here are kept by the edit
+// history, which frees them when it ends, since records may still refer to them.
 void CMyMdiSubWindow::OnZuHeSeal()
 {
     const QList<QGraphicsItem *> selected = getSelectedItems();
     if (selected.size() > 1) {
         pGraphicsView->removeSelectedItems();
+        for (QGraphicsItem *item : selected) {
+            if (dynamic_cast<CZhuHeSeal *>(item))
+                pGraphicsView->getRecordCtrl()->keepItem(item);
+        }
         auto *group = new CZhuHeSeal(nullptr);
         group->addToGroup(selected);
         pGraphicsView->addZuHeSeal(group);
@@ -341,6 +346,7 @@ void CMyMdiSubWindow::OnZuHeSeal()
             return;
         QList<QGraphicsItem *> members = group->members();
         pGraphicsView->removeItem(group);
+        pGraphicsView->getRecordCtrl()->keepItem(group);
         group->clearContain();
         pGraphicsView->addSealItems(members);
     }

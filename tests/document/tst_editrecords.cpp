@@ -355,6 +355,15 @@ public:
 };
 int CountedSeal::alive = 0;
 
+class CountedGroup : public CZhuHeSeal
+{
+public:
+    CountedGroup() : CZhuHeSeal(nullptr) { ++alive; }
+    ~CountedGroup() override { --alive; }
+    static int alive;
+};
+int CountedGroup::alive = 0;
+
 } // namespace
 
 Q_DECLARE_METATYPE(RecordKind)
@@ -379,6 +388,7 @@ private slots:
     void textRunAndPlacements();
     void elementSnapshotsRestoreEveryField();
     void itemsOffThePageAreKeptAndFreed();
+    void emptiedGroupsAreFreedOnceByTheHistory();
 };
 
 void TestEditRecords::operateToggles_data()
@@ -936,6 +946,51 @@ void TestEditRecords::itemsOffThePageAreKeptAndFreed()
         QVERIFY(view.Redo());
         QCOMPARE(x->scene(), nullptr);
     }
+    QCOMPARE(CountedSeal::alive, 0);
+}
+
+void TestEditRecords::emptiedGroupsAreFreedOnceByTheHistory()
+{
+    {
+        // Ungrouped while a deletion in effect lists it, then re-shown and deleted again.
+        LabelGraphicsView view;
+        auto *group = new CountedGroup;
+        group->addToGroup({new CountedSeal("M1"), new CountedSeal("M2")});
+        auto *y = new CountedSeal("Y");
+        QList<QGraphicsItem *> items{group, y};
+        view.addSealItems(items);
+        view.recordOperate(new CEditDelSeal(&view, {y}));
+        QList<QGraphicsItem *> members = group->members();
+        view.removeItem(group);
+        view.getRecordCtrl()->keepItem(group);
+        group->clearContain();
+        view.addSealItems(members);
+        QVERIFY(view.Undo());  // the empty group is back on the page
+        QCOMPARE(group->scene(), view.getScene());
+        QVERIFY(view.Redo());  // and off it again, listed by the deletion
+        QCOMPARE(group->scene(), nullptr);
+        QCOMPARE(CountedGroup::alive, 1);
+    }
+    QCOMPARE(CountedGroup::alive, 0);
+    QCOMPARE(CountedSeal::alive, 0);
+
+    {
+        // An emptied group that went back on the page is the scene's to free.
+        LabelGraphicsView view;
+        auto *group = new CountedGroup;
+        auto *m1 = new CountedSeal("M1");
+        group->addToGroup({m1});
+        QList<QGraphicsItem *> items{group};
+        view.addSealItems(items);
+        view.recordOperate(new CEditDelSeal(&view, {group}));
+        QVERIFY(view.Undo());
+        view.removeItem(group);
+        view.getRecordCtrl()->keepItem(group);
+        group->clearContain();
+        QList<QGraphicsItem *> back{m1, group};
+        view.addSealItems(back);
+    }
+    QCOMPARE(CountedGroup::alive, 0);
     QCOMPARE(CountedSeal::alive, 0);
 }
 
