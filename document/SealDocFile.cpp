@@ -45,9 +45,13 @@ SealFileStatus writeThroughSaveFile(const QString &path, QString *detail, Body b
     }
     QDataStream out(&file);
     body(out);
-    if (out.status() != QDataStream::Ok) {
-        setDetail(detail, file.errorString().isEmpty() ? streamStatusText(out.status())
-                                                       : file.errorString());
+    // The buffered bytes are flushed here: commit() itself does not report a failure of
+    // its last flush (a full disk, a size limit) and would put a cut file in place.
+    const bool streamed = out.status() == QDataStream::Ok;
+    if (!streamed || !file.flush() || file.error() != QFileDevice::NoError) {
+        setDetail(detail, streamed || file.error() != QFileDevice::NoError
+                              ? file.errorString()
+                              : streamStatusText(out.status()));
         file.cancelWriting();
         file.commit();
         return SealFileStatus::WriteFailed;

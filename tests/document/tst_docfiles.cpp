@@ -9,6 +9,7 @@
 #include "support/sealtest.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QDataStream>
@@ -20,6 +21,11 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -104,6 +110,7 @@ private slots:
     void windowTemplates();
     void saveDialogStartingPaths();
     void failedWriteAsksForNameAgain();
+    void failedCommitKeepsOldFileAndModifiedState();
     void refusedFilesLeaveEmptyPage_data();
     void refusedFilesLeaveEmptyPage();
     void cancelledDialogsChangeNothing();
@@ -525,6 +532,43 @@ void TestDocFiles::failedWriteAsksForNameAgain()
     // The title still shows the old path, but the next save asks for a name.
     window.save();
     QCOMPARE(seam.saveRequests.size(), 3);
+}
+
+void TestDocFiles::failedCommitKeepsOldFileAndModifiedState()
+{
+#ifdef Q_OS_UNIX
+    ScriptedDialogSeam seam;
+    const QString path = dir.filePath(QStringLiteral("kept.qhz"));
+    CMyMdiSubWindow window;
+    seam.fileAnswers << path;
+    window.save();
+    const QByteArray saved = readFile(path);
+    QCOMPARE(saved.size(), 6);
+    putOnPage(window, {lineAt(10, 10)});
+    window.setDocModidy(true);
+
+    // Files may grow to 50 bytes only: the one-item document (189 bytes) cannot be
+    // written, and the save file never replaces the old one.
+    struct rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 50;
+    void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Saving .*kept.qhz failed")));
+    window.save();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages.first().text, path + QStringLiteral("文件写入出错！"));
+    QVERIFY(window.docIsModify());
+    QVERIFY(window.getFileName().isEmpty());
+    QCOMPARE(readFile(path), saved);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("kept")).size(), 1);
+#else
+    QSKIP("needs a file size limit");
+#endif
 }
 
 void TestDocFiles::refusedFilesLeaveEmptyPage_data()
