@@ -18,6 +18,7 @@
 class CustomRulerWidget;
 class QCloseEvent;
 class QMenu;
+class QPainter;
 class QPrinter;
 
 // One open document: the page view between a left and a top ruler, and the single
