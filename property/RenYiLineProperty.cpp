@@ -1,0 +1,139 @@
+#include "property/RenYiLineProperty.h"
+
+#include "document/CEditDrawItemRecords.h"
+#include "document/CMyMdiSubWindow.h"
+#include "property/itempagerows.h"
+
+#include <QVBoxLayout>
+
+RenYiLineProperty::RenYiLineProperty(QWidget *parent)
+    : PropertyBase(parent)
+    , m_pItem(nullptr)
+    , m_bChanged(false)
+{
+    auto *column = new QVBoxLayout(this);
+    m_centTitle.setTitle(tr("中心定位[mm]"));
+    column->addWidget(&m_centTitle);
+    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
+    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    m_lineTitle.setTitle(tr("直线属性[mm]"));
+    column->addWidget(&m_lineTitle);
+    addCaptionRow(column, m_lineWidthLabel, tr("线    宽："), m_lineWidthSpin);
+    addCaptionRow(column, m_widthLabel, tr("宽   度："), m_widthSpin);
+    addCaptionRow(column, m_heightLabel, tr("高   度："), m_heightSpin);
+    addCaptionRow(column, m_qinJLabel, tr("倾   角："), m_qinJSpin);
+    addCustomEffectGroup(column);
+    column->addStretch();
+    initConnect();
+}
+
+void RenYiLineProperty::initConnect()
+{
+    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &RenYiLineProperty::OnChangeXoffset);
+    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &RenYiLineProperty::OnChangeYoffset);
+    connect(&m_lineWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &RenYiLineProperty::OnChangeLineWidth);
+    connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &RenYiLineProperty::OnChangeWidth);
+    connect(&m_heightSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &RenYiLineProperty::OnChangeHeight);
+    connect(&m_qinJSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &RenYiLineProperty::OnChangeQinJiao);
+}
+
+void RenYiLineProperty::reFresh(CSealBase *seal)
+{
+    PropertyBase::reFresh(seal);
+    m_pItem = dynamic_cast<CRenYXSeal *>(seal);
+    if (!m_pItem)
+        return;
+    const QPointF centre = m_pItem->GetCenterPt();
+    setQuietly(m_xSpin, centre.x());
+    setQuietly(m_ySpin, centre.y());
+    setQuietly(m_lineWidthSpin, m_pItem->mainKuang.dLineWidth);
+    setQuietly(m_widthSpin, m_pItem->mainKuang.dWidth);
+    setQuietly(m_heightSpin, m_pItem->mainKuang.dHeight);
+    setQuietly(m_qinJSpin, m_pItem->GetQinJ());
+}
+
+void RenYiLineProperty::saveInitValue()
+{
+    if (m_pItem)
+        m_initValue = *m_pItem;
+    m_bChanged = false;
+}
+
+// Recorded only when the page is left.
+bool RenYiLineProperty::bChangeProValue()
+{
+    return false;
+}
+
+void RenYiLineProperty::pageSheZhiFinish()
+{
+    CMyMdiSubWindow *wnd = m_pWnd;
+    CRenYXSeal *item = m_pItem;
+    if (!wnd || !item || !m_bChanged)
+        return;
+    LabelGraphicsView *view = wnd->getView();
+    view->recordOperate(new CEditRenYiLine(view, item, m_initValue));
+}
+
+void RenYiLineProperty::edited()
+{
+    docModified();
+    m_bChanged = true;
+}
+
+void RenYiLineProperty::OnChangeXoffset(double xOffset)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetCenterPt(QPointF(xOffset, m_pItem->GetCenterPt().y()));
+    edited();
+}
+
+void RenYiLineProperty::OnChangeYoffset(double yOffset)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetCenterPt(QPointF(m_pItem->GetCenterPt().x(), yOffset));
+    edited();
+}
+
+void RenYiLineProperty::OnChangeLineWidth(double dWidth)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->mainKuang.dLineWidth = dWidth;
+    edited();
+}
+
+// Width and height leave the stored slant as it was.
+void RenYiLineProperty::OnChangeWidth(double dWidth)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->mainKuang.dWidth = dWidth;
+    edited();
+}
+
+void RenYiLineProperty::OnChangeHeight(double dHeight)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->mainKuang.dHeight = dHeight;
+    edited();
+}
+
+void RenYiLineProperty::OnChangeQinJiao(int iAngle)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->ChangeQinJ(iAngle);
+    edited();
+}
+
+#include "moc_RenYiLineProperty.cpp"

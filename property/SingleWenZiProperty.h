@@ -1,0 +1,94 @@
+#ifndef SINGLEWENZIPROPERTY_H
+#define SINGLEWENZIPROPERTY_H
+
+#include "core/CWenZi.h"
+#include "property/PropertyBase.h"
+
+#include <QFont>
+#include <QFontComboBox>
+
+// Page of the stand-alone text items (horizontal, ring and free slanted text): the
+// item's centre and its text run 1 (font, text, box, character size, style, ring span
+// or slant), written straight into the live item. Leaving records the run, then the
+// centre when it was moved.
+class SingleWenZiProperty : public PropertyBase
+{
+    Q_OBJECT
+public:
+    explicit SingleWenZiProperty(QWidget *parent = nullptr);
+
+    void reFresh(CSealBase *seal);
+    void OnSelected(CSealBase *seal);
+    CWenZi *wenZi() const { return m_pWenZi; }
+    // The base's text field, which shows and takes the run's text.
+    MyTextEdit &textEdit() { return m_textEdit; }
+
+public slots:
+    void saveInitValue() override;
+    bool bChangeProValue() override;
+    void pageSheZhiFinish() override;
+
+    void OnChangeXoffset(double xoffset);
+    void OnChangeYoffset(double yoffset);
+    void OnChangeFont(QFont font);
+    void OnChangeStr();
+    void OnChangeWidth(double dWidth);
+    void OnChangeHeight(double dHeight);
+    void OnChangeZiWidth(double dZiWidth);
+    void OnChangeZiHeight(double dZiHeight);
+    void OnChangePenWidth(double dWidth);
+    void OnChangeAngle(int iAngle);
+    void OnChangeQinJiao(int iAngle);
+    void OnHollow(bool bCheck);
+    void OnXieTi(bool bCheck);
+    void OnXiPenWidth(bool bCheck);
+    void OnArtAtTop(bool bCheck);
+    void OnHengPai(bool bCheck);
+    void OnLetToRight(bool bCheck);
+
+private:
+    void initConnect();
+    void load(CSealBase *seal);
+    // After a run write: optionally marks the placements stale, then the document.
+    void runEdited(bool stale);
+
+    CWenZi *m_pWenZi;
+    CWenZi m_initValue;
+    double m_dInitX;
+    double m_dInitY;
+    bool m_bCentMoved;
+
+public:
+    PropertyTitle m_centTitle;
+    MyQLabel m_xLabel;
+    MyDoubleSpinBox m_xSpin;
+    MyQLabel m_yLabel;
+    MyDoubleSpinBox m_ySpin;
+    PropertyTitle m_textTitle;
+    MyQLabel m_fontLabel;
+    QFontComboBox m_fontCombo;
+    PropertyTitle m_sizeTitle;
+    MyQLabel m_widthLabel;
+    MyDoubleSpinBox m_widthSpin;
+    MyQLabel m_heightLabel;
+    MyDoubleSpinBox m_heightSpin;
+    MyQLabel m_ziWidthLabel;
+    MyDoubleSpinBox m_ziWidthSpin;
+    MyQLabel m_ziHeightLabel;
+    MyDoubleSpinBox m_ziHeightSpin;
+    PropertyTitle m_moreTitle;
+    MyQLabel m_penWidthLabel;
+    MyDoubleSpinBox m_penWidthSpin;
+    MyQLabel m_angleLabel;
+    MySpinBox m_angleSpin;
+    MyQLabel m_qinJLabel;
+    MySpinBox m_qinJSpin;
+    QCheckBox m_hollowCheck;
+    QCheckBox m_xieTiCheck;
+    QCheckBox m_xiPenCheck;
+    QCheckBox m_artAtTopCheck;
+    QCheckBox m_hengPaiCheck;
+    QCheckBox m_letToRightCheck;
+};
+
+#endif

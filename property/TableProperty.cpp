@@ -1,0 +1,186 @@
+#include "property/TableProperty.h"
+
+#include "document/CEditDrawItemRecords.h"
+#include "document/CEditElementRecords.h"
+#include "document/CMyMdiSubWindow.h"
+#include "property/itempagerows.h"
+
+#include <QVBoxLayout>
+
+TableProperty::TableProperty(QWidget *parent)
+    : PropertyBase(parent)
+    , m_dInitX(0)
+    , m_dInitY(0)
+    , m_bCentMoved(false)
+    , m_bChanged(false)
+    , m_pItem(nullptr)
+{
+    auto *column = new QVBoxLayout(this);
+    m_centTitle.setTitle(tr("中心定位[mm]"));
+    column->addWidget(&m_centTitle);
+    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
+    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    m_tableTitle.setTitle(tr("表格属性[mm]"));
+    column->addWidget(&m_tableTitle);
+    addCaptionRow(column, m_waiLabel, tr("外框线宽："), m_waiSpin);
+    addCaptionRow(column, m_neiLabel, tr("分隔线宽："), m_neiSpin);
+    addCaptionRow(column, m_widthLabel, tr("表格宽度："), m_widthSpin);
+    addCaptionRow(column, m_heightLabel, tr("表格高度："), m_heightSpin);
+    m_countTitle.setTitle(tr("表格行列数"));
+    column->addWidget(&m_countTitle);
+    addCaptionRow(column, m_colLabel, tr("表格列数："), m_colSpin);
+    addCaptionRow(column, m_rowLabel, tr("表格行数："), m_rowSpin);
+    addCustomEffectGroup(column);
+    column->addStretch();
+    initConnect();
+}
+
+void TableProperty::initConnect()
+{
+    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TableProperty::OnChangeXoffset);
+    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TableProperty::OnChangeYoffset);
+    connect(&m_waiSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TableProperty::OnChangeWaiLineWidth);
+    connect(&m_neiSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TableProperty::OnChangeNeiLineWidth);
+    connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TableProperty::OnChangeWidth);
+    connect(&m_heightSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &TableProperty::OnChangeHeight);
+    connect(&m_colSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &TableProperty::OnChangeColNum);
+    connect(&m_rowSpin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &TableProperty::OnChangeRowNum);
+}
+
+void TableProperty::reFresh(CSealBase *seal)
+{
+    PropertyBase::reFresh(seal);
+    OnSelected(seal);
+}
+
+void TableProperty::OnSelected(CSealBase *seal)
+{
+    m_pItem = dynamic_cast<CTableSeal *>(seal);
+    if (!m_pItem)
+        return;
+    const QPointF centre = m_pItem->GetCenterPt();
+    setQuietly(m_xSpin, centre.x());
+    setQuietly(m_ySpin, centre.y());
+    setQuietly(m_waiSpin, m_pItem->mainKuang.dLineWidth);
+    setQuietly(m_neiSpin, m_pItem->neiLineWidth);
+    setQuietly(m_widthSpin, m_pItem->mainKuang.dWidth);
+    setQuietly(m_heightSpin, m_pItem->mainKuang.dHeight);
+    setQuietly(m_colSpin, m_pItem->colNum);
+    setQuietly(m_rowSpin, m_pItem->rowNum);
+}
+
+void TableProperty::saveInitValue()
+{
+    m_bCentMoved = false;
+    m_bChanged = false;
+    if (!m_pItem)
+        return;
+    const QPointF centre = m_pItem->GetCenterPt();
+    m_dInitX = centre.x();
+    m_dInitY = centre.y();
+    m_initValue = *m_pItem;
+}
+
+// Recorded only when the page is left.
+bool TableProperty::bChangeProValue()
+{
+    return false;
+}
+
+void TableProperty::pageSheZhiFinish()
+{
+    CMyMdiSubWindow *wnd = m_pWnd;
+    CTableSeal *item = m_pItem;
+    if (!wnd || !item)
+        return;
+    const bool changed = m_bChanged;
+    const bool centMoved = m_bCentMoved;
+    LabelGraphicsView *view = wnd->getView();
+    if (changed)
+        view->recordOperate(new CEditChangeTableSeal(view, item, m_initValue));
+    if (centMoved)
+        view->recordOperate(new CEditChangeSingleCenter(view, item, QPointF(m_dInitX, m_dInitY)));
+}
+
+void TableProperty::edited()
+{
+    docModified();
+    m_bChanged = true;
+}
+
+void TableProperty::OnChangeXoffset(double xOffset)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetCenterPt(QPointF(xOffset, m_pItem->GetCenterPt().y()));
+    docModified();
+    m_bCentMoved = true;
+}
+
+void TableProperty::OnChangeYoffset(double yOffset)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetCenterPt(QPointF(m_pItem->GetCenterPt().x(), yOffset));
+    docModified();
+    m_bCentMoved = true;
+}
+
+void TableProperty::OnChangeWaiLineWidth(double dWidth)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetWaiLineWidth(dWidth);
+    edited();
+}
+
+void TableProperty::OnChangeNeiLineWidth(double dWidth)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetNeiLineWidth(dWidth);
+    edited();
+}
+
+void TableProperty::OnChangeWidth(double dWidth)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetWidth(dWidth);
+    edited();
+}
+
+void TableProperty::OnChangeHeight(double dHeight)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetHeight(dHeight);
+    edited();
+}
+
+// Counts are stored as entered; 1 or less draws no separators in that direction.
+void TableProperty::OnChangeColNum(int iColNum)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetColNum(iColNum);
+    edited();
+}
+
+void TableProperty::OnChangeRowNum(int iRowNum)
+{
+    if (!m_pItem)
+        return;
+    m_pItem->SetRowNum(iRowNum);
+    edited();
+}
+
+#include "moc_TableProperty.cpp"
