@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -67,6 +68,27 @@ struct Desk
     }
 };
 
+// The item drawn at 10 pixels per millimetre on white, its centre at the picture's centre.
+QImage drawItem(CSealBase *seal, int widthMm, int heightMm)
+{
+    QImage image(widthMm * 10, heightMm * 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(image.width() / 2.0, image.height() / 2.0);
+    painter.scale(0.1, 0.1);
+    painter.translate(-seal->GetCenterPt() * 100);
+    seal->DrawObject(&painter);
+    painter.end();
+    return image;
+}
+
+// Whether the pixel at (x, y) mm from the picture's centre is inked.
+bool inkAt(const QImage &image, double xMm, double yMm)
+{
+    const QColor c = image.pixelColor(int(image.width() / 2.0 + xMm * 10), int(image.height() / 2.0 + yMm * 10));
+    return c.red() > 150 && c.green() < 120 && c.blue() < 120;
+}
+
 void savePicture(QWidget &page, const QString &name)
 {
     page.resize(260, page.sizeHint().height());
@@ -103,6 +125,7 @@ private slots:
     void tableLoadAndCounts_data();
     void tableLoadAndCounts();
     void tableRecords();
+    void tableAndArcDrawAsEdited();
 
     void picture();
     void pictureFiles();
@@ -529,6 +552,43 @@ void TestItemPages::tableRecords()
     QCOMPARE(table->rowNum, 6);
     desk.undo();
     QCOMPARE(table->rowNum, 3);
+}
+
+// Edits through the pages show in the item's drawing: four vertical separators 12 mm
+// apart for five columns, the sector's edges meeting at the centre or the open arc.
+void TestItemPages::tableAndArcDrawAsEdited()
+{
+    auto *table = new CTableSeal();
+    Desk desk(table);
+    TableProperty tablePage;
+    desk.open(tablePage);
+    QImage before = drawItem(table, 70, 50);
+    QVERIFY(inkAt(before, -15, 0));
+    QVERIFY(!inkAt(before, -18, 0));
+    tablePage.m_colSpin.setValue(5);
+    tablePage.m_rowSpin.setValue(1);
+    QImage after = drawItem(table, 70, 50);
+    for (double x : {-18.0, -6.0, 6.0, 18.0})
+        QVERIFY2(inkAt(after, x, 0), qPrintable(QString::number(x)));
+    QVERIFY(!inkAt(after, -15, 0));
+    // One row: no horizontal separator (3 rows had one at y = -6.44 mm).
+    QVERIFY(inkAt(before, -10, -38.63 / 2 + 38.63 / 3));
+    QVERIFY(!inkAt(after, -10, -38.63 / 2 + 38.63 / 3));
+    after.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("itempage_table_5x1.png")));
+
+    auto *arc = new CHuXSeal();
+    Desk arcDesk(arc);
+    HuLinePropertye arcPage;
+    arcDesk.open(arcPage);
+    QImage sector = drawItem(arc, 50, 50);
+    QVERIFY(inkAt(sector, 0, 0));
+    sector.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("itempage_arc_sector.png")));
+    arcPage.m_sectorCheck.click();
+    QImage open = drawItem(arc, 50, 50);
+    QVERIFY(!inkAt(open, 0, 0));
+    // The top of the arc (90 degrees) is drawn either way.
+    QVERIFY(inkAt(open, 0, -(21 - 0.6)));
+    open.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("itempage_arc_open.png")));
 }
 
 void TestItemPages::picture()
