@@ -130,6 +130,7 @@ private slots:
     void picture();
     void pictureFiles();
     void pictureReloadsOnActivation();
+    void pictureColoursAsEdited();
 
     void textRowsPerKind_data();
     void textRowsPerKind();
@@ -671,6 +672,33 @@ void TestItemPages::pictureFiles()
     QCOMPARE(desk.steps(), 2);
     desk.undo();
     QCOMPARE(image->sealIcon.iconImage.pixelColor(4, 4), QColor(Qt::blue));
+}
+
+// "颜色跟随画笔" off shows the picture's own colours, on recolours it with the item's.
+void TestItemPages::pictureColoursAsEdited()
+{
+    QTemporaryDir dir;
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const QString path = dir.filePath(QStringLiteral("blue.png"));
+    QVERIFY(blue.save(path));
+    auto *image = new CImageSeal();
+    Desk desk(image);
+    ImageSealProperty page;
+    desk.open(page);
+    ScriptedDialogSeam seam;
+    seam.fileAnswers << path;
+    page.m_changeImageButton.click();
+
+    QImage recoloured = drawItem(image, 30, 30);
+    QVERIFY(inkAt(recoloured, 0, 0));
+    page.m_colorFromPenCheck.click();
+    QImage own = drawItem(image, 30, 30);
+    const QColor centre = own.pixelColor(own.width() / 2, own.height() / 2);
+    QVERIFY2(centre.blue() > 200 && centre.red() < 60, qPrintable(centre.name()));
+    own.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("itempage_picture_own_colours.png")));
+    page.m_colorFromPenCheck.click();
+    QVERIFY(inkAt(drawItem(image, 30, 30), 0, 0));
 }
 
 // Activation reloads the page from the single selection, whichever item the page held.
