@@ -1,0 +1,253 @@
+#include "app/MainWindow.h"
+
+#include "app/QCustomStatusBar.h"
+#include "document/CMyMdiSubWindow.h"
+#include "seals/CZhuHeSeal.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QNetworkReply>
+#include <QMenuBar>
+#include <QStatusBar>
+
+// The window's form: names, size and the plain widgets that the constructor replaces.
+struct MainWindowForm
+{
+    QWidget *centralwidget = nullptr;
+    QMenuBar *menubar = nullptr;
+    QStatusBar *statusbar = nullptr;
+
+    void setupUi(QMainWindow *window)
+    {
+        if (window->objectName().isEmpty())
+            window->setObjectName(QStringLiteral("MainWindow"));
+        window->resize(800, 600);
+        window->setAnimated(false);
+        window->setDocumentMode(false);
+        centralwidget = new QWidget(window);
+        centralwidget->setObjectName(QStringLiteral("centralwidget"));
+        window->setCentralWidget(centralwidget);
+        menubar = new QMenuBar(window);
+        menubar->setObjectName(QStringLiteral("menubar"));
+        window->setMenuBar(menubar);
+        statusbar = new QStatusBar(window);
+        statusbar->setObjectName(QStringLiteral("statusbar"));
+        window->setStatusBar(statusbar);
+        window->setWindowTitle(QCoreApplication::translate("MainWindow", "MainWindow"));
+    }
+};
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), printer(QPrinter::ScreenResolution), form(new MainWindowForm)
+{
+    form->setupUi(this);
+    printer.setResolution(600);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(&mdiArea);
+
+    initContextMenu();
+    initMenu(form->menubar);
+
+    addToolBar(Qt::TopToolBarArea, &toolBar1);
+    initToolBar1();
+    toolBar1.setFloatable(false);
+    toolBar1.setMovable(true);
+    addToolBarBreak(Qt::TopToolBarArea);
+
+    confirmOnDelete = true;
+    showOptionsOnSend = true;
+
+    pStatusBar = new QCustomStatusBar(this);
+    setStatusBar(pStatusBar);
+
+    initSignalSlot();
+
+    setWindowState(Qt::WindowMaximized);
+    documentCounter = 0;
+}
+
+MainWindow::~MainWindow()
+{
+    delete form;
+    clearPastList();
+    disconnect(&mdiArea, nullptr, this, nullptr);
+    // The document area is a member: close its windows while the shell still exists.
+    const QList<QMdiSubWindow *> windows = mdiArea.subWindowList();
+    for (QMdiSubWindow *window : windows) {
+        disconnect(window, nullptr, this, nullptr);
+        delete window;
+    }
+    // The members are children too; take them back before the toolkit deletes children.
+    takeCentralWidget();
+    removeToolBar(&toolBar1);
+    toolBar1.setParent(nullptr);
+}
+
+QString MainWindow::writerMainPage()
+{
+    return QStringLiteral("http://www.jiangyuqinghe.example");
+}
+
+CMyMdiSubWindow *MainWindow::getActiveMdiSubWin()
+{
+    return qobject_cast<CMyMdiSubWindow *>(mdiArea.activeSubWindow());
+}
+
+QSizeF MainWindow::getPageSize()
+{
+    const QRectF page = printer.pageRect(QPrinter::Millimeter);
+    return QSizeF(page.width() * 100.0, page.height() * 100.0);
+}
+
+void MainWindow::initSignalSlot()
+{
+    connect(&newAct, &QAction::triggered, this, &MainWindow::OnNewFile);
+    connect(&openAct, &QAction::triggered, this, &MainWindow::OnOpenFile);
+    connect(&closeAct, &QAction::triggered, this, &MainWindow::OnCloseFile);
+    connect(&closeAllAct, &QAction::triggered, this, &MainWindow::OnCloseAllFile);
+    connect(&openTempAct, &QAction::triggered, this, &MainWindow::OnOpenTemp);
+    connect(&saveAct, &QAction::triggered, this, &MainWindow::OnSaveFile);
+    connect(&saveAsAct, &QAction::triggered, this, &MainWindow::OnSaveAsFile);
+    connect(&saveAsTempAct, &QAction::triggered, this, &MainWindow::OnSaveAsTemp);
+    connect(&printSetupAct, &QAction::triggered, this, &MainWindow::OnPrintSetup);
+    connect(&printReviewAct, &QAction::triggered, this, &MainWindow::OnPrintReview);
+    connect(&printAct, &QAction::triggered, this, &MainWindow::OnPrint);
+    connect(&quitAct, &QAction::triggered, this, &MainWindow::close);
+
+    connect(&undoAct, &QAction::triggered, this, &MainWindow::OnUnDo);
+    connect(&redoAct, &QAction::triggered, this, &MainWindow::OnReDo);
+    connect(&cutAct, &QAction::triggered, this, &MainWindow::OnCut);
+    connect(&copyAct, &QAction::triggered, this, &MainWindow::OnCopy);
+    connect(&pasteAct, &QAction::triggered, this, &MainWindow::OnPaste);
+    connect(&delAct, &QAction::triggered, this, &MainWindow::OnDel);
+    connect(&delAllAct, &QAction::triggered, this, &MainWindow::OnDelAll);
+    connect(&toTopAct, &QAction::triggered, this, &MainWindow::OnItemToTop);
+    connect(&toBottomAct, &QAction::triggered, this, &MainWindow::OnItemToBottom);
+    connect(&setColorAct, &QAction::triggered, this, &MainWindow::OnSetColor);
+    connect(&iconFromFileAct, &QAction::triggered, this, &MainWindow::OnIconFromFile);
+    connect(&imgToSealAct, &QAction::triggered, this, &MainWindow::OnImgFileToSeal);
+    connect(&clearIconAct, &QAction::triggered, this, &MainWindow::OnClearIcon);
+    connect(&selectAllAct, &QAction::triggered, this, &MainWindow::OnSelectAll);
+
+    connect(&sameXYAct, &QAction::triggered, this, &MainWindow::OnSameXY);
+    connect(&sameLeftAct, &QAction::triggered, this, &MainWindow::OnSameLeft);
+    connect(&sameRightAct, &QAction::triggered, this, &MainWindow::OnSameRight);
+    connect(&sameTopAct, &QAction::triggered, this, &MainWindow::OnSameTop);
+    connect(&sameBottomAct, &QAction::triggered, this, &MainWindow::OnSameBottom);
+    connect(&sameXAct, &QAction::triggered, this, &MainWindow::OnSameX);
+    connect(&sameYAct, &QAction::triggered, this, &MainWindow::OnSameY);
+    connect(&samePageLeftAct, &QAction::triggered, this, &MainWindow::OnSamePageLeft);
+    connect(&samePageRightAct, &QAction::triggered, this, &MainWindow::OnSamePageRight);
+    connect(&samePageTopAct, &QAction::triggered, this, &MainWindow::OnSamePageTop);
+    connect(&samePageBottomAct, &QAction::triggered, this, &MainWindow::OnSamePageBottom);
+
+    connect(&sayOkAtDelAct, &QAction::triggered, this, &MainWindow::OnSayOkAtDel);
+    connect(&iconArrayAct, &QAction::triggered, this, &MainWindow::OnTogleIconArrayShow);
+    connect(&sealArrayAct, &QAction::triggered, this, &MainWindow::OnTogleSealArrayShow);
+    connect(&sysSealArrayAct, &QAction::triggered, this, &MainWindow::OnTogleSysSealArrayShow);
+    connect(&toolPaneAct, &QAction::triggered, this, &MainWindow::OnTogleToolPaneShow);
+    connect(&propertyDlgAct, &QAction::triggered, this, &MainWindow::OnToglePropertyDlgShow);
+    connect(&onlyChineseFontAct, &QAction::triggered, this, &MainWindow::OnOnlyShowChineseFont);
+    connect(&sayOkAtSendAct, &QAction::triggered, this, &MainWindow::OnTogleSayOkAtSend);
+
+    connect(&menuBarAct, &QAction::triggered, this, &MainWindow::OnTogleNemuBar);
+    connect(&toolBarAct, &QAction::triggered, this, &MainWindow::OnTogleToolBar);
+    connect(&statusBarAct, &QAction::triggered, this, &MainWindow::OnTogleStatusShow);
+    connect(&pageViewAct, &QAction::triggered, this, &MainWindow::OnToglePageView);
+    connect(&rulerAct, &QAction::triggered, this, &MainWindow::OnTogleRulerVisible);
+    connect(&zoomInAct, &QAction::triggered, this, &MainWindow::OnZoomIn);
+    connect(&normalViewAct, &QAction::triggered, this, &MainWindow::OnNormalView);
+    connect(&zoomOutAct, &QAction::triggered, this, &MainWindow::OnZoomOut);
+
+    connect(&handToolAct, &QAction::triggered, this, &MainWindow::OnHandTool);
+    connect(&exportImageAct, &QAction::triggered, this, &MainWindow::OnExportImage);
+    connect(&sendToWordAct, &QAction::triggered, this, &MainWindow::OnSendToWord);
+    connect(&sendToExcelAct, &QAction::triggered, this, &MainWindow::OnSendToExcel);
+    connect(&sendToPowerAct, &QAction::triggered, this, &MainWindow::OnSendToPower);
+    connect(&writerPageAct, &QAction::triggered, this, &MainWindow::OnWriterMainPage);
+    connect(&aboutAct, &QAction::triggered, this, &MainWindow::OnAbout);
+
+    connect(&mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    connect(&netManager, &QNetworkAccessManager::finished, this, &MainWindow::OnNetReply);
+    // The group entry works on whichever document window is active when it is chosen.
+    connect(&zuHeAct, &QAction::triggered, this, [this] {
+        if (CMyMdiSubWindow *window = getActiveMdiSubWin())
+            window->OnZuHeSeal();
+    });
+}
+
+void MainWindow::initMdiSubWin(CMyMdiSubWindow *window)
+{
+    if (!window)
+        return;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    mdiArea.addSubWindow(window);
+    window->showMaximized();
+    connect(window, &CMyMdiSubWindow::MouseAtPageMove, this, &MainWindow::OnMouseAtPage);
+    connect(window, &CMyMdiSubWindow::docModied, this, &MainWindow::OnDocModied);
+    connect(window, &CMyMdiSubWindow::selectionChanged, this, &MainWindow::OnSelectionChanged);
+    connect(window, &CMyMdiSubWindow::ViewOperateFinish, this, &MainWindow::OnViewOperateFinish);
+}
+
+void MainWindow::OnSubWindowActivated(QMdiSubWindow *pSubWindow)
+{
+    CMyMdiSubWindow *window = qobject_cast<CMyMdiSubWindow *>(pSubWindow);
+    refreshMenuStatus(window);
+    pStatusBar->setPrinterName(printer.printerName(), false);
+    pStatusBar->showDocStatus(window);
+}
+
+void MainWindow::OnSelectionChanged()
+{
+    CMyMdiSubWindow *window = getActiveMdiSubWin();
+    if (!window)
+        return;
+    refreshMenuStatus(window);
+    window->reFreshRuler();
+}
+
+void MainWindow::OnDocModied(CMyMdiSubWindow *pMyMdiSubWindow)
+{
+    if (!pMyMdiSubWindow)
+        return;
+    pStatusBar->setSaveStatus(!pMyMdiSubWindow->docIsModify());
+    refreshMenuStatus(pMyMdiSubWindow);
+}
+
+void MainWindow::OnViewOperateFinish(CMyMdiSubWindow *pMyMdiSubWindow)
+{
+    refreshMenuStatus(pMyMdiSubWindow);
+}
+
+void MainWindow::OnMouseAtPage(QPointF ptF)
+{
+    pStatusBar->setMousePos(ptF);
+}
+
+void MainWindow::OnPropertyDlgClose()
+{
+    propertyDlgAct.setChecked(false);
+}
+
+void MainWindow::OnJiHeBarStatusChange()
+{
+}
+
+void MainWindow::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::WindowStateChange && pStatusBar)
+        pStatusBar->showMax(windowState() == Qt::WindowMaximized);
+    QMainWindow::changeEvent(e);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *e)
+{
+    QMainWindow::keyPressEvent(e);
+}
+
+void MainWindow::toggleVisible(QWidget *widget)
+{
+    widget->setVisible(!widget->isVisible());
+}
