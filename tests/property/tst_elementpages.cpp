@@ -1093,14 +1093,17 @@ void TestElementPages::iconChangeImage()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("emblem.png"));
+    // Black square on a white border of 4 pixels.
     QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::black);
+    image.fill(Qt::white);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 0));
     QVERIFY(image.save(path));
 
     Doc doc(ST_YUANG);
     CIcon &icon = doc.seal->sealIcon;
     doc.seal->SetColor(QColor(0, 0, 255));
-    doc.seal->SetYangSeal(false);
     const bool anti = icon.bAntiColor;
     IconProperty page;
     page.OnSubWindowActivated(&doc.window);
@@ -1127,6 +1130,29 @@ void TestElementPages::iconChangeImage()
     QCOMPARE(icon.bAntiColor, anti);
     page.reFresh(doc.seal);
     QVERIFY(control<QWidget>(&page, "starLineWidth")->isHidden());
+
+    // The white border is see-through until "图符透明白色)" is unchecked; the centre
+    // takes the seal colour. Probed 6 mm right and below the emblem centre (border)
+    // and at the centre.
+    auto probe = [&](QPointF mm) {
+        QImage canvas(600, 600, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        const QPointF c = doc.seal->GetCenterPt();
+        painter.translate(300, 300);
+        painter.scale(0.1, 0.1); // 10 pixels a millimetre
+        painter.translate(-c * 100);
+        doc.seal->DrawObject(&painter);
+        painter.end();
+        return canvas.pixelColor((QPointF(300, 300) + mm * 10).toPoint());
+    };
+    QCOMPARE(probe(QPointF(6, 6)).alpha(), 0);
+    QCOMPARE(probe(QPointF(0, 0)), QColor(0, 0, 255));
+    control<QCheckBox>(&page, "whiteTran")->click();
+    QVERIFY(!icon.bImageWhiteTran);
+    QCOMPARE(probe(QPointF(6, 6)), QColor(255, 255, 255));
+    control<QCheckBox>(&page, "whiteTran")->click();
+    QCOMPARE(probe(QPointF(6, 6)).alpha(), 0);
 
     page.pageSheZhiFinish();
     doc.window.OnUnDo();
