@@ -1193,6 +1193,37 @@ void TestElementPages::renderPages()
         QVERIFY(!picture.isNull());
         QVERIFY(picture.save(out.filePath(QString::fromLatin1(shot.file))));
     }
+
+    // A seal edited through three pages, drawn at 10 pixels a millimetre.
+    Doc doc(ST_YUANZL1);
+    KuangProperty kuang;
+    ZhuanlunProperty band;
+    IconProperty icon;
+    for (PropertyBase *page : {static_cast<PropertyBase *>(&kuang),
+                               static_cast<PropertyBase *>(&band),
+                               static_cast<PropertyBase *>(&icon)})
+        page->OnSubWindowActivated(&doc.window);
+    openPage(&kuang, Kuang, doc.seal);
+    openPage(&band, Zhuanlun, doc.seal);
+    openPage(&icon, Icon, doc.seal);
+    setControl(&kuang, "kuangLineWidth", 1.6);
+    setControl(&kuang, "chenXianLineWidth", 0.4);
+    setControl(&kuang, "chenXianJianJu", 0.8);
+    setControl(&band, "height", 7);
+    setControl(&band, "yOffset", -2);
+    setControl(&icon, "width", 9);
+    setControl(&icon, "height", 9);
+    setControl(&icon, "yOffset", -9);
+    QImage canvas(500, 500, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(250, 250);
+    painter.scale(0.1, 0.1);
+    painter.translate(-doc.seal->GetCenterPt() * 100);
+    doc.seal->DrawObject(&painter);
+    painter.end();
+    QVERIFY(canvas.save(out.filePath(QStringLiteral("seal-edited.png"))));
 }
 
 SEAL_TEST_MAIN(TestElementPages)
