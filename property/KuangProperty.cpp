@@ -105,6 +105,14 @@ void KuangProperty::changed()
     docModified();
 }
 
+void KuangProperty::kuangGeometryChanged()
+{
+    // The pattern lines are generated for the frame's shape and size: make the next
+    // drawing generate them for the new frame.
+    pKuang->wenLine.bPathValid = false;
+    changed();
+}
+
 void KuangProperty::showQieJiaoRow(int kuangType)
 {
     const bool show = kuangType == KUANG_QIEJIAO || kuangType == KUANG_YUANJIAO;
@@ -135,7 +143,7 @@ void KuangProperty::OnChangeMainKuangLineWidth(double dWidth)
     if (!m_pSeal || !pKuang)
         return;
     pKuang->dLineWidth = dWidth;
-    changed();
+    kuangGeometryChanged();
 }
 
 void KuangProperty::OnChangeMainKuangWidth(double dWidth)
@@ -143,7 +151,7 @@ void KuangProperty::OnChangeMainKuangWidth(double dWidth)
     if (!m_pSeal || !pKuang)
         return;
     pKuang->dWidth = dWidth;
-    changed();
+    kuangGeometryChanged();
 }
 
 void KuangProperty::OnChangeMainKuangHeight(double dHeight)
@@ -151,7 +159,7 @@ void KuangProperty::OnChangeMainKuangHeight(double dHeight)
     if (!m_pSeal || !pKuang)
         return;
     pKuang->dHeight = dHeight;
-    changed();
+    kuangGeometryChanged();
 }
 
 void KuangProperty::OnChangeKuangStyle(int iStyle)
@@ -160,7 +168,7 @@ void KuangProperty::OnChangeKuangStyle(int iStyle)
         return;
     pKuang->kuangType = KUANG_TYPE(typeBox.itemData(iStyle).toInt());
     showQieJiaoRow(pKuang->kuangType);
-    changed();
+    kuangGeometryChanged();
 }
 
 void KuangProperty::OnChangeQieJiaoSize(double dQieJiao)
@@ -168,7 +176,7 @@ void KuangProperty::OnChangeQieJiaoSize(double dQieJiao)
     if (!m_pSeal || !pKuang)
         return;
     pKuang->dQieJiao = dQieJiao;
-    changed();
+    kuangGeometryChanged();
 }
 
 void KuangProperty::OnChangeChenXianLineWidth(double dWidth)

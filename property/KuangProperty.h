@@ -43,6 +43,7 @@ private:
     void initConnect();
     void showQieJiaoRow(int kuangType);
     void changed();
+    void kuangGeometryChanged();
 
     PropertyTitle centreTitle;
     MyQLabel xCaption;

@@ -659,6 +659,13 @@ void TestElementPages::kuangIgnoresPatternLinesAndRoundsCentre()
     page.pageSheZhiFinish();
     QCOMPARE(doc.records(), 0);
 
+    // Frame geometry changes make the pattern lines follow the new frame.
+    for (const char *name : {"kuangLineWidth", "kuangWidth", "kuangHeight", "kuangType", "qieJiao"}) {
+        doc.seal->mainKuang.wenLine.bPathValid = true;
+        setControl(&page, name, 1);
+        QVERIFY2(!doc.seal->mainKuang.wenLine.bPathValid, name);
+    }
+
     // A seal without liner or inner line: those boxes do nothing.
     Doc line(ST_SHUIPX);
     KuangProperty other;
