@@ -7,6 +7,7 @@
 #include "document/LabelGraphicsView.h"
 #include "support/sealtest.h"
 
+#include <QDir>
 #include <QFocusEvent>
 #include <QImage>
 #include <QPainter>
@@ -341,13 +342,38 @@ void tst_PropertyBase::builtInTexturesCycle()
     // One counter for all pages and seals: after the press that took 114 the next
     // press starts again at 101.
     QList<int> next;
+    QList<QImage> textures;
     for (int press = 0; press < 15; ++press) {
-        (press % 2 ? two : one).OnChangeZhiWen(false);
+        ProbePage &page = press % 2 ? two : one;
+        page.OnChangeZhiWen(false);
         next << PropertyBase::nextZhiWen();
+        textures << page.getSeal()->kuoZhanMap;
+        QVERIFY(!textures.last().isNull());
+        QVERIFY(page.clear().isEnabled());
     }
     const QList<int> expected{102, 103, 104, 105, 106, 107, 108, 109,
                               110, 111, 112, 113, 114, 115, 102};
     QCOMPARE(next, expected);
+    // Fourteen different textures, then the first one again.
+    for (int i = 1; i < 14; ++i)
+        QVERIFY(textures[i] != textures[i - 1]);
+    QCOMPARE(textures[14], textures[0]);
+    QCOMPARE(textures[0], QImage(QStringLiteral(":/Simulation/rc/Simulation/101.bmp")));
+
+    // What the first texture does to a round seal, for people to look at.
+    doc.seal->bKuoZhanYinNi = true;
+    doc.seal->ResetImg();
+    const QRectF box = doc.seal->GetSealRect();
+    QImage picture(400, 400, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(400 / box.width(), 400 / box.height());
+        painter.translate(-box.topLeft());
+        doc.seal->DrawObject(&painter);
+    }
+    QVERIFY(picture.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("inktexture_101.png"))));
     QCOMPARE(modified.count(), 15);
 }
 

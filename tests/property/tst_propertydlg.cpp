@@ -78,6 +78,7 @@ private slots:
     void activationReturnsToTree();
     void requestsOutOfRange();
     void frameNodeOpensFramePage();
+    void framePageRecordsOnLeaving();
     void closeHidesAndSignals();
     void renderRoundSealTree();
 };
@@ -288,6 +289,48 @@ void tst_PropertyDlg::frameNodeOpensFramePage()
     QCOMPARE(dlg.stack()->currentIndex(), 1);
     QCOMPARE(framePage->getSeal(), nullptr);
     dlg.OnSubWindowActivated(&doc.window);
+}
+
+void tst_PropertyDlg::framePageRecordsOnLeaving()
+{
+    Doc doc;
+    CSealBase *other = newSeal(ST_SHUIPX);
+    QList<QGraphicsItem *> items{other};
+    doc.window.getView()->addSealItems(items);
+    CSealPropertyDlg dlg(nullptr);
+    if (!qobject_cast<PropertyBase *>(dlg.stack()->widget(1)))
+        QSKIP("the frame page is not built into this program");
+    // The main window's answers to document and selection changes.
+    connect(&doc.window, &CMyMdiSubWindow::docModied, &dlg,
+            [&dlg](CMyMdiSubWindow *w) { dlg.reFresh(w->getCurSelectSingleSeal()); });
+    connect(&doc.window, &CMyMdiSubWindow::selectionChanged, &dlg,
+            [&dlg, &doc] { dlg.OnSubWindowActivated(&doc.window); });
+    dlg.OnSubWindowActivated(&doc.window);
+
+    // Opened and left unchanged: no record.
+    dlg.treePage()->OnItemDoubleClicked(frameNode(dlg), 0);
+    QCOMPARE(dlg.stack()->currentIndex(), 1);
+    dlg.OnSubWindowActivated(&doc.window);
+    QCOMPARE(doc.records(), 0);
+
+    // Opened, the frame edited as a page handler does, then another item clicked: the
+    // page is finished into one record of the frame as it was when the page opened,
+    // and the tree shows the new selection.
+    const double width = doc.seal->mainKuang.dWidth;
+    dlg.treePage()->OnItemDoubleClicked(frameNode(dlg), 0);
+    doc.seal->mainKuang.dWidth = width + 3;
+    doc.window.setDocModidy(true);
+    doc.seal->mainKuang.dWidth = width + 4;
+    doc.window.setDocModidy(true);
+    QCOMPARE(dlg.stack()->currentIndex(), 1);
+    doc.seal->setSelected(false);
+    other->setSelected(true);
+    QCOMPARE(dlg.stack()->currentIndex(), 0);
+    QCOMPARE(doc.records(), 1);
+    QCOMPARE(dlg.treePage()->treeWidget()->topLevelItem(0)->text(0), QStringLiteral("水平线"));
+    QCOMPARE(doc.seal->mainKuang.dWidth, width + 4);
+    doc.window.OnUnDo();
+    QCOMPARE(doc.seal->mainKuang.dWidth, width);
 }
 
 void tst_PropertyDlg::closeHidesAndSignals()
