@@ -72,6 +72,8 @@ class tst_PropertyDlg : public QObject
 private slots:
     void construction();
     void stackTable();
+    void nodesOpenTheirPages_data();
+    void nodesOpenTheirPages();
     void protocolSnapshotAndFinish();
     void leavingRecordsOnlyChanges();
     void reFreshKinds();
@@ -112,17 +114,65 @@ void tst_PropertyDlg::stackTable()
         QStringLiteral("RenYiLineProperty"), QStringLiteral("HuLinePropertye"), QStringLiteral("TableProperty"),
         QStringLiteral("StarPropertye"), QStringLiteral("WenZiWeiTiaoProperty"),
         QStringLiteral("SingleWenZiProperty"), QStringLiteral("ImageSealProperty")};
-    QStringList missing;
-    for (int i = 0; i < classes.size(); ++i) {
-        QWidget *page = dlg.stack()->widget(i);
-        if (!qobject_cast<PropertyBase *>(page)) {
-            missing << classes[i];
-            continue;
-        }
-        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), classes[i]);
-    }
-    if (!missing.isEmpty())
-        qInfo() << "pages not built into this program:" << missing;
+    for (int i = 0; i < classes.size(); ++i)
+        QCOMPARE(QString::fromLatin1(dlg.stack()->widget(i)->metaObject()->className()), classes[i]);
+}
+
+void tst_PropertyDlg::nodesOpenTheirPages_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("child"); // -1: the top node
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("index");
+    QTest::newRow("frame") << 24 << 0 << false << 1;
+    QTest::newRow("text run") << 24 << 1 << false << 2;
+    QTest::newRow("top node") << 24 << -1 << false << 2;
+    QTest::newRow("wheel band") << 24 << 5 << false << 3;
+    QTest::newRow("emblem") << 24 << 6 << false << 4;
+    QTest::newRow("pattern lines") << 24 << 7 << false << 5;
+    QTest::newRow("code") << 24 << 8 << false << 6;
+    QTest::newRow("fine-tuning") << 24 << 3 << true << 13;
+    QTest::newRow("horizontal line") << 25 << -1 << false << 7;
+    QTest::newRow("vertical line") << 26 << -1 << false << 8;
+    QTest::newRow("slanted line") << 27 << -1 << true << 9;
+    QTest::newRow("arc") << 28 << -1 << false << 10;
+    QTest::newRow("table") << 39 << -1 << false << 11;
+    QTest::newRow("star") << 38 << -1 << false << 12;
+    QTest::newRow("ring text") << 36 << -1 << false << 14;
+    QTest::newRow("ring text, right click") << 36 << -1 << true << 14;
+    QTest::newRow("picture") << 40 << -1 << false << 15;
+}
+
+void tst_PropertyDlg::nodesOpenTheirPages()
+{
+    QFETCH(int, kind);
+    QFETCH(int, child);
+    QFETCH(bool, right);
+    QFETCH(int, index);
+    CMyMdiSubWindow window;
+    CSealBase *seal = newSeal(SEAL_TYPE(kind));
+    QList<QGraphicsItem *> items{seal};
+    window.getView()->addSealItems(items);
+    seal->setSelected(true);
+    CSealPropertyDlg dlg(nullptr);
+    dlg.resize(200, 500);
+    dlg.show();
+    dlg.OnSubWindowActivated(&window);
+    MyTreeWidget *tree = dlg.treePage()->treeWidget();
+    QTreeWidgetItem *top = tree->topLevelItem(0);
+    QTreeWidgetItem *node = child < 0 ? top : top->child(child);
+    if (right)
+        dlg.treePage()->processTreeRightClick(tree->visualItemRect(node).center());
+    else
+        dlg.treePage()->OnItemDoubleClicked(node, 0);
+    QCOMPARE(dlg.stack()->currentIndex(), index);
+    // The page works on the seal of the node that was opened.
+    auto *page = qobject_cast<PropertyBase *>(dlg.stack()->currentWidget());
+    QVERIFY(page);
+    QCOMPARE(page->getSeal(), seal);
+    QCOMPARE(page->getWnd(), &window);
+    dlg.OnSubWindowActivated(&window);
+    QCOMPARE(dlg.stack()->currentIndex(), 0);
 }
 
 void tst_PropertyDlg::protocolSnapshotAndFinish()
