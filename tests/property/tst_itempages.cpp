@@ -121,6 +121,7 @@ private slots:
 
     void star();
     void starRecords();
+    void finishKeepsItsItemWhenTheSelectionMoved();
 
     void tableLoadAndCounts_data();
     void tableLoadAndCounts();
@@ -488,6 +489,37 @@ void TestItemPages::starRecords()
     QCOMPARE(star->sealIcon.dHeight, 12.0);
     // The outline width is not part of the star record.
     QCOMPARE(star->sealIcon.dLineWidth, 0.3);
+}
+
+// Leaving the page because another item was selected: the first record's reload points
+// the page at the new item, yet both records are for the item that was edited.
+void TestItemPages::finishKeepsItsItemWhenTheSelectionMoved()
+{
+    auto *edited = new CStarXSeal();
+    Desk desk(edited);
+    auto *other = new CStarXSeal();
+    QList<QGraphicsItem *> more{other};
+    desk.window.getView()->addSealItems(more);
+    StarPropertye page;
+    page.OnSubWindowActivated(&desk.window);
+    QObject::connect(&desk.window, &CMyMdiSubWindow::docModied, &page, [&page, &desk] {
+        page.reFresh(dynamic_cast<CSealBase *>(desk.window.getCurSelectSingleSeal()));
+    });
+    page.reFresh(edited);
+    page.saveInitValue();
+    page.m_widthSpin.setValue(30);
+    page.m_xSpin.setValue(9);
+
+    desk.window.getView()->getScene()->clearSelection();
+    other->setSelected(true);
+    page.pageSheZhiFinish();
+    QCOMPARE(page.item(), other);
+    QCOMPARE(desk.steps(), 2);
+    desk.undo();
+    desk.undo();
+    QCOMPARE(edited->GetCenterPt(), QPointF(0, 0));
+    QCOMPARE(edited->mainKuang.dWidth, 12.0);
+    QCOMPARE(other->mainKuang.dWidth, 12.0);
 }
 
 void TestItemPages::tableLoadAndCounts_data()
