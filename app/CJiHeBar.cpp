@@ -1,0 +1,294 @@
+#include "app/CJiHeBar.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include "app/QIconListWidget.h"
+#include "app/QSealSysWidget.h"
+#include "app/QSealTmpListWidget.h"
+#include "core/CSealBase.h"
+#include "core/SealFactory.h"
+#include "core/SealItemList.h"
+#include "core/sealimage.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/DialogSeam.h"
+
+namespace {
+QString &rootOverride()
+{
+    static QString root;
+    return root;
+}
+
+// Files of a folder matching the pattern in any letter case, sorted by name (case-sensitive).
+QStringList libraryFiles(const QString &folder, const QString &pattern)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    dir.setNameFilters({pattern});
+    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Name);
+    return dir.entryList();
+}
+
+bool askDelete(const QString &text)
+{
+    SealMessage message;
+    message.icon = QMessageBox::Question;
+    message.title = CJiHeBar::tr("警告");
+    message.text = text;
+    message.buttons = QMessageBox::Yes | QMessageBox::No;
+    message.buttonTexts = {{QMessageBox::Yes, CJiHeBar::tr("是")},
+                           {QMessageBox::No, CJiHeBar::tr("否")}};
+    return DialogSeam::instance()->showMessage(message) != QMessageBox::No;
+}
+} // namespace
+
+QString CJiHeBar::libraryRoot()
+{
+    return rootOverride().isEmpty() ? QCoreApplication::applicationDirPath() : rootOverride();
+}
+
+void CJiHeBar::setLibraryRoot(const QString &folder)
+{
+    rootOverride() = folder;
+}
+
+CJiHeBar::CJiHeBar(QToolBar *parent)
+    : QToolBar(parent)
+{
+    setAllowedAreas(Qt::LeftToolBarArea | Qt::RightToolBarArea);
+    setFloatable(false);
+    setMovable(false);
+    setMinimumWidth(150);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    pIconList = new QIconListWidget(this);
+    pTmpList = new QSealTmpListWidget(this);
+    pSysList = new QSealSysWidget(this);
+
+    pTabWidget = new QTabWidget(this);
+    pTabWidget->setMaximumWidth(185);
+    pTabWidget->setTabPosition(QTabWidget::East);
+    pTabWidget->addTab(pIconList, tr("徽标库"));
+    pTabWidget->addTab(pTmpList, tr("扩展印章集"));
+    pTabWidget->addTab(pSysList, tr("系统印章集"));
+    addWidget(pTabWidget);
+    pTabWidget->setCurrentIndex(2);
+
+    loadIcons();
+    loadLib();
+    loadSysLib();
+
+    connect(pTabWidget, &QTabWidget::currentChanged, this, &CJiHeBar::OnTabChange);
+    connect(pIconList, &QListWidget::itemDoubleClicked, this, &CJiHeBar::onItemDoubleClicked);
+}
+
+void CJiHeBar::OnSubWindowActivated(CMyMdiSubWindow *window)
+{
+    pCurWindow = window;
+    pIconList->OnSubWindowActivated(window);
+    pTmpList->OnSubWindowActivated(window);
+    pSysList->OnSubWindowActivated(window);
+}
+
+void CJiHeBar::showStyle(CJiHeBar::STYLE style)
+{
+    static const int tabOfStyle[] = {1, 0, 2};
+    const int value = int(style);
+    if (value >= 0 && value <= 2)
+        pTabWidget->setCurrentIndex(tabOfStyle[value]);
+    setVisible(true);
+}
+
+void CJiHeBar::setVisible(bool visible)
+{
+    QToolBar::setVisible(visible);
+    emit statusChange();
+}
+
+bool CJiHeBar::isShowIconBarStyle() const
+{
+    return isVisible() && pTabWidget->currentIndex() == 0;
+}
+
+bool CJiHeBar::isShowLibBarStyle() const
+{
+    return isVisible() && pTabWidget->currentIndex() == 1;
+}
+
+bool CJiHeBar::isShowSysLibBarStyle() const
+{
+    return isVisible() && pTabWidget->currentIndex() == 2;
+}
+
+QIcon CJiHeBar::getImgFromLibFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QIcon();
+    QDataStream in(&file);
+    if (!bSealLibFile(in))
+        return QIcon();
+    qint32 unused = 0;
+    QImage preview;
+    in >> unused >> preview;
+    if (in.status() != QDataStream::Ok || preview.isNull())
+        return QIcon();
+    return QIcon(QPixmap::fromImage(preview));
+}
+
+QList<QGraphicsItem *> CJiHeBar::getlstFromLibFile(const QString &path)
+{
+    return QSealTmpListWidget::getlstFromLibFile(path);
+}
+
+void CJiHeBar::loadIcons()
+{
+    for (int n = 2000; n <= 2047; ++n) {
+        const QImage thumb = loadSealImage(QStringLiteral(":/icon/rc/icon/%1.gif").arg(n));
+        pIconList->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(thumb)), QString()));
+    }
+    const QString folder = libraryRoot() + QStringLiteral("/SealIcons/");
+    for (const QString &name : libraryFiles(folder, QStringLiteral("*.gif"))) {
+        const QImage picture = loadSealImage(folder + name);
+        pIconList->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), name));
+    }
+}
+
+void CJiHeBar::loadLib()
+{
+    const QString folder = libraryRoot() + QStringLiteral("/SealLibs/");
+    for (const QString &name : libraryFiles(folder, QStringLiteral("*.qhzl")))
+        pTmpList->addItem(new QListWidgetItem(getImgFromLibFile(folder + name), name));
+}
+
+void CJiHeBar::loadSysLib()
+{
+    for (int kind = 24; kind >= 1; --kind)
+        pSysList->addItem(new QListWidgetItem(createSealIcon(120, 120, SEAL_TYPE(kind)), QString()));
+}
+
+void CJiHeBar::OnUseIcon()
+{
+    if (!pCurWindow)
+        return;
+    auto *seal = dynamic_cast<CSealBase *>(pCurWindow->getCurSelectSingleSeal());
+    if (!seal)
+        return;
+    const int row = pIconList->currentRow();
+    if (row < 0)
+        return;
+    const QString path = QIconListWidget::iconPathOfRow(row, pIconList->item(row)->text());
+    seal->sealIcon.setColorFromPen(true);
+    seal->sealIcon.bHasIcon = true;
+    seal->sealIcon.bStarIcon = false;
+    seal->sealIcon.LoadIconBmp(path);
+    pCurWindow->setDocModidy(true);
+    pCurWindow->updateView();
+}
+
+void CJiHeBar::onItemDoubleClicked(QListWidgetItem *)
+{
+    if (pTabWidget->currentIndex() == 0)
+        OnUseIcon();
+}
+
+void CJiHeBar::OnInsSysSeal()
+{
+    if (!pCurWindow)
+        return;
+    const int row = pSysList->currentRow();
+    if (row < 0 || row > 23)
+        return;
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(24 - row)));
+    if (!seal)
+        return;
+    seal->SetColor(pCurWindow->curColor);
+    emit insertTempSeal({seal});
+}
+
+void CJiHeBar::OnInsTmp()
+{
+    QListWidgetItem *item = pTmpList->currentItem();
+    const QString name = item ? item->text() : QString();
+    QList<QGraphicsItem *> items;
+    if (item)
+        items = getlstFromLibFile(libraryRoot() + QStringLiteral("/SealLibs/") + name);
+    emit insertTempSeal(items);
+}
+
+void CJiHeBar::OnTabChange(int index)
+{
+    if (index == 1 || index == 2) {
+        setMaximumWidth(350);
+        pTmpList->setMaximumWidth(260);
+        pSysList->setMaximumWidth(260);
+        pTmpList->setIconSize(QSize(120, 120));
+    } else if (index == 0) {
+        setMaximumWidth(140);
+        pTmpList->setMaximumWidth(120);
+        pSysList->setMaximumWidth(120);
+        pIconList->setMaximumWidth(120);
+        pIconList->setIconSize(QSize(80, 80));
+    }
+    emit statusChange();
+}
+
+void CJiHeBar::OnCloseBar()
+{
+    setVisible(false);
+}
+
+void CJiHeBar::OnDelIcon()
+{
+    const int row = pIconList->currentRow();
+    if (row < 48)
+        return;
+    const QString name = pIconList->item(row)->text();
+    if (!askDelete(tr("确定要删除图符：") + name + tr("吗？")))
+        return;
+    delete pIconList->takeItem(row);
+    QFile::remove(libraryRoot() + QStringLiteral("/SealIcons/") + name);
+}
+
+void CJiHeBar::OnDelAllIcon()
+{
+    if (!askDelete(tr("确定要删除全部扩展图符吗？")))
+        return;
+    while (pIconList->count() > 48) {
+        QListWidgetItem *item = pIconList->takeItem(48);
+        QFile::remove(libraryRoot() + QStringLiteral("/SealIcons/") + item->text());
+        delete item;
+    }
+}
+
+void CJiHeBar::OnDelTmp()
+{
+    const int row = pTmpList->currentRow();
+    if (row < 0)
+        return;
+    const QString name = pTmpList->item(row)->text();
+    if (!askDelete(tr("确定要删除模版：") + name + tr("吗？")))
+        return;
+    delete pTmpList->takeItem(row);
+    QFile::remove(libraryRoot() + QStringLiteral("/SealLibs/") + name);
+}
+
+void CJiHeBar::OnDelAllTmp()
+{
+    if (!askDelete(tr("确定要删除全部模版吗？")))
+        return;
+    while (pTmpList->count() > 0) {
+        QListWidgetItem *item = pTmpList->takeItem(0);
+        QFile::remove(libraryRoot() + QStringLiteral("/SealLibs/") + item->text());
+        delete item;
+    }
+}

@@ -1,0 +1,77 @@
+#ifndef CJIHEBAR_H
+#define CJIHEBAR_H
+
+#include <QGraphicsItem>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QToolBar>
+
+class QListWidgetItem;
+class QTabWidget;
+class CMyMdiSubWindow;
+class QIconListWidget;
+class QSealTmpListWidget;
+class QSealSysWidget;
+
+// Library bar: emblems, user templates and system seals on three tabs. Puts an emblem into
+// the selected seal, hands templates and system seals to the document (insertTempSeal) and
+// deletes user emblems and templates with their files; statusChange() on visibility or tab.
+class CJiHeBar : public QToolBar
+{
+    Q_OBJECT
+public:
+    enum STYLE { STYLE_LIB_BAR = 0, STYLE_ICON_BAR = 1, STYLE_SYS_LIB_BAR = 2 };
+
+    explicit CJiHeBar(QToolBar *parent = nullptr);
+
+    // Folder that holds "SealIcons" and "SealLibs": the application folder unless a test
+    // set another one before the bar was built.
+    static QString libraryRoot();
+    static void setLibraryRoot(const QString &folder);
+
+    void OnSubWindowActivated(CMyMdiSubWindow *window);
+    void showStyle(CJiHeBar::STYLE style);
+    void setVisible(bool visible) override;
+    bool isShowIconBarStyle() const;
+    bool isShowLibBarStyle() const;
+    bool isShowSysLibBarStyle() const;
+
+    static QIcon getImgFromLibFile(const QString &path);
+    // New items, owned by the caller; empty on any failure.
+    static QList<QGraphicsItem *> getlstFromLibFile(const QString &path);
+
+    void loadIcons();
+    void loadLib();
+    void loadSysLib();
+
+    QTabWidget *tabWidget() const { return pTabWidget; }
+    QIconListWidget *iconList() const { return pIconList; }
+    QSealTmpListWidget *tmpList() const { return pTmpList; }
+    QSealSysWidget *sysList() const { return pSysList; }
+
+signals:
+    void statusChange();
+    void insertTempSeal(QList<QGraphicsItem *> lst);
+
+public slots:
+    void OnUseIcon();
+    void OnDelIcon();
+    void OnDelAllIcon();
+    void OnCloseBar();
+    void OnInsTmp();
+    void OnDelTmp();
+    void OnDelAllTmp();
+    void OnInsSysSeal();
+    void OnTabChange(int index);
+    void onItemDoubleClicked(QListWidgetItem *item);
+
+private:
+    CMyMdiSubWindow *pCurWindow = nullptr;
+    QTabWidget *pTabWidget;
+    QIconListWidget *pIconList;
+    QSealTmpListWidget *pTmpList;
+    QSealSysWidget *pSysList;
+};
+
+#endif // CJIHEBAR_H

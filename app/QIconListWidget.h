@@ -1,0 +1,34 @@
+#ifndef QICONLISTWIDGET_H
+#define QICONLISTWIDGET_H
+
+#include <QAction>
+
+#include "app/QMyListWidgetBase.h"
+
+class CMyMdiSubWindow;
+
+// Emblem list: 48 built-in emblems, then the user's emblem files.
+class QIconListWidget : public QMyListWidgetBase
+{
+    Q_OBJECT
+public:
+    explicit QIconListWidget(QWidget *parent);
+
+    QList<QGraphicsItem *> getCurItem() override;
+    void OnSubWindowActivated(CMyMdiSubWindow *window);
+    // The picture that goes into a seal for the row: resource 3000 + row or the user's file.
+    static QString iconPathOfRow(int row, const QString &rowText);
+
+    QAction *actUseIcon;
+    QAction *actDelIcon;
+    QAction *actDelAllIcon;
+    QAction *actClose;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    CMyMdiSubWindow *pCurWindow = nullptr;
+};
+
+#endif // QICONLISTWIDGET_H
