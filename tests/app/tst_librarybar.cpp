@@ -1,0 +1,516 @@
+// The library bar and its three lists: filling from the user folders, tabs, emblem use,
+// inserting system seals and templates, delete questions, drags and context menus.
+#include "app/CJiHeBar.h"
+#include "app/QIconListWidget.h"
+#include "app/QSealSysWidget.h"
+#include "app/QSealTmpListWidget.h"
+#include "core/CSealBase.h"
+#include "core/SealItemList.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/DialogSeam.h"
+#include "document/LabelGraphicsView.h"
+#include "document/SealDocFile.h"
+#include "seals/CImageSeal.h"
+#include "seals/CShuiPXSeal.h"
+#include "seals/CYuanGSeal.h"
+#include "support/sealtest.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(QList<QGraphicsItem *>)
+
+namespace {
+// Keeps the "LibItem" payload of every drag.
+class DragSeam : public ScriptedDialogSeam
+{
+public:
+    QList<QByteArray> payloads;
+    Qt::DropAction execDrag(QDrag *drag, Qt::DropActions supported,
+                            Qt::DropAction defaultAction) override
+    {
+        payloads << drag->mimeData()->data("LibItem");
+        supportedActions = supported;
+        return ScriptedDialogSeam::execDrag(drag, supported, defaultAction);
+    }
+    Qt::DropActions supportedActions;
+};
+
+QList<QGraphicsItem *> readPayload(const QByteArray &bytes)
+{
+    QList<QGraphicsItem *> items;
+    QDataStream in(bytes);
+    in >> items;
+    return items;
+}
+
+void writeGif(const QString &path, Qt::GlobalColor colour)
+{
+    QImage img(32, 32, QImage::Format_RGB32);
+    img.fill(colour);
+    QVERIFY(img.save(path, "BMP"));
+}
+} // namespace
+
+class TestLibraryBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabsAndRows();
+    void missingFoldersGiveBuiltInRowsOnly();
+    void showStyleAndStatus();
+    void tabChangeSizes();
+    void useIconPutsLargeEmblemIntoSeal();
+    void useIconNeedsOneSeal_data();
+    void useIconNeedsOneSeal();
+    void insertSystemSealTakesDocumentColour();
+    void insertTemplate();
+    void deleteQuestions();
+    void dragPayloads();
+    void contextMenuOnEmptySpace();
+    void renderBar();
+
+private:
+    QTemporaryDir root;
+    QString folder;
+};
+
+void TestLibraryBar::initTestCase()
+{
+    qRegisterMetaType<QList<QGraphicsItem *>>();
+    folder = root.path();
+    QVERIFY(QDir(folder).mkdir("SealIcons"));
+    QVERIFY(QDir(folder).mkdir("SealLibs"));
+    writeGif(folder + "/SealIcons/b.gif", Qt::black);
+    writeGif(folder + "/SealIcons/B.GIF", Qt::black);
+    writeGif(folder + "/SealIcons/a.gif", Qt::black);
+    QFile other(folder + "/SealIcons/notes.txt");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    // One good template with two items, one file that is no template.
+    QList<QGraphicsItem *> items{new CYuanGSeal(), new CShuiPXSeal()};
+    QPixmap preview(60, 60);
+    preview.fill(Qt::red);
+    QCOMPARE(writeSealTemplate(folder + "/SealLibs/two.qhzl", preview, items), SealFileStatus::Ok);
+    qDeleteAll(items);
+    QFile bad(folder + "/SealLibs/bad.qhzl");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    QDataStream badOut(&bad);
+    badOut << QString("qhzz") << qint32(1);
+    bad.close();
+    CJiHeBar::setLibraryRoot(folder);
+}
+
+void TestLibraryBar::cleanupTestCase()
+{
+    CJiHeBar::setLibraryRoot(QString());
+}
+
+void TestLibraryBar::tabsAndRows()
+{
+    CJiHeBar bar;
+    QTabWidget *tabs = bar.tabWidget();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("徽标库"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("扩展印章集"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("系统印章集"));
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(tabs->tabPosition(), QTabWidget::East);
+
+    QIconListWidget *icons = bar.iconList();
+    QCOMPARE(icons->count(), 48 + 3);
+    for (int r = 0; r < 48; ++r) {
+        QVERIFY(icons->item(r)->text().isEmpty());
+        QVERIFY(!icons->item(r)->icon().isNull());
+    }
+    // Case-sensitive name order; capital letters first.
+    QCOMPARE(icons->item(48)->text(), QStringLiteral("B.GIF"));
+    QCOMPARE(icons->item(49)->text(), QStringLiteral("a.gif"));
+    QCOMPARE(icons->item(50)->text(), QStringLiteral("b.gif"));
+
+    QSealTmpListWidget *tmp = bar.tmpList();
+    QCOMPARE(tmp->count(), 2);
+    QCOMPARE(tmp->item(0)->text(), QStringLiteral("bad.qhzl"));
+    QVERIFY(tmp->item(0)->icon().isNull());
+    QCOMPARE(tmp->item(1)->text(), QStringLiteral("two.qhzl"));
+    QVERIFY(!tmp->item(1)->icon().isNull());
+
+    QCOMPARE(bar.sysList()->count(), 24);
+    QCOMPARE(icons->maximumWidth(), 220);
+    QCOMPARE(icons->iconSize(), QSize(120, 120));
+    QCOMPARE(bar.minimumWidth(), 150);
+    QVERIFY(!bar.isMovable());
+    QVERIFY(!bar.isFloatable());
+}
+
+void TestLibraryBar::missingFoldersGiveBuiltInRowsOnly()
+{
+    QTemporaryDir empty;
+    CJiHeBar::setLibraryRoot(empty.path());
+    CJiHeBar bar;
+    CJiHeBar::setLibraryRoot(folder);
+    QCOMPARE(bar.iconList()->count(), 48);
+    QCOMPARE(bar.tmpList()->count(), 0);
+    QVERIFY(!QDir(empty.path() + "/SealIcons").exists());
+    QVERIFY(!QDir(empty.path() + "/SealLibs").exists());
+}
+
+void TestLibraryBar::showStyleAndStatus()
+{
+    CJiHeBar bar;
+    QSignalSpy status(&bar, &CJiHeBar::statusChange);
+    bar.showStyle(CJiHeBar::STYLE_ICON_BAR);
+    QCOMPARE(bar.tabWidget()->currentIndex(), 0);
+    QVERIFY(bar.isShowIconBarStyle());
+    QVERIFY(!bar.isShowLibBarStyle());
+    bar.showStyle(CJiHeBar::STYLE_LIB_BAR);
+    QCOMPARE(bar.tabWidget()->currentIndex(), 1);
+    QVERIFY(bar.isShowLibBarStyle());
+    const int before = status.size();
+    bar.showStyle(CJiHeBar::STYLE(5));
+    QCOMPARE(bar.tabWidget()->currentIndex(), 1);
+    QCOMPARE(status.size(), before + 1);
+    bar.OnCloseBar();
+    QVERIFY(!bar.isVisible());
+    QVERIFY(!bar.isShowLibBarStyle());
+    QCOMPARE(status.size(), before + 2);
+    bar.showStyle(CJiHeBar::STYLE_SYS_LIB_BAR);
+    QVERIFY(bar.isShowSysLibBarStyle());
+}
+
+void TestLibraryBar::tabChangeSizes()
+{
+    CJiHeBar bar;
+    bar.tabWidget()->setCurrentIndex(0);
+    QCOMPARE(bar.maximumWidth(), 140);
+    QCOMPARE(bar.iconList()->iconSize(), QSize(80, 80));
+    QCOMPARE(bar.iconList()->maximumWidth(), 120);
+    bar.tabWidget()->setCurrentIndex(1);
+    QCOMPARE(bar.maximumWidth(), 350);
+    QCOMPARE(bar.tmpList()->maximumWidth(), 260);
+    QCOMPARE(bar.sysList()->maximumWidth(), 260);
+    QCOMPARE(bar.iconList()->iconSize(), QSize(80, 80));
+    QCOMPARE(bar.minimumWidth(), 150);
+}
+
+void TestLibraryBar::useIconPutsLargeEmblemIntoSeal()
+{
+    CMyMdiSubWindow window;
+    auto *seal = new CYuanGSeal();
+    QList<QGraphicsItem *> items{seal};
+    window.getView()->addSealItems(items);
+    seal->setSelected(true);
+    seal->sealIcon.bStarIcon = true;
+    seal->sealIcon.setColorFromPen(false);
+    const double width = seal->sealIcon.dWidth;
+    window.setDocModidy(false);
+
+    CJiHeBar bar;
+    bar.OnSubWindowActivated(&window);
+    bar.tabWidget()->setCurrentIndex(0);
+    bar.iconList()->setCurrentRow(5);
+    bar.onItemDoubleClicked(bar.iconList()->item(5));
+    QVERIFY(seal->sealIcon.bHasIcon);
+    QVERIFY(!seal->sealIcon.bStarIcon);
+    QVERIFY(seal->sealIcon.bColorFromPen);
+    // The large picture (160 x 160), not the 48 x 48 thumbnail of the row.
+    QCOMPARE(seal->sealIcon.iconImage.size(), QSize(160, 160));
+    QCOMPARE(seal->sealIcon.dWidth, width);
+    QVERIFY(window.docIsModify());
+    QVERIFY(!window.EnableUndo());
+
+    // A user emblem row loads the user's file.
+    bar.iconList()->setCurrentRow(48);
+    bar.OnUseIcon();
+    QCOMPARE(seal->sealIcon.iconImage.size(), QSize(32, 32));
+
+    // On another tab a double click does nothing.
+    bar.iconList()->setCurrentRow(5);
+    bar.tabWidget()->setCurrentIndex(2);
+    bar.onItemDoubleClicked(bar.iconList()->item(5));
+    QCOMPARE(seal->sealIcon.iconImage.size(), QSize(32, 32));
+}
+
+void TestLibraryBar::useIconNeedsOneSeal_data()
+{
+    QTest::addColumn<int>("selection");
+    QTest::newRow("no document") << 0;
+    QTest::newRow("nothing selected") << 1;
+    QTest::newRow("several items") << 2;
+    QTest::newRow("one group") << 3;
+}
+
+void TestLibraryBar::useIconNeedsOneSeal()
+{
+    QFETCH(int, selection);
+    CMyMdiSubWindow window;
+    auto *seal = new CYuanGSeal();
+    auto *line = new CShuiPXSeal();
+    QList<QGraphicsItem *> items{seal, line};
+    window.getView()->addSealItems(items);
+    if (selection >= 2) {
+        seal->setSelected(true);
+        line->setSelected(true);
+    }
+    if (selection == 3)
+        window.OnZuHeSeal();
+    window.setDocModidy(false);
+    const QImage before = seal->sealIcon.iconImage;
+    const bool star = seal->sealIcon.bStarIcon;
+
+    CJiHeBar bar;
+    if (selection > 0)
+        bar.OnSubWindowActivated(&window);
+    bar.tabWidget()->setCurrentIndex(0);
+    bar.iconList()->setCurrentRow(2);
+    bar.onItemDoubleClicked(bar.iconList()->item(2));
+    QCOMPARE(seal->sealIcon.iconImage, before);
+    QCOMPARE(seal->sealIcon.bStarIcon, star);
+    QVERIFY(!window.docIsModify());
+}
+
+void TestLibraryBar::insertSystemSealTakesDocumentColour()
+{
+    CJiHeBar bar;
+    QSignalSpy insert(&bar, &CJiHeBar::insertTempSeal);
+    bar.sysList()->setCurrentRow(0);
+    bar.OnInsSysSeal();
+    QCOMPARE(insert.size(), 0); // no document
+
+    CMyMdiSubWindow window;
+    window.curColor = QColor(0, 0, 255);
+    bar.OnSubWindowActivated(&window);
+    bar.sysList()->setCurrentRow(23);
+    bar.OnInsSysSeal();
+    QCOMPARE(insert.size(), 1);
+    auto lst = insert[0][0].value<QList<QGraphicsItem *>>();
+    QCOMPARE(lst.size(), 1);
+    auto *seal = dynamic_cast<CSealBase *>(lst[0]);
+    QVERIFY(seal);
+    QCOMPARE(seal->iSealType, SEAL_TYPE(1));
+    QCOMPARE(seal->sealColor, QColor(0, 0, 255));
+    qDeleteAll(lst);
+
+    // The drag carries the class colour instead.
+    DragSeam seam;
+    bar.sysList()->setCurrentRow(0);
+    bar.sysList()->performDrag();
+    QCOMPARE(seam.payloads.size(), 1);
+    QList<QGraphicsItem *> dragged = readPayload(seam.payloads[0]);
+    QCOMPARE(dragged.size(), 1);
+    auto *sys = dynamic_cast<CSealBase *>(dragged[0]);
+    QCOMPARE(sys->iSealType, SEAL_TYPE(24));
+    QCOMPARE(sys->sealColor, QColor(255, 0, 0));
+    qDeleteAll(dragged);
+}
+
+void TestLibraryBar::insertTemplate()
+{
+    CJiHeBar bar;
+    QSignalSpy insert(&bar, &CJiHeBar::insertTempSeal);
+    bar.tmpList()->setCurrentRow(1);
+    bar.OnInsTmp();
+    QCOMPARE(insert.size(), 1);
+    auto lst = insert[0][0].value<QList<QGraphicsItem *>>();
+    QCOMPARE(lst.size(), 2);
+    QCOMPARE(dynamic_cast<CSealBase *>(lst[0])->iSealType, SEAL_TYPE(24));
+    QCOMPARE(dynamic_cast<CSealBase *>(lst[1])->iSealType, SEAL_TYPE(25));
+    qDeleteAll(lst);
+    bar.tmpList()->setCurrentRow(0);
+    bar.OnInsTmp();
+    QCOMPARE(insert.size(), 2);
+    QVERIFY(insert[1][0].value<QList<QGraphicsItem *>>().isEmpty());
+    QVERIFY(CJiHeBar::getImgFromLibFile(folder + "/SealLibs/bad.qhzl").isNull());
+    QVERIFY(CJiHeBar::getlstFromLibFile(folder + "/SealLibs/missing.qhzl").isEmpty());
+}
+
+void TestLibraryBar::deleteQuestions()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("SealIcons"));
+    QVERIFY(QDir(dir.path()).mkdir("SealLibs"));
+    for (const char *name : {"x.gif", "y.gif"})
+        writeGif(dir.path() + "/SealIcons/" + name, Qt::black);
+    for (const char *name : {"p.qhzl", "q.qhzl"}) {
+        QFile f(dir.path() + "/SealLibs/" + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    CJiHeBar::setLibraryRoot(dir.path());
+    CJiHeBar bar;
+    ScriptedDialogSeam seam;
+
+    // Built-in emblems ask nothing and stay.
+    bar.iconList()->setCurrentRow(10);
+    bar.OnDelIcon();
+    QCOMPARE(seam.messages.size(), 0);
+    QCOMPARE(bar.iconList()->count(), 50);
+
+    bar.iconList()->setCurrentRow(48);
+    seam.messageAnswers << QMessageBox::No;
+    bar.OnDelIcon();
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QCOMPARE(seam.messages[0].text, QStringLiteral("确定要删除图符：x.gif吗？"));
+    QCOMPARE(seam.messages[0].icon, QMessageBox::Question);
+    QCOMPARE(seam.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(seam.messages[0].buttonTexts.value(QMessageBox::Yes), QStringLiteral("是"));
+    QCOMPARE(seam.messages[0].buttonTexts.value(QMessageBox::No), QStringLiteral("否"));
+    QCOMPARE(bar.iconList()->count(), 50);
+    QVERIFY(QFile::exists(dir.path() + "/SealIcons/x.gif"));
+
+    seam.messageAnswers << QMessageBox::Yes;
+    bar.OnDelIcon();
+    QCOMPARE(bar.iconList()->count(), 49);
+    QVERIFY(!QFile::exists(dir.path() + "/SealIcons/x.gif"));
+
+    seam.messageAnswers << QMessageBox::Yes;
+    bar.OnDelAllIcon();
+    QCOMPARE(seam.messages.last().text, QStringLiteral("确定要删除全部扩展图符吗？"));
+    QCOMPARE(bar.iconList()->count(), 48);
+    QVERIFY(!QFile::exists(dir.path() + "/SealIcons/y.gif"));
+
+    bar.tmpList()->setCurrentRow(1);
+    seam.messageAnswers << QMessageBox::Yes;
+    bar.OnDelTmp();
+    QCOMPARE(seam.messages.last().text, QStringLiteral("确定要删除模版：q.qhzl吗？"));
+    QCOMPARE(bar.tmpList()->count(), 1);
+    QVERIFY(!QFile::exists(dir.path() + "/SealLibs/q.qhzl"));
+    QVERIFY(QFile::exists(dir.path() + "/SealLibs/p.qhzl"));
+    seam.messageAnswers << QMessageBox::No;
+    bar.OnDelAllTmp();
+    QCOMPARE(seam.messages.last().text, QStringLiteral("确定要删除全部模版吗？"));
+    QCOMPARE(bar.tmpList()->count(), 1);
+    seam.messageAnswers << QMessageBox::Yes;
+    bar.OnDelAllTmp();
+    QCOMPARE(bar.tmpList()->count(), 0);
+    QVERIFY(!QFile::exists(dir.path() + "/SealLibs/p.qhzl"));
+    CJiHeBar::setLibraryRoot(folder);
+}
+
+void TestLibraryBar::dragPayloads()
+{
+    CJiHeBar bar;
+    DragSeam seam;
+    // No current row: no drag.
+    bar.iconList()->setCurrentRow(-1);
+    bar.iconList()->performDrag();
+    QCOMPARE(seam.dragRequests, 0);
+
+    bar.iconList()->setCurrentRow(7);
+    bar.iconList()->performDrag();
+    QCOMPARE(seam.dragRequests, 1);
+    QCOMPARE(seam.supportedActions, Qt::DropActions(Qt::CopyAction));
+    QList<QGraphicsItem *> items = readPayload(seam.payloads[0]);
+    QCOMPARE(items.size(), 1);
+    auto *picture = dynamic_cast<CImageSeal *>(items[0]);
+    QVERIFY(picture);
+    QCOMPARE(picture->iSealType, ST_IMAGE);
+    QCOMPARE(picture->sealIcon.iconImage.size(), QSize(160, 160));
+    QVERIFY(picture->sealIcon.bHasIcon);
+    QVERIFY(!picture->sealIcon.bStarIcon);
+    qDeleteAll(items);
+
+    // A template that is no template starts no drag; a good one carries its items.
+    bar.tmpList()->setCurrentRow(0);
+    bar.tmpList()->performDrag();
+    QCOMPARE(seam.dragRequests, 1);
+    bar.tmpList()->setCurrentRow(1);
+    bar.tmpList()->performDrag();
+    QCOMPARE(seam.dragRequests, 2);
+    items = readPayload(seam.payloads[1]);
+    QCOMPARE(items.size(), 2);
+    qDeleteAll(items);
+
+    // A left press and a move of the drag distance start the drag of the current row.
+    bar.resize(300, 700);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.tabWidget()->setCurrentIndex(2);
+    QListWidget *sys = bar.sysList();
+    const QPoint start = sys->visualItemRect(sys->item(0)).center();
+    QTest::mousePress(sys->viewport(), Qt::LeftButton, {}, start);
+    QCOMPARE(sys->currentRow(), 0);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(QApplication::startDragDistance(), 0),
+                     sys->viewport()->mapToGlobal(start + QPoint(QApplication::startDragDistance(), 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(sys->viewport(), &move);
+    QCOMPARE(seam.dragRequests, 3);
+    QTest::mouseRelease(sys->viewport(), Qt::LeftButton, {}, start);
+}
+
+void TestLibraryBar::contextMenuOnEmptySpace()
+{
+    CJiHeBar bar;
+    CMyMdiSubWindow window;
+    bar.OnSubWindowActivated(&window);
+    bar.resize(300, 700);
+    bar.showStyle(CJiHeBar::STYLE_LIB_BAR);
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSealTmpListWidget *tmp = bar.tmpList();
+    ScriptedDialogSeam seam;
+
+    // On a row: that row becomes current and every entry is enabled.
+    const QPoint onRow = tmp->visualItemRect(tmp->item(1)).center();
+    QTest::mousePress(tmp->viewport(), Qt::RightButton, {}, onRow);
+    QCOMPARE(seam.menuRequests, 1);
+    QCOMPARE(tmp->currentRow(), 1);
+    QVERIFY(tmp->actInsTmp->isEnabled());
+    QVERIFY(tmp->actDelTmp->isEnabled());
+
+    // On empty space: no current row, only the close entry.
+    const QPoint empty(tmp->viewport()->width() - 3, tmp->viewport()->height() - 3);
+    QVERIFY(!tmp->itemAt(empty));
+    QTest::mousePress(tmp->viewport(), Qt::RightButton, {}, empty);
+    QCOMPARE(seam.menuRequests, 2);
+    QCOMPARE(tmp->currentRow(), -1);
+    QVERIFY(!tmp->actInsTmp->isEnabled());
+    QVERIFY(!tmp->actDelTmp->isEnabled());
+    QVERIFY(!tmp->actDelAllTmp->isEnabled());
+    QVERIFY(tmp->actClose->isEnabled());
+    QStringList texts;
+    for (QAction *a : tmp->contextMenu()->actions())
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    QCOMPARE(texts, QStringList({"插入该模版\tCtrl+Ins", "|", "删除选定模版\tShift+Del",
+                                 "删除所有模版", "|", "关闭印章库(&s)"}));
+
+    // The chosen entry runs on the bar: close hides it.
+    seam.menuAnswers << tmp->actClose;
+    QTest::mousePress(tmp->viewport(), Qt::RightButton, {}, empty);
+    QVERIFY(!bar.isVisible());
+
+    // The emblem list's delete entries need a user row.
+    bar.showStyle(CJiHeBar::STYLE_ICON_BAR);
+    QIconListWidget *icons = bar.iconList();
+    const QPoint builtIn = icons->visualItemRect(icons->item(0)).center();
+    QTest::mousePress(icons->viewport(), Qt::RightButton, {}, builtIn);
+    QVERIFY(icons->actUseIcon->isEnabled());
+    QVERIFY(!icons->actDelIcon->isEnabled());
+    QVERIFY(!icons->actDelAllIcon->isEnabled());
+}
+
+void TestLibraryBar::renderBar()
+{
+    CJiHeBar bar;
+    bar.resize(200, 640);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(bar.grab().save(QDir(sealTestOutputDir()).filePath("librarybar_system.png")));
+    bar.tabWidget()->setCurrentIndex(0);
+    QVERIFY(bar.grab().save(QDir(sealTestOutputDir()).filePath("librarybar_emblems.png")));
+    bar.tabWidget()->setCurrentIndex(1);
+    QVERIFY(bar.grab().save(QDir(sealTestOutputDir()).filePath("librarybar_templates.png")));
+}
+
+SEAL_TEST_MAIN(TestLibraryBar)
+#include "tst_librarybar.moc"
