@@ -2,22 +2,11 @@
 
 #include "seals/sealdrawsteps.h"
 
-#include <QColor>
-#include <QPointF>
-
-CKuangSeal::CKuangSeal()
-    : CSealBase(QPointF(0, 0), QColor(255, 0, 0)), neiKuang(0, 0), chenXian(0, 0)
-{
-}
+CKuangSeal::CKuangSeal() = default;
 
 CKuangSeal::CKuangSeal(const CKuangSeal *source)
-    : CSealBase(source), neiKuang(0, 0), chenXian(0, 0)
+    : CSealElementHolder(source)
 {
-    neiKuang = source->neiKuang;
-    sealBianMa = source->sealBianMa;
-    chenXian = source->chenXian;
-    zhuanLunXian = source->zhuanLunXian;
-    diYiWenZi = source->diYiWenZi;
     diErWenZi = source->diErWenZi;
     diSanWenZi = source->diSanWenZi;
     diSiWenZi = source->diSiWenZi;
@@ -25,77 +14,11 @@ CKuangSeal::CKuangSeal(const CKuangSeal *source)
 
 SealElements CKuangSeal::elements()
 {
-    SealElements parts;
-    parts.wenZi[0] = &diYiWenZi;
+    SealElements parts = heldElements();
     parts.wenZi[1] = &diErWenZi;
     parts.wenZi[2] = &diSanWenZi;
     parts.wenZi[3] = &diSiWenZi;
-    parts.neiKuang = &neiKuang;
-    parts.sealBianMa = &sealBianMa;
-    parts.chenXian = &chenXian;
-    parts.zhuanLunXian = &zhuanLunXian;
     return parts;
-}
-
-bool CKuangSeal::SetNeiKuang(const CChenLine &line)
-{
-    neiKuang = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CKuangSeal::GetNeiKuang(CChenLine &line)
-{
-    line = neiKuang;
-    return true;
-}
-
-CChenLine *CKuangSeal::GetNeiKuangPtr()
-{
-    return &neiKuang;
-}
-
-bool CKuangSeal::SetChenXian(const CChenLine &line)
-{
-    chenXian = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CKuangSeal::GetChenXian(CChenLine &line)
-{
-    line = chenXian;
-    return true;
-}
-
-CChenLine *CKuangSeal::GetChenXianPtr()
-{
-    return &chenXian;
-}
-
-bool CKuangSeal::SetZhuanLunXian(const CZhuanLun &band)
-{
-    zhuanLunXian = band;
-    sealImg = QImage();
-    return true;
-}
-
-bool CKuangSeal::GetZhuanLunXian(CZhuanLun &band)
-{
-    band = zhuanLunXian;
-    return true;
-}
-
-CZhuanLun *CKuangSeal::GetZhuanLunXianPtr()
-{
-    return &zhuanLunXian;
-}
-
-bool CKuangSeal::SetDiYiWenZi(const CWenZi &run)
-{
-    diYiWenZi = run;
-    sealImg = QImage();
-    return true;
 }
 
 bool CKuangSeal::SetDiErWenZi(const CWenZi &run)
@@ -119,11 +42,6 @@ bool CKuangSeal::SetDiSiWenZi(const CWenZi &run)
     return true;
 }
 
-CWenZi *CKuangSeal::GetDiYiWenZiPtr()
-{
-    return &diYiWenZi;
-}
-
 CWenZi *CKuangSeal::GetDiErWenZiPtr()
 {
     return &diErWenZi;
@@ -137,12 +55,6 @@ CWenZi *CKuangSeal::GetDiSanWenZiPtr()
 CWenZi *CKuangSeal::GetDiSiWenZiPtr()
 {
     return &diSiWenZi;
-}
-
-bool CKuangSeal::GetDiYiWenZi(CWenZi &run)
-{
-    run = diYiWenZi;
-    return true;
 }
 
 bool CKuangSeal::GetDiErWenZi(CWenZi &run)
@@ -163,35 +75,12 @@ bool CKuangSeal::GetDiSiWenZi(CWenZi &run)
     return true;
 }
 
-bool CKuangSeal::SetSealBianMa(const CBianMa &code)
-{
-    sealBianMa = code;
-    sealImg = QImage();
-    return true;
-}
-
-bool CKuangSeal::GetSealBianMa(CBianMa &code)
-{
-    code = sealBianMa;
-    return true;
-}
-
-CBianMa *CKuangSeal::GetSealBianMaPtr()
-{
-    return &sealBianMa;
-}
-
 void CKuangSeal::serialize(QDataStream &out) const
 {
-    SealBodyParts parts;
-    parts.wenZi[0] = &diYiWenZi;
+    SealBodyParts parts = heldBodyParts();
     parts.wenZi[1] = &diErWenZi;
     parts.wenZi[2] = &diSanWenZi;
     parts.wenZi[3] = &diSiWenZi;
-    parts.neiKuang = &neiKuang;
-    parts.sealBianMa = &sealBianMa;
-    parts.chenXian = &chenXian;
-    parts.zhuanLunXian = &zhuanLunXian;
     writeSealBody(out, parts, *this);
 }
 

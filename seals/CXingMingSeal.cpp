@@ -3,23 +3,13 @@
 #include "core/CKuang.h"
 #include "seals/sealdrawsteps.h"
 
-#include <QColor>
 #include <QDataStream>
-#include <QPointF>
 
-CXingMingSeal::CXingMingSeal()
-    : CSealBase(QPointF(0, 0), QColor(255, 0, 0)), neiKuang(0, 0), chenXian(0, 0)
-{
-}
+CXingMingSeal::CXingMingSeal() = default;
 
 CXingMingSeal::CXingMingSeal(const CXingMingSeal *source)
-    : CSealBase(source), neiKuang(0, 0), chenXian(0, 0)
+    : CSealElementHolder(source)
 {
-    neiKuang = source->neiKuang;
-    sealBianMa = source->sealBianMa;
-    chenXian = source->chenXian;
-    zhuanLunXian = source->zhuanLunXian;
-    diYiWenZi = source->diYiWenZi;
 }
 
 void CXingMingSeal::presetXingMing(SEAL_TYPE type, const CKuang &frame, const QString &text,
@@ -45,17 +35,6 @@ void CXingMingSeal::presetXingMing(SEAL_TYPE type, const CKuang &frame, const QS
     diYiWenZi.bArtAtTop = true;
 }
 
-SealElements CXingMingSeal::elements()
-{
-    SealElements parts;
-    parts.wenZi[0] = &diYiWenZi;
-    parts.neiKuang = &neiKuang;
-    parts.sealBianMa = &sealBianMa;
-    parts.chenXian = &chenXian;
-    parts.zhuanLunXian = &zhuanLunXian;
-    return parts;
-}
-
 bool CXingMingSeal::keepTwoUnits()
 {
     if (diYiWenZi.strText.size() <= 2)
@@ -68,60 +47,6 @@ bool CXingMingSeal::keepTwoUnits()
     return true;
 }
 
-bool CXingMingSeal::SetNeiKuang(const CChenLine &line)
-{
-    neiKuang = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CXingMingSeal::GetNeiKuang(CChenLine &line)
-{
-    line = neiKuang;
-    return true;
-}
-
-CChenLine *CXingMingSeal::GetNeiKuangPtr()
-{
-    return &neiKuang;
-}
-
-bool CXingMingSeal::SetChenXian(const CChenLine &line)
-{
-    chenXian = line;
-    sealImg = QImage();
-    return true;
-}
-
-bool CXingMingSeal::GetChenXian(CChenLine &line)
-{
-    line = chenXian;
-    return true;
-}
-
-CChenLine *CXingMingSeal::GetChenXianPtr()
-{
-    return &chenXian;
-}
-
-bool CXingMingSeal::SetZhuanLunXian(const CZhuanLun &band)
-{
-    zhuanLunXian = band;
-    sealImg = QImage();
-    return true;
-}
-
-bool CXingMingSeal::GetZhuanLunXian(CZhuanLun &band)
-{
-    band = zhuanLunXian;
-    return true;
-}
-
-CZhuanLun *CXingMingSeal::GetZhuanLunXianPtr()
-{
-    return &zhuanLunXian;
-}
-
 bool CXingMingSeal::SetDiYiWenZi(const CWenZi &run)
 {
     diYiWenZi = run;
@@ -130,44 +55,9 @@ bool CXingMingSeal::SetDiYiWenZi(const CWenZi &run)
     return true;
 }
 
-CWenZi *CXingMingSeal::GetDiYiWenZiPtr()
-{
-    return &diYiWenZi;
-}
-
-bool CXingMingSeal::GetDiYiWenZi(CWenZi &run)
-{
-    run = diYiWenZi;
-    return true;
-}
-
-bool CXingMingSeal::SetSealBianMa(const CBianMa &code)
-{
-    sealBianMa = code;
-    sealImg = QImage();
-    return true;
-}
-
-bool CXingMingSeal::GetSealBianMa(CBianMa &code)
-{
-    code = sealBianMa;
-    return true;
-}
-
-CBianMa *CXingMingSeal::GetSealBianMaPtr()
-{
-    return &sealBianMa;
-}
-
 void CXingMingSeal::serialize(QDataStream &out) const
 {
-    SealBodyParts parts;
-    parts.wenZi[0] = &diYiWenZi;
-    parts.neiKuang = &neiKuang;
-    parts.sealBianMa = &sealBianMa;
-    parts.chenXian = &chenXian;
-    parts.zhuanLunXian = &zhuanLunXian;
-    writeSealBody(out, parts, *this);
+    writeSealBody(out, heldBodyParts(), *this);
 }
 
 void CXingMingSeal::deserialize(QDataStream &in, short version)
@@ -177,7 +67,7 @@ void CXingMingSeal::deserialize(QDataStream &in, short version)
         return;
     // The stored placements carry the fine-tuning into the kind's cells.
     layOutCells();
-    SealElements rest = elements();
+    SealElements rest = heldElements();
     rest.wenZi[0] = nullptr;
     readSealBody(in, version, rest, *this);
 }
@@ -190,7 +80,7 @@ void CXingMingSeal::SetSize(double width, double height)
 
 void CXingMingSeal::DrawShiJi(QPainter *painter)
 {
-    drawSealSteps(*this, painter, elements(),
+    drawSealSteps(*this, painter, heldElements(),
                   {SealDrawStep::MainKuang, SealDrawStep::NeiKuang, SealDrawStep::ChenXian,
                    SealDrawStep::BianMa, SealDrawStep::ZhuanLun, SealDrawStep::WenZi1,
                    SealDrawStep::SealIcon},

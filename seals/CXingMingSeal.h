@@ -1,36 +1,17 @@
 #ifndef CXINGMINGSEAL_H
 #define CXINGMINGSEAL_H
 
-#include "core/CBianMa.h"
-#include "core/CChenLine.h"
-#include "core/CSealBase.h"
-#include "core/CWenZi.h"
-#include "core/CZhuanLun.h"
-#include "seals/sealkindpattern.h"
+#include "seals/CSealElementHolder.h"
 
-// Common part of the personal name seals (kinds 1-10): the name in text run 1, inner
-// line, code run, liner and wheel band held by value, with their accessors, the name
-// body and the name-seal resize. A kind sets its defaults and, where it has fixed cells
-// for the characters, lays text run 1 out in them (layOutCells).
-class CXingMingSeal : public CSealBase
+// Common part of the personal name seals (kinds 1-10): the name in text run 1 beside
+// the held elements, the name body and the name-seal resize. A kind sets its defaults
+// and, where it has fixed cells for the characters, lays text run 1 out in them
+// (layOutCells).
+class CXingMingSeal : public CSealElementHolder
 {
 public:
-    bool SetNeiKuang(const CChenLine &line) override;
-    bool GetNeiKuang(CChenLine &line) override;
-    CChenLine *GetNeiKuangPtr() override;
-    bool SetChenXian(const CChenLine &line) override;
-    bool GetChenXian(CChenLine &line) override;
-    CChenLine *GetChenXianPtr() override;
-    bool SetZhuanLunXian(const CZhuanLun &band) override;
-    bool GetZhuanLunXian(CZhuanLun &band) override;
-    CZhuanLun *GetZhuanLunXianPtr() override;
     // Takes the run with its placements, then lays it out in the kind's cells.
     bool SetDiYiWenZi(const CWenZi &run) override;
-    CWenZi *GetDiYiWenZiPtr() override;
-    bool GetDiYiWenZi(CWenZi &run) override;
-    bool SetSealBianMa(const CBianMa &code) override;
-    bool GetSealBianMa(CBianMa &code) override;
-    CBianMa *GetSealBianMaPtr() override;
 
     // Name body: text run 1, inner line, code run, liner, wheel band, base part. Reading
     // lays text run 1 out in the kind's cells as soon as it is read.
@@ -41,12 +22,6 @@ public:
     void SetSize(double width, double height) override;
     // Frame, inner line, liner, code run, wheel band, the name, emblem.
     void DrawShiJi(QPainter *painter) override;
-
-    CWenZi diYiWenZi;
-    CChenLine neiKuang;
-    CBianMa sealBianMa;
-    CChenLine chenXian;
-    CZhuanLun zhuanLunXian;
 
 protected:
     // Base part at (0, 0) mm in red, every element with its generic values.
@@ -69,9 +44,6 @@ protected:
     // Cuts text run 1 to its first two UTF-16 code units (one when the second would be
     // the first half of a surrogate pair); true when it was longer.
     bool keepTwoUnits();
-
-private:
-    SealElements elements();
 };
 
 #endif // CXINGMINGSEAL_H
