@@ -7,14 +7,12 @@
 #include "seals/CYuanGSeal.h"
 #include "seals/CYuanZLSeal1.h"
 #include "seals/CYuanZLSeal2.h"
-#include "support/RecordingPaintDevice.h"
+#include "support/framedkinds.h"
+#include "support/kindsteps.h"
 #include "support/sealtest.h"
 
 #include <QDataStream>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -23,20 +21,9 @@
 
 namespace {
 
-// Expected values of one text run.
-struct RunDefaults
-{
-    const char *text;
-    double width, height, ziWidth, ziHeight, xOffset, yOffset, span;
-    bool huanPai, artAtTop, hengPai, letToRight;
-};
-
-// The generic run every kind starts from.
-const RunDefaults kGenericRun = {"", 20, 8, 4, 4.3, 0, 0, 235, false, false, true, false};
-
 struct RoundDefaults
 {
-    RunDefaults runs[4];
+    WenZiDefaults runs[4];
     bool star;
     double iconSize;
     double neiKuang[2]; // line width, gap
@@ -88,24 +75,29 @@ void TstRoundSeals::defaults_data()
     QTest::addColumn<RoundDefaults>("expected");
 
     const char *company = "江屿青禾应用软件公司";
-    const RunDefaults straight3Kind22 = {"现金清讫", 28, 25, 5, 6, 0, 9, 90, false, false, true, true};
-    const RunDefaults straight3Kind21 = {"现金清讫", 26, 24.5, 5, 6, 0, 9, 90, false, false, true, true};
+    const WenZiDefaults straight3Kind22 = {"现金清讫", 28, 25, 5, 6, 0, 9, 1, 90,
+                                           true, true, false, false};
+    const WenZiDefaults straight3Kind21 = {"现金清讫", 26, 24.5, 5, 6, 0, 9, 1, 90,
+                                           true, true, false, false};
 
     QTest::newRow("圆公章 24") << 24 << RoundDefaults{
-        {{company, 37, 37, 4.5, 7.5, 0, 0, 260, true, true, false, true}, kGenericRun,
-         kGenericRun, kGenericRun},
+        {{company, 37, 37, 4.5, 7.5, 0, 0, 1, 260, false, true, true, true}, kGenericWenZi,
+         kGenericWenZi, kGenericWenZi},
         true, 15, {0, 8}, {0, 0.800000011920928955078125}, {0, 20, 6, 0}, false, true};
     QTest::newRow("圆财务章 23") << 23 << RoundDefaults{
-        {{company, 37, 37, 4.5, 7.5, 0, 0, 235, true, true, true, true}, kGenericRun, kGenericRun,
-         {"财务专用章", 20, 39, 4, 6.5, 0, 12.75, 90, false, false, true, true}},
+        {{company, 37, 37, 4.5, 7.5, 0, 0, 1, 235, true, true, true, true}, kGenericWenZi,
+         kGenericWenZi,
+         {"财务专用章", 20, 39, 4, 6.5, 0, 12.75, 1, 90, true, true, false, false}},
         true, 15, {0, 0}, {0, 0}, {0, 0, 0, 0}, false, false};
     QTest::newRow("圆转轮印章1 22") << 22 << RoundDefaults{
-        {{company, 37, 37, 3, 5, 0, 0, 180, true, true, true, true}, kGenericRun, straight3Kind22,
-         {"(1)", 10, 39, 3, 5, 0, 16, 90, false, false, true, true}},
+        {{company, 37, 37, 3, 5, 0, 0, 1, 180, true, true, true, true}, kGenericWenZi,
+         straight3Kind22,
+         {"(1)", 10, 39, 3, 5, 0, 16, 1, 90, true, true, false, false}},
         false, 5, {0, 0}, {0, 0}, {0.5, 20, 10, 0}, false, false};
     QTest::newRow("圆转轮印章2 21") << 21 << RoundDefaults{
-        {{"江屿青禾软件公司", 37.5, 37.5, 3.5, 5, 0, 0, 138, true, true, true, true}, kGenericRun,
-         straight3Kind21, {"(1)", 10, 39, 3, 4.5, 0, 16, 90, false, false, true, true}},
+        {{"江屿青禾软件公司", 37.5, 37.5, 3.5, 5, 0, 0, 1, 138, true, true, true, true},
+         kGenericWenZi, straight3Kind21,
+         {"(1)", 10, 39, 3, 4.5, 0, 16, 1, 90, true, true, false, false}},
         false, 5, {0, 0}, {0, 0}, {0.5, 20, 6, 0}, false, true};
 }
 
@@ -134,28 +126,9 @@ void TstRoundSeals::defaults()
     CWenZi *runs[4] = {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
                        seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()};
     for (int i = 0; i < 4; ++i) {
-        const RunDefaults &e = expected.runs[i];
-        const CWenZi *run = runs[i];
-        QVERIFY(run);
-        const QByteArray where = "text run " + QByteArray::number(i + 1);
-        QVERIFY2(run->strText == QString::fromUtf8(e.text), where);
-        QCOMPARE(run->strFontName, QStringLiteral("SimSong"));
-        QCOMPARE(run->dWidth, e.width);
-        QCOMPARE(run->dHeight, e.height);
-        QCOMPARE(run->dZiWidth, e.ziWidth);
-        QCOMPARE(run->dZiHeight, e.ziHeight);
-        QCOMPARE(run->dXOffset, e.xOffset);
-        QCOMPARE(run->dYOffset, e.yOffset);
-        QCOMPARE(run->dHuanPaiJiao, e.span);
-        QVERIFY2(run->bHuanPai == e.huanPai, where);
-        QVERIFY2(run->bArtAtTop == e.artAtTop, where);
-        QVERIFY2(run->bHengPai == e.hengPai, where);
-        QVERIFY2(run->bLetToRight == e.letToRight, where);
-        QCOMPARE(run->iRowNum, 1);
-        QCOMPARE(run->iPenWidth, 0);
-        QCOMPARE(run->dWenZiJiao, 0.0);
-        QVERIFY(!run->bHollow && !run->bXieTi && !run->bXiPenWidth && !run->bReservedFlag);
-        QCOMPARE(int(run->iStrStyle), 1);
+        compareWenZi(runs[i], expected.runs[i]);
+        QVERIFY2(!QTest::currentTestFailed(),
+                 qPrintable(QStringLiteral("text run %1").arg(i + 1)));
     }
 
     // Emblem.
@@ -299,56 +272,21 @@ void TstRoundSeals::resizeToAnOvalKeepsTheRingOnTheUpperArc()
     }
 }
 
-// What one recorded primitive shows: enough to tell the steps of a drawing apart.
-struct Primitive
-{
-    RecordedOp::Kind kind;
-    QRectF bounds; // page units around the seal centre
-    double pen;    // -1 without a visible pen
-    QColor fill;   // invalid without a brush
-};
-
-static QList<Primitive> record(CSealBase &seal)
-{
-    RecordingPaintDevice device;
-    QPainter painter(&device);
-    seal.DrawObject(&painter);
-    painter.end();
-    QList<Primitive> result;
-    for (const RecordedOp &op : device.ops()) {
-        if (op.outline().isEmpty())
-            continue;
-        result.append({op.kind, op.deviceOutline().boundingRect(),
-                       op.isStroked() ? op.pen.widthF() : -1.0,
-                       op.isFilled() ? op.brush.color() : QColor()});
-    }
-    return result;
-}
-
-static bool samePrimitive(const Primitive &a, const Primitive &b)
-{
-    const auto near = [](double x, double y) { return std::abs(x - y) < 0.5; };
-    return a.kind == b.kind && a.pen == b.pen && a.fill == b.fill
-           && near(a.bounds.left(), b.bounds.left()) && near(a.bounds.top(), b.bounds.top())
-           && near(a.bounds.right(), b.bounds.right())
-           && near(a.bounds.bottom(), b.bounds.bottom());
-}
-
-static int countFilled(const QList<Primitive> &primitives, const QColor &colour)
+static int countFilled(const QList<DrawnPrimitive> &primitives, const QColor &colour)
 {
     return int(std::count_if(primitives.begin(), primitives.end(),
-                             [&](const Primitive &p) { return p.fill == colour; }));
+                             [&](const DrawnPrimitive &p) { return p.fill == colour; }));
 }
 
 void TstRoundSeals::newOfficialSealDrawsFrameNameAndStar()
 {
     CYuanGSeal seal;
-    const QList<Primitive> drawn = record(seal);
+    const QList<DrawnPrimitive> drawn = recordDrawing(seal);
     // The 42 mm circle stroked 1.2 mm wide on its centre line (radius 20.4 mm).
-    const QList<Primitive> frame = [&] {
-        QList<Primitive> r;
+    const QList<DrawnPrimitive> frame = [&] {
+        QList<DrawnPrimitive> r;
         std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(r),
-                     [](const Primitive &p) { return p.pen > 0; });
+                     [](const DrawnPrimitive &p) { return p.pen > 0; });
         return r;
     }();
     QCOMPARE(frame.size(), 1);
@@ -359,57 +297,10 @@ void TstRoundSeals::newOfficialSealDrawsFrameNameAndStar()
     QCOMPARE(countFilled(drawn, QColor(255, 0, 0)), 11);
     QCOMPARE(drawn.size(), 12);
     // The star, last, centred in x on the seal, 15 mm across its outer points (x 0.951 R).
-    const Primitive star = drawn.last();
+    const DrawnPrimitive star = drawn.last();
     QVERIFY(std::abs(star.bounds.center().x()) < 1);
     QVERIFY(std::abs(star.bounds.width() - 1426.6) < 2);
     QVERIFY(std::abs(star.bounds.top() + 750) < 1);
-}
-
-// Every element of the seal switched on, each recognisable: lines of their own widths,
-// a code run, a band and one character in each of the three other runs.
-static void switchEverythingOn(CSealBase &seal)
-{
-    seal.GetNeiKuangPtr()->dLineWidth = 0.3;
-    seal.GetNeiKuangPtr()->dJianJu = 4;
-    seal.GetChenXianPtr()->dLineWidth = 0.2;
-    seal.GetChenXianPtr()->dJianJu = 0.8;
-    seal.GetSealBianMaPtr()->strText = QStringLiteral("1234567890123");
-    CZhuanLun *band = seal.GetZhuanLunXianPtr();
-    band->dLineWidth = 0.45;
-    band->dWidth = 20;
-    band->dHeight = 6;
-    const char *texts[3] = {"乙", "丙", "丁"};
-    CWenZi *runs[3] = {seal.GetDiErWenZiPtr(), seal.GetDiSanWenZiPtr(), seal.GetDiSiWenZiPtr()};
-    for (int i = 0; i < 3; ++i) {
-        runs[i]->strText = QString::fromUtf8(texts[i]);
-        runs[i]->dYOffset = -4 + 6 * i;
-        runs[i]->bHuanPai = false;
-        runs[i]->bPtsValid = false;
-    }
-    seal.sealImg = QImage();
-}
-
-// A copy of the seal showing its frame and only the element of the step.
-static std::unique_ptr<CSealBase> onlyStep(CSealBase &full, int step)
-{
-    std::unique_ptr<CSealBase> seal(CSealBase::Copy(&full));
-    if (step != 1)
-        seal->GetNeiKuangPtr()->dLineWidth = 0;
-    if (step != 2)
-        seal->GetChenXianPtr()->dLineWidth = 0;
-    if (step != 3)
-        seal->GetSealBianMaPtr()->strText.clear();
-    if (step != 4)
-        seal->GetZhuanLunXianPtr()->dLineWidth = 0;
-    CWenZi *runs[4] = {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
-                       seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()};
-    for (int i = 0; i < 4; ++i) {
-        if (step != 5 + i)
-            runs[i]->strText.clear();
-    }
-    if (step != 9)
-        seal->SetHasIcon(false);
-    return seal;
 }
 
 void TstRoundSeals::drawingOrder_data()
@@ -425,19 +316,18 @@ void TstRoundSeals::drawingOrder()
 {
     QFETCH(int, type);
     std::unique_ptr<CSealBase> seal = makeSeal(type);
-    seal->SetStarIcon(true);
-    switchEverythingOn(*seal);
-    const QList<Primitive> drawn = record(*seal);
+    switchEveryStepOn(*seal);
+    const QList<DrawnPrimitive> drawn = recordDrawing(*seal);
 
     // Frame, inner line, liner, code run, wheel band, text runs 1 to 4, emblem: each
     // step drawn alone after the frame, strung together in that order, is the drawing.
-    const QList<Primitive> frame = record(*onlyStep(*seal, 0));
-    QList<Primitive> expected = frame;
-    for (int step = 1; step <= 9; ++step) {
-        const QList<Primitive> alone = record(*onlyStep(*seal, step));
-        QVERIFY(alone.size() > frame.size());
-        expected += alone.mid(frame.size());
-    }
+    const QList<DrawnPrimitive> expected = drawingOfSteps(
+        *seal, {SealDrawStep::MainKuang, SealDrawStep::NeiKuang, SealDrawStep::ChenXian,
+                SealDrawStep::BianMa, SealDrawStep::ZhuanLun, SealDrawStep::WenZi1,
+                SealDrawStep::WenZi2, SealDrawStep::WenZi3, SealDrawStep::WenZi4,
+                SealDrawStep::SealIcon});
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(drawn.size(), expected.size());
     for (int i = 0; i < drawn.size(); ++i)
         QVERIFY2(samePrimitive(drawn.at(i), expected.at(i)), qPrintable(QString::number(i)));
@@ -465,16 +355,7 @@ void TstRoundSeals::wheelBandGeometry()
     std::unique_ptr<CSealBase> seal = makeSeal(type);
     if (bandLineWidth > 0)
         seal->GetZhuanLunXianPtr()->dLineWidth = bandLineWidth;
-    RecordingPaintDevice device;
-    QPainter painter(&device);
-    seal->DrawObject(&painter);
-    painter.end();
-
-    QList<QLineF> band;
-    for (const RecordedOp &op : device.ops(RecordedOp::Line)) {
-        if (op.pen.widthF() == 50)
-            band.append(op.transform.map(op.line));
-    }
+    const QList<QLineF> band = linesDrawnWithPen(*seal, 50);
     // Bottom left, top left, top right, bottom right, left side, right side.
     const QLineF expected[6] = {
         {-lineEnd, halfHeight, 0, halfHeight}, {-lineEnd, -halfHeight, 0, -halfHeight},
@@ -502,42 +383,21 @@ void TstRoundSeals::secondTextRunIsDrawn()
 {
     QFETCH(int, type);
     std::unique_ptr<CSealBase> seal = makeSeal(type);
-    const int before = countFilled(record(*seal), QColor(255, 0, 0));
+    const int before = countFilled(recordDrawing(*seal), QColor(255, 0, 0));
     CWenZi run;
     run.strText = QStringLiteral("乙丙");
     run.dYOffset = -6;
     QVERIFY(seal->SetDiErWenZi(run));
-    QCOMPARE(countFilled(record(*seal), QColor(255, 0, 0)), before + 2);
+    QCOMPARE(countFilled(recordDrawing(*seal), QColor(255, 0, 0)), before + 2);
 }
 
 void TstRoundSeals::inkTextureServesEveryStep()
 {
-    QTemporaryDir dir;
-    QImage texture(16, 16, QImage::Format_RGB32);
-    texture.fill(QColor(40, 40, 40));
-    const QString path = dir.filePath(QStringLiteral("ink.png"));
-    QVERIFY(texture.save(path));
-
     CYuanGSeal seal;
-    switchEverythingOn(seal);
-    seal.loadKuoZhanMap(path);
-    RecordingPaintDevice device;
-    QPainter painter(&device);
-    seal.DrawObject(&painter);
-    painter.end();
-
-    // Frame, lines, code, band, texts and star all paint with the one texture.
-    int painted = 0;
-    for (const RecordedOp &op : device.ops()) {
-        if (op.outline().isEmpty())
-            continue;
-        const QBrush &used = op.isFilled() ? op.brush : op.pen.brush();
-        QCOMPARE(used.style(), Qt::TexturePattern);
-        QCOMPARE(used.textureImage().size(), QSize(16, 16));
-        ++painted;
-    }
-    // Frame, inner line, liner, 13 code digits, 6 band lines, 10 + 3 characters, star.
-    QVERIFY(painted >= 1 + 1 + 1 + 13 + 6 + 13 + 1);
+    switchEveryStepOn(seal);
+    // Frame, lines, code, band, texts and star all paint with the one texture: frame,
+    // inner line, liner, 13 code digits, 6 band lines, 10 + 3 characters, star.
+    QVERIFY(countTexturedPrimitives(seal) >= 1 + 1 + 1 + 13 + 6 + 13 + 1);
 }
 
 SEAL_TEST_MAIN(TstRoundSeals)

@@ -13,7 +13,7 @@
 const WenZiDefaults kGenericWenZi = {"", 20, 8, 4, 4.3, 0, 0, 1, 235, true, false, false, false};
 const BianMaDefaults kGenericBianMa = {"宋体", "", 0.8, 1.1, 8, 6, 30, 0, true, false, false, false};
 
-static void compareWenZi(const CWenZi *run, const WenZiDefaults &e)
+void compareWenZi(const CWenZi *run, const WenZiDefaults &e)
 {
     QVERIFY(run);
     QCOMPARE(run->strText, QString::fromUtf8(e.text));

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CSealBase;
+class CWenZi;
 
 struct WenZiDefaults
 {
@@ -48,6 +49,10 @@ Q_DECLARE_METATYPE(FramedSealDefaults)
 // The generic text run and code run every framed seal starts from.
 extern const WenZiDefaults kGenericWenZi;
 extern const BianMaDefaults kGenericBianMa;
+
+// Compares every field of the text run with the expected values through QCOMPARE; a null
+// run fails. Stops at the first difference (QTest::currentTestFailed()).
+void compareWenZi(const CWenZi *run, const WenZiDefaults &expected);
 
 // Compares the base part (centre, colour, style, frame) and every element of the seal
 // with the expected values through QCOMPARE; stops at the first difference, which the

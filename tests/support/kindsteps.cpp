@@ -163,7 +163,7 @@ int countTexturedPrimitives(CSealBase &seal)
         if (op.outline().isEmpty())
             continue;
         const QBrush &used = op.isFilled() ? op.brush : op.pen.brush();
-        if (used.style() != Qt::TexturePattern) {
+        if (used.style() != Qt::TexturePattern || used.textureImage().size() != QSize(16, 16)) {
             QTest::qFail(qPrintable(QStringLiteral("primitive %1 paints without the texture")
                                         .arg(painted)),
                          __FILE__, __LINE__);

@@ -51,7 +51,7 @@ QList<QLineF> linesDrawnWithPen(CSealBase &seal, double penWidth);
 bool sameSegments(const QList<QLineF> &drawn, const QList<QLineF> &expected);
 
 // Gives the seal a plain 16 x 16 ink texture, draws it and returns how many primitives
-// it painted; -1 (and a test failure) when one of them paints without the texture.
+// it painted; -1 (and a test failure) when one of them paints without that texture.
 int countTexturedPrimitives(CSealBase &seal);
 
 #endif // KINDSTEPS_H
