@@ -1,5 +1,7 @@
 #include "seals/CStarXSeal.h"
 
+#include "seals/sealkindpattern.h"
+
 #include <QBrush>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,13 +16,8 @@ CStarXSeal::CStarXSeal()
 {
     iSealType = ST_STARX;
     mainKuang = CKuang(12, 12, 1.0, KUANG_JUXING, 0);
-    sealIcon.bHasIcon = true;
-    sealIcon.bStarIcon = true;
-    sealIcon.dWidth = 12;
-    sealIcon.dHeight = 12;
+    presetStarIcon(*this, 12, 12);
     sealIcon.dLineWidth = 1.0;
-    sealIcon.dXOffset = 0;
-    sealIcon.dYOffset = 0;
     sealIcon.dWenXianWidth = 0.2;
 }
 
