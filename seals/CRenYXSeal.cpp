@@ -2,12 +2,10 @@
 
 #include "seals/sealdrawitem.h"
 
-#include <QBrush>
 #include <QDataStream>
-#include <QPainter>
+#include <QPointF>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 constexpr double kPi = 3.1415926;
@@ -87,11 +85,7 @@ void CRenYXSeal::deserialize(QDataStream &in, short version)
 
 void CRenYXSeal::DrawShiJi(QPainter *painter)
 {
-    const std::unique_ptr<QBrush> texture(CreateTextureBrush());
-    QPen pen = sealItemPen(sealColor, mainKuang.dLineWidth * 100, texture.get());
-    pen.setCapStyle(Qt::RoundCap);
-    painter->setPen(pen);
     const double w = mainKuang.dWidth * 100;
     const double h = mainKuang.dHeight * 100;
-    painter->drawLine(QPointF(-w / 2, h / 2), QPointF(w / 2, -h / 2));
+    drawSealItemLine(*this, painter, QPointF(-w / 2, h / 2), QPointF(w / 2, -h / 2));
 }

@@ -2,10 +2,7 @@
 
 #include "seals/sealdrawitem.h"
 
-#include <QBrush>
-#include <QPainter>
-
-#include <memory>
+#include <QPointF>
 
 CShuZXSeal::CShuZXSeal()
     : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
@@ -46,10 +43,6 @@ void CShuZXSeal::deserialize(QDataStream &in, short version)
 
 void CShuZXSeal::DrawShiJi(QPainter *painter)
 {
-    const std::unique_ptr<QBrush> texture(CreateTextureBrush());
-    QPen pen = sealItemPen(sealColor, mainKuang.dLineWidth * 100, texture.get());
-    pen.setCapStyle(Qt::RoundCap);
-    painter->setPen(pen);
     const double h = mainKuang.dHeight * 100;
-    painter->drawLine(QPointF(0, h / 2), QPointF(0, -h / 2));
+    drawSealItemLine(*this, painter, QPointF(0, h / 2), QPointF(0, -h / 2));
 }

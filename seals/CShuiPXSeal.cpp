@@ -1,8 +1,8 @@
 #include "seals/CShuiPXSeal.h"
 
-#include <QBrush>
-#include <QPainter>
-#include <QPen>
+#include "seals/sealdrawitem.h"
+
+#include <QPointF>
 
 CShuiPXSeal::CShuiPXSeal()
     : CSealBase(QPointF(0, 0), QColor(255, 0, 0))
@@ -49,14 +49,6 @@ void CShuiPXSeal::deserialize(QDataStream &in, short version)
 
 void CShuiPXSeal::DrawShiJi(QPainter *painter)
 {
-    QBrush *texture = CreateTextureBrush();
-    QPen pen(QBrush(sealColor), mainKuang.dLineWidth * 100, Qt::SolidLine, Qt::SquareCap,
-             Qt::BevelJoin);
-    if (texture)
-        pen.setBrush(*texture);
-    pen.setCapStyle(Qt::RoundCap);
-    painter->setPen(pen);
     const double w = mainKuang.dWidth * 100;
-    painter->drawLine(QPointF(-w / 2, 0), QPointF(w / 2, 0));
-    delete texture;
+    drawSealItemLine(*this, painter, QPointF(-w / 2, 0), QPointF(w / 2, 0));
 }

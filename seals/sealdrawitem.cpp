@@ -3,6 +3,9 @@
 #include "core/CSealBase.h"
 
 #include <QBrush>
+#include <QPainter>
+
+#include <memory>
 
 QPen sealItemPen(QColor colour, double width, const QBrush *texture)
 {
@@ -10,6 +13,16 @@ QPen sealItemPen(QColor colour, double width, const QBrush *texture)
     if (texture)
         pen.setBrush(*texture);
     return pen;
+}
+
+void drawSealItemLine(CSealBase &item, QPainter *painter, const QPointF &from,
+                      const QPointF &to)
+{
+    const std::unique_ptr<QBrush> texture(item.CreateTextureBrush());
+    QPen pen = sealItemPen(item.sealColor, item.mainKuang.dLineWidth * 100, texture.get());
+    pen.setCapStyle(Qt::RoundCap);
+    painter->setPen(pen);
+    painter->drawLine(from, to);
 }
 
 void takeCentreColourFrame(CSealBase &item, const CSealBase &other)
