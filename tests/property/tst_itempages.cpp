@@ -206,8 +206,10 @@ void TestItemPages::loadingWritesNothing()
                                           &star.m_xSpin, &table.m_xSpin, &image.m_xSpin, &text.m_xSpin};
     const QList<MyDoubleSpinBox *> yBoxes{&horiz.m_ySpin, &ver.m_ySpin, &renYi.m_ySpin, &hu.m_ySpin,
                                           &star.m_ySpin, &table.m_ySpin, &image.m_ySpin, &text.m_ySpin};
-    const QList<bool> held{horiz.item(), ver.item(), renYi.item(), hu.item(), star.item(),
-                           table.item(), image.item(), text.wenZi() != nullptr};
+    const QList<bool> held{horiz.item() != nullptr, ver.item() != nullptr,
+                           renYi.item() != nullptr,  hu.item() != nullptr,
+                           star.item() != nullptr,   table.item() != nullptr,
+                           image.item() != nullptr,  text.wenZi() != nullptr};
     for (int i = 0; i < held.size(); ++i) {
         QCOMPARE(xBoxes[i]->value(), held[i] ? 12.5 : 0.0);
         QCOMPARE(yBoxes[i]->value(), held[i] ? -7.25 : 0.0);
