@@ -2,10 +2,12 @@
 
 #include "app/QCustomStatusBar.h"
 #include "document/CMyMdiSubWindow.h"
+#include "property/CSealPropertyDlg.h"
 #include "seals/CZhuHeSeal.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QNetworkReply>
@@ -61,6 +63,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     pStatusBar = new QCustomStatusBar(this);
     setStatusBar(pStatusBar);
+
+    pPropertyDlg = new CSealPropertyDlg(this);
+    pPropertyDlg->setWindowIcon(QIcon());
+    pPropertyDlg->hide();
 
     initSignalSlot();
 
@@ -170,6 +176,7 @@ void MainWindow::initSignalSlot()
     connect(&aboutAct, &QAction::triggered, this, &MainWindow::OnAbout);
 
     connect(&mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    connect(pPropertyDlg, &CSealPropertyDlg::PropertyDlgClose, this, &MainWindow::OnPropertyDlgClose);
     connect(&netManager, &QNetworkAccessManager::finished, this, &MainWindow::OnNetReply);
     // The group entry works on whichever document window is active when it is chosen.
     connect(&zuHeAct, &QAction::triggered, this, [this] {
@@ -197,6 +204,7 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow *pSubWindow)
     refreshMenuStatus(window);
     pStatusBar->setPrinterName(printer.printerName(), false);
     pStatusBar->showDocStatus(window);
+    pPropertyDlg->OnSubWindowActivated(window);
 }
 
 void MainWindow::OnSelectionChanged()
@@ -204,6 +212,7 @@ void MainWindow::OnSelectionChanged()
     CMyMdiSubWindow *window = getActiveMdiSubWin();
     if (!window)
         return;
+    pPropertyDlg->OnSubWindowActivated(window);
     refreshMenuStatus(window);
     window->reFreshRuler();
 }
@@ -214,6 +223,7 @@ void MainWindow::OnDocModied(CMyMdiSubWindow *pMyMdiSubWindow)
         return;
     pStatusBar->setSaveStatus(!pMyMdiSubWindow->docIsModify());
     refreshMenuStatus(pMyMdiSubWindow);
+    pPropertyDlg->reFresh(pMyMdiSubWindow->getCurSelectSingleSeal());
 }
 
 void MainWindow::OnViewOperateFinish(CMyMdiSubWindow *pMyMdiSubWindow)

@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 class CMyMdiSubWindow;
+class CSealPropertyDlg;
 class QCustomStatusBar;
 class QEvent;
 class QGraphicsItem;
@@ -51,6 +52,7 @@ public:
     QPrinter *sharedPrinter() { return &printer; }
     CMyMidArea *midArea() { return &mdiArea; }
     QCustomStatusBar *customStatusBar() { return pStatusBar; }
+    CSealPropertyDlg *propertyDlg() { return pPropertyDlg; }
     QToolBar *standardToolBar() { return &toolBar1; }
     const QList<QGraphicsItem *> &pasteItems() const { return pasteList; }
     bool isConfirmOnDelete() const { return confirmOnDelete; }
@@ -155,6 +157,7 @@ private:
     CMyMidArea mdiArea;
     QToolBar toolBar1;
     QCustomStatusBar *pStatusBar = nullptr;
+    CSealPropertyDlg *pPropertyDlg = nullptr;
     int documentCounter = 0;
     bool confirmOnDelete = true;
     bool showOptionsOnSend = true;

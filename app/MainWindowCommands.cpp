@@ -6,6 +6,7 @@
 #include "core/CSealBase.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
+#include "property/CSealPropertyDlg.h"
 #include "seals/CImageSeal.h"
 #include "seals/CStarXSeal.h"
 
@@ -346,6 +347,7 @@ void MainWindow::OnTogleToolPaneShow()
 
 void MainWindow::OnToglePropertyDlgShow()
 {
+    toggleVisible(pPropertyDlg);
 }
 
 void MainWindow::OnOnlyShowChineseFont()

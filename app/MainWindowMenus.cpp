@@ -3,6 +3,7 @@
 
 #include "core/CSealBase.h"
 #include "document/CMyMdiSubWindow.h"
+#include "property/CSealPropertyDlg.h"
 #include "seals/CZhuHeSeal.h"
 
 #include <QCoreApplication>
@@ -352,6 +353,7 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow *window)
 
     sayOkAtDelAct.setChecked(confirmOnDelete);
     sayOkAtSendAct.setChecked(showOptionsOnSend);
+    propertyDlgAct.setChecked(pPropertyDlg->isVisible());
 
     for (QAction *action : {&pageViewAct, &rulerAct, &zoomInAct, &normalViewAct, &zoomOutAct,
                             &handToolAct})
