@@ -1,0 +1,455 @@
+// Commands of the main window: files and printing through the dialog seam, the paste list,
+// the delete questions, emblem and picture items, font, zoom and the show/hide toggles.
+#include "app/MainWindow.h"
+#include "app/QCustomStatusBar.h"
+#include "document/DialogSeam.h"
+#include "property/CSealPropertyDlg.h"
+#include "seals/CImageSeal.h"
+#include "seals/CStarXSeal.h"
+#include "shellfixture.h"
+#include "support/sealtest.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandsWithoutDocument();
+    void cutCopiesSealsOnly();
+    void copyOfGroupEmptiesList();
+    void pasteIntoAnotherDocument();
+    void deleteQuestion_data();
+    void deleteQuestion();
+    void deleteAllQuestion();
+    void undoRedoRefresh();
+    void iconFromFileSkipsStars();
+    void pictureItem();
+    void colourDialog();
+    void fontChange();
+    void zoom();
+    void openCancelledStillAddsWindow();
+    void openTemplateHasNoContextMenu();
+    void pageSetup();
+    void previewAndPrint();
+    void toggles();
+};
+
+void TestCommands::commandsWithoutDocument()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    // Nothing to act on: no dialog is shown, nothing breaks.
+    window.OnSaveFile();
+    window.OnSetColor();
+    window.OnIconFromFile();
+    window.OnImgFileToSeal();
+    window.OnZoomIn();
+    window.OnPaste();
+    window.OnCut();
+    window.OnSameLeft();
+    window.OnHandTool();
+    window.OnCloseFile();
+    QCOMPARE(seam.openRequests.size() + seam.saveRequests.size() + seam.colorRequests, 0);
+    QVERIFY(window.midArea()->subWindowList().isEmpty());
+}
+
+void TestCommands::cutCopiesSealsOnly()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *a = lineAt(10, 10), *b = lineAt(60, 10), *single = lineAt(30, 90);
+    CZhuHeSeal *group = groupOf(a, b);
+    putOnPage(doc, {group, single});
+    selectOnly(doc, {a, single});
+    QCOMPARE(doc->getSelectedItems().size(), 2);
+    window.OnCut();
+    QCOMPARE(window.pasteItems().size(), 1);
+    auto *copy = dynamic_cast<CShuiPXSeal *>(window.pasteItems().first());
+    QVERIFY(copy);
+    QVERIFY(copy != single);
+    QCOMPARE(copy->GetCenterPt(), QPointF(30, 90));
+    QCOMPARE(doc->getSealNum(), 0);
+    QVERIFY(window.pasteAct.isEnabled());
+    QVERIFY(doc->EnableUndo());
+}
+
+void TestCommands::copyOfGroupEmptiesList()
+{
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *a = lineAt(10, 10), *b = lineAt(60, 10), *single = lineAt(30, 90);
+    putOnPage(doc, {groupOf(a, b), single});
+    selectOnly(doc, {single});
+    window.OnCopy();
+    QCOMPARE(window.pasteItems().size(), 1);
+    selectOnly(doc, {a});
+    window.OnCopy();
+    QVERIFY(window.pasteItems().isEmpty());
+    window.refreshMenuStatus(doc);
+    QVERIFY(!window.pasteAct.isEnabled());
+    QCOMPARE(doc->getSealNum(), 2);
+}
+
+void TestCommands::pasteIntoAnotherDocument()
+{
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *first = window.getActiveMdiSubWin();
+    CShuiPXSeal *seal = lineAt(30, 40);
+    putOnPage(first, {seal});
+    selectOnly(first, {seal});
+    window.OnCopy();
+    window.OnNewFile();
+    CMyMdiSubWindow *second = window.getActiveMdiSubWin();
+    QVERIFY(second != first);
+    window.OnPaste();
+    window.OnPaste();
+    // The list keeps its own copies; each paste hands the window fresh ones.
+    QCOMPARE(window.pasteItems().size(), 1);
+    QVERIFY(window.pasteItems().first() != seal);
+    QCOMPARE(first->getSealNum(), 1);
+    // The copies wait to be placed in the second document, not on the first page.
+    QVERIFY(!window.pasteItems().first()->scene());
+    // Closing every document leaves Paste enabled.
+    second->getView()->setDocModify(false);
+    first->getView()->setDocModify(false);
+    window.OnCloseAllFile();
+    QVERIFY(!window.getActiveMdiSubWin());
+    QVERIFY(window.pasteAct.isEnabled());
+    window.OnPaste();
+}
+
+void TestCommands::deleteQuestion_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("left");
+    QTest::newRow("yes deletes") << true << int(QMessageBox::Yes) << 1 << 1;
+    QTest::newRow("否 keeps") << true << int(QMessageBox::No) << 1 << 2;
+    QTest::newRow("no question when off") << false << int(QMessageBox::No) << 0 << 1;
+}
+
+void TestCommands::deleteQuestion()
+{
+    QFETCH(bool, confirm);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, left);
+    ScriptedDialogSeam seam;
+    seam.messageAnswers << QMessageBox::StandardButton(answer);
+    ShownMainWindow window;
+    if (!confirm) {
+        window.sayOkAtDelAct.trigger();
+        QVERIFY(!window.isConfirmOnDelete());
+        QVERIFY(!window.sayOkAtDelAct.isChecked());
+    }
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *a = lineAt(10, 10), *b = lineAt(60, 10);
+    putOnPage(doc, {a, b});
+    selectOnly(doc, {a});
+    window.OnDel();
+    QCOMPARE(seam.messages.size(), questions);
+    if (questions) {
+        const SealMessage &m = seam.messages.first();
+        QCOMPARE(m.icon, QMessageBox::Question);
+        QCOMPARE(m.title, QStringLiteral("询问..."));
+        QCOMPARE(m.text, QStringLiteral("您确定要删除选定的印章吗？"));
+        QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(m.buttonTexts.value(QMessageBox::Yes), QStringLiteral("是"));
+        QCOMPARE(m.buttonTexts.value(QMessageBox::No), QStringLiteral("否"));
+        QVERIFY(!m.parent);
+    }
+    QCOMPARE(doc->getSealNum(), left);
+}
+
+void TestCommands::deleteAllQuestion()
+{
+    ScriptedDialogSeam seam;
+    seam.messageAnswers << QMessageBox::Yes;
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    putOnPage(doc, {lineAt(10, 10), lineAt(60, 10)});
+    window.OnDelAll();
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages.first().text, QStringLiteral("您确定要删除全部印章吗？"));
+    QCOMPARE(doc->getSealNum(), 0);
+    QVERIFY(!window.delAllAct.isEnabled());
+}
+
+void TestCommands::undoRedoRefresh()
+{
+    ScriptedDialogSeam seam;
+    seam.messageAnswers << QMessageBox::Yes;
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *a = lineAt(10, 10);
+    putOnPage(doc, {a});
+    selectOnly(doc, {a});
+    window.OnDel();
+    QCOMPARE(doc->getSealNum(), 0);
+    QVERIFY(window.undoAct.isEnabled());
+    window.undoAct.trigger();
+    QCOMPARE(doc->getSealNum(), 1);
+    QVERIFY(window.redoAct.isEnabled());
+    QVERIFY(window.delAllAct.isEnabled());
+    window.redoAct.trigger();
+    QCOMPARE(doc->getSealNum(), 0);
+    QVERIFY(!window.redoAct.isEnabled());
+}
+
+void TestCommands::iconFromFileSkipsStars()
+{
+    ScriptedDialogSeam seam;
+    seam.fileAnswers << QStringLiteral("/nonexistent/emblem.png");
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    auto *starItem = new CStarXSeal();
+    putOnPage(doc, {starItem});
+    selectOnly(doc, {starItem});
+    doc->getView()->setDocModify(false);
+    window.OnIconFromFile();
+    QVERIFY(seam.openRequests.isEmpty());
+    QVERIFY(!doc->docIsModify());
+
+    CShuiPXSeal *line = lineAt(40, 40);
+    putOnPage(doc, {line});
+    selectOnly(doc, {line});
+    doc->getView()->setDocModify(false);
+    window.OnIconFromFile();
+    QCOMPARE(seam.openRequests.size(), 1);
+    QCOMPARE(seam.openRequests.first().caption, QStringLiteral("打开图像..."));
+    QCOMPARE(seam.openRequests.first().dir, QCoreApplication::applicationDirPath());
+    QCOMPARE(seam.openRequests.first().filter,
+             QStringLiteral("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;"
+                            "BMP Files(*.bmp);;gif Files(*.gif)"));
+    // An unreadable picture still sets an emblem; the document is marked modified.
+    QVERIFY(doc->docIsModify());
+    QVERIFY(!doc->EnableUndo());
+}
+
+void TestCommands::pictureItem()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    // Cancelled: no item waits, the page stays empty.
+    window.OnImgFileToSeal();
+    QCOMPARE(seam.openRequests.size(), 1);
+    QCOMPARE(doc->getSealNum(), 0);
+    QCOMPARE(doc->getView()->dragMode(), QGraphicsView::RubberBandDrag);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pic.png");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QVERIFY(picture.save(path));
+    seam.fileAnswers << path;
+    doc->curColor = QColor(0, 0, 255);
+    window.imgToSealAct.trigger();
+    QCOMPARE(seam.openRequests.size(), 2);
+    // The item waits to be placed: not yet on the page.
+    QCOMPARE(doc->getSealNum(), 0);
+}
+
+void TestCommands::colourDialog()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *a = lineAt(10, 10);
+    putOnPage(doc, {a});
+    selectOnly(doc, {a});
+    const QColor before = a->sealColor;
+    // Cancelled: the selection and the document's colour stay.
+    window.OnSetColor();
+    QCOMPARE(seam.colorRequests, 1);
+    QCOMPARE(a->sealColor, before);
+    QCOMPARE(doc->curColor, QColor(255, 0, 0));
+    seam.colorAnswers << QColor(0, 128, 0);
+    window.setColorAct.trigger();
+    QCOMPARE(a->sealColor, QColor(0, 128, 0));
+    QCOMPARE(doc->curColor, QColor(0, 128, 0));
+}
+
+void TestCommands::fontChange()
+{
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *a = lineAt(10, 10), *b = lineAt(60, 10);
+    putOnPage(doc, {groupOf(a, b)});
+    doc->getView()->setDocModify(false);
+    window.OnChangeFont(QFont(QStringLiteral("SimHei")));
+    QVERIFY(!doc->docIsModify());
+    selectOnly(doc, {a});
+    window.OnChangeFont(QFont(QStringLiteral("SimHei")));
+    QVERIFY(doc->docIsModify());
+    QVERIFY(!doc->EnableUndo());
+}
+
+void TestCommands::zoom()
+{
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    window.zoomInAct.trigger();
+    QCOMPARE(doc->getViewScale(), 1.25f);
+    window.OnNormalView();
+    QCOMPARE(doc->getViewScale(), 1.0f);
+    for (int i = 0; i < 3; ++i)
+        window.OnZoomOut();
+    QCOMPARE(doc->getViewScale(), 0.25f);
+    // Zero is refused.
+    window.OnZoomOut();
+    QCOMPARE(doc->getViewScale(), 0.25f);
+    window.OnChangeScaleValue(2.0f);
+    QCOMPARE(doc->getViewScale(), 2.0f);
+    window.OnHandTool();
+    QCOMPARE(doc->getView()->cursor().shape(), Qt::OpenHandCursor);
+    // Page view and ruler toggles.
+    const bool ruler = doc->isRulerShow();
+    window.rulerAct.trigger();
+    QCOMPARE(doc->isRulerShow(), !ruler);
+    const bool pageView = doc->getView()->getScene()->isPageViewMode();
+    window.pageViewAct.trigger();
+    QCOMPARE(doc->getView()->getScene()->isPageViewMode(), !pageView);
+}
+
+void TestCommands::openCancelledStillAddsWindow()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    window.OnOpenFile();
+    QCOMPARE(seam.openRequests.size(), 1);
+    QCOMPARE(window.midArea()->subWindowList().size(), 1);
+    QVERIFY(window.getActiveMdiSubWin());
+    QVERIFY(window.getActiveMdiSubWin()->windowTitle().isEmpty());
+    QCOMPARE(window.newDocumentCount(), 0);
+}
+
+void TestCommands::openTemplateHasNoContextMenu()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    window.OnOpenTemp();
+    QCOMPARE(seam.openRequests.size(), 1);
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    QVERIFY(doc);
+    CShuiPXSeal *a = lineAt(10, 10);
+    putOnPage(doc, {a});
+    const QPoint at = doc->getView()->mapFromScene(a->sceneBoundingRect().center());
+    doc->show();
+    QTest::mouseClick(doc->getView()->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(seam.menuRequests, 0);
+
+    window.OnNewFile();
+    CMyMdiSubWindow *fresh = window.getActiveMdiSubWin();
+    fresh->show();
+    CShuiPXSeal *b = lineAt(10, 10);
+    putOnPage(fresh, {b});
+    selectOnly(fresh, {b});
+    const QPoint inside = fresh->getView()->mapFromScene(b->sceneBoundingRect().center());
+    QTest::mouseClick(fresh->getView()->viewport(), Qt::RightButton, {}, inside);
+    QCOMPARE(seam.menuRequests, 1);
+}
+
+void TestCommands::pageSetup()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    QCustomStatusBar *bar = window.customStatusBar();
+    // Without a document the name is kept but not shown.
+    seam.dialogAnswers << QDialog::Accepted;
+    window.printSetupAct.trigger();
+    QCOMPARE(seam.dialogRequests, 1);
+    QVERIFY(bar->texts[4]->text().isEmpty());
+    QCOMPARE(bar->printerName(), window.sharedPrinter()->printerName());
+
+    window.OnNewFile();
+    CMyMdiSubWindow *first = window.getActiveMdiSubWin();
+    window.OnNewFile();
+    CMyMdiSubWindow *second = window.getActiveMdiSubWin();
+    const QSizeF before = first->getPageSize();
+    window.sharedPrinter()->setPageOrientation(QPageLayout::Landscape);
+    seam.dialogAnswers << QDialog::Rejected;
+    window.OnPrintSetup();
+    QCOMPARE(second->getPageSize(), before);
+    seam.dialogAnswers << QDialog::Accepted;
+    window.OnPrintSetup();
+    QCOMPARE(second->getPageSize(), QSizeF(before.height(), before.width()));
+    QCOMPARE(first->getPageSize(), before);
+}
+
+void TestCommands::previewAndPrint()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    putOnPage(doc, {lineAt(30, 30)});
+    seam.dialogAnswers << QDialog::Accepted;
+    // The preview draws through printPreview onto the printer it is handed.
+    QTemporaryDir dir;
+    window.sharedPrinter()->setOutputFileName(dir.filePath("preview.pdf"));
+    window.printReviewAct.trigger();
+    QCOMPARE(seam.dialogRequests, 1);
+    QVERIFY(QFileInfo(dir.filePath("preview.pdf")).size() > 0);
+
+    window.sharedPrinter()->setOutputFileName(dir.filePath("print.pdf"));
+    seam.dialogAnswers << QDialog::Rejected;
+    window.OnPrint();
+    QVERIFY(!QFileInfo::exists(dir.filePath("print.pdf")));
+    seam.dialogAnswers << QDialog::Accepted;
+    window.printAct.trigger();
+    QVERIFY(QFileInfo(dir.filePath("print.pdf")).size() > 0);
+}
+
+void TestCommands::toggles()
+{
+    ShownMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.customStatusBar()->isVisible());
+    window.statusBarAct.trigger();
+    QVERIFY(!window.customStatusBar()->isVisible());
+    QVERIFY(!window.statusBarAct.isChecked());
+    window.statusBarAct.trigger();
+    QVERIFY(window.customStatusBar()->isVisible());
+
+    window.toolBarAct.trigger();
+    QVERIFY(!window.standardToolBar()->isVisible());
+    window.toolBarAct.trigger();
+    QVERIFY(window.standardToolBar()->isVisible());
+
+    window.propertyDlgAct.trigger();
+    QVERIFY(window.propertyDlg()->isVisible());
+    QVERIFY(window.propertyDlgAct.isChecked());
+    emit window.propertyDlg()->PropertyDlgClose();
+    QVERIFY(!window.propertyDlgAct.isChecked());
+
+    // The Chinese-fonts entry only follows the font bar; choosing it changes nothing.
+    window.onlyChineseFontAct.trigger();
+    QVERIFY(!window.onlyChineseFontAct.isChecked());
+    window.OnOnlyListChinese(true);
+    QVERIFY(window.onlyChineseFontAct.isChecked());
+
+    window.sayOkAtSendAct.trigger();
+    QVERIFY(!window.isShowOptionsOnSend());
+}
+
+SEAL_TEST_MAIN(TestCommands)
+#include "tst_commands.moc"
