@@ -1,0 +1,533 @@
+// Export through the conversion service against a loopback stub, and the option dialogs.
+#include "app/CConvertClient.h"
+#include "app/ExportImg.h"
+#include "app/InfaceBase.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/DialogSeam.h"
+#include "document/LabelGraphicsView.h"
+#include "seals/CYuanGSeal.h"
+#include "support/sealtest.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace {
+// One HTTP request as the stub received it.
+struct Received
+{
+    QByteArray method;
+    QByteArray path;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+// Loopback HTTP stub: records each request and answers with the set status and body.
+class StubServer : public QTcpServer
+{
+public:
+    StubServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                auto *buffer = new QByteArray;
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    const int end = buffer->indexOf("\r\n\r\n");
+                    if (end < 0)
+                        return;
+                    const QList<QByteArray> lines = buffer->left(end).split('\n');
+                    Received r;
+                    const QList<QByteArray> first = lines[0].trimmed().split(' ');
+                    r.method = first.value(0);
+                    r.path = first.value(1);
+                    qsizetype length = 0;
+                    for (const QByteArray &line : lines) {
+                        const QByteArray l = line.trimmed().toLower();
+                        if (l.startsWith("content-length:"))
+                            length = l.mid(15).trimmed().toLongLong();
+                        if (l.startsWith("content-type:"))
+                            r.contentType = line.trimmed().mid(13).trimmed();
+                    }
+                    if (buffer->size() < end + 4 + length)
+                        return;
+                    r.body = buffer->mid(end + 4, length);
+                    received << r;
+                    buffer->clear();
+                    const QByteArray answer = "HTTP/1.1 " + status + "\r\nContent-Type: application/octet-stream\r\n"
+                                              "Content-Length: " + QByteArray::number(reply.size())
+                                              + "\r\nConnection: close\r\n\r\n" + reply;
+                    socket->write(answer);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
+                    delete buffer;
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(serverPort())); }
+
+    QList<Received> received;
+    QByteArray status = "200 OK";
+    QByteArray reply = "converted file";
+};
+
+// Runs the export dialogs as a user would: the hook sets controls, then OK or cancel.
+class DialogDriver : public ScriptedDialogSeam
+{
+public:
+    std::function<void(QDialog *)> hook;
+    bool ok = true;
+    int runs = 0;
+    int execDialog(QDialog *dialog) override
+    {
+        ++runs;
+        if (hook)
+            hook(dialog);
+        QPushButton *button = nullptr;
+        if (auto *img = qobject_cast<ExportImg *>(dialog))
+            button = ok ? img->okBtn : img->cancelBtn;
+        else if (auto *send = qobject_cast<InfaceBase *>(dialog))
+            button = ok ? send->okBtn : send->cancelBtn;
+        if (button)
+            emit button->released();
+        return dialog->result();
+    }
+};
+
+QJsonObject json(const Received &r)
+{
+    return QJsonDocument::fromJson(r.body).object();
+}
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void base64Encoding();
+    void officeLengths_data();
+    void officeLengths();
+    void imageRequest_data();
+    void imageRequest();
+    void officeRequests_data();
+    void officeRequests();
+    void cancelledOfficeDialogStillSetsFilter();
+    void imageExportThroughDialog();
+    void clipboardExport();
+    void replySavedWhereChosen();
+    void errorReplyShowsBox();
+    void noDocumentNoRequest();
+    void exportImgDialog();
+    void infaceBaseDialog();
+    void renderDialogs();
+
+private:
+    StubServer server;
+    CMyMdiSubWindow *window = nullptr;
+    CYuanGSeal *seal = nullptr;
+    std::unique_ptr<CMyMdiSubWindow> windowOwner;
+    CConvertClient *makeClient(QObject *owner);
+};
+
+void TestExport::initTestCase()
+{
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    windowOwner = std::make_unique<CMyMdiSubWindow>();
+    window = windowOwner.get();
+    seal = new CYuanGSeal();
+    QList<QGraphicsItem *> items{seal};
+    window->getView()->addSealItems(items);
+    seal->setSelected(true);
+    QVERIFY(window->getSelectedBround().width() > 0);
+}
+
+CConvertClient *TestExport::makeClient(QObject *owner)
+{
+    auto *client = new CConvertClient(nullptr, owner);
+    client->setBaseUrl(server.url());
+    client->setActiveWindowSource([this] { return window; });
+    return client;
+}
+
+void TestExport::base64Encoding()
+{
+    QImage image(5, 3, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QByteArray png = QByteArray::fromBase64(
+        CConvertClient::bmp_2_base64_string(image, QStringLiteral("PNG")).toLatin1());
+    QVERIFY(png.startsWith("\x89PNG"));
+    const QString bmpText = CConvertClient::bmp_2_base64_string(image, QStringLiteral("BMP"));
+    QVERIFY(!bmpText.contains('\n'));
+    const QByteArray bmp = QByteArray::fromBase64(bmpText.toLatin1());
+    QVERIFY(bmp.startsWith("BM"));
+    QCOMPARE(QImage::fromData(bmp).size(), QSize(5, 3));
+    // "png" in lower case is not the PNG format.
+    QVERIFY(QByteArray::fromBase64(CConvertClient::bmp_2_base64_string(image, "png").toLatin1())
+                .startsWith("BM"));
+}
+
+void TestExport::officeLengths_data()
+{
+    QTest::addColumn<double>("units");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("word 50 mm") << 5000.0 << "word文档(*.docx)" << "5";
+    QTest::newRow("spreadsheet 50 mm") << 5000.0 << "excel文档(*.xlsx)" << "188.976";
+    QTest::newRow("presentation 50 mm") << 5000.0 << "PowerPoint演示文稿(*.pptx)" << "1.9685";
+    QTest::newRow("word 42 mm") << 4200.0 << "word文档(*.docx)" << "4.2";
+    QTest::newRow("spreadsheet 42 mm") << 4200.0 << "excel文档(*.xlsx)" << "158.74";
+    QTest::newRow("presentation 42 mm") << 4200.0 << "PowerPoint演示文稿(*.pptx)" << "1.65354";
+    QTest::newRow("no office filter") << 4200.0 << "图像文件(*.png)" << "";
+}
+
+void TestExport::officeLengths()
+{
+    QFETCH(double, units);
+    QFETCH(QString, filter);
+    QFETCH(QString, text);
+    QCOMPARE(CConvertClient::officeLength(units, filter), text);
+}
+
+void TestExport::imageRequest_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("bmp") << "图像文件(*.bmp)" << "BMP" << QByteArray("BM");
+    QTest::newRow("jpeg sends bmp bytes") << "图像文件(*.jpg)" << "JPEG" << QByteArray("BM");
+    QTest::newRow("tiff") << "图像文件(*.tif)" << "TIFF" << QByteArray("BM");
+    QTest::newRow("gif sends png bytes") << "图像文件(*.gif)" << "GIF" << QByteArray("\x89PNG");
+    QTest::newRow("png") << "图像文件(*.png)" << "PNG" << QByteArray("\x89PNG");
+    QTest::newRow("no format") << "ClipBoard" << "" << QByteArray("BM");
+}
+
+void TestExport::imageRequest()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, style);
+    QFETCH(QByteArray, magic);
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    client->pendingRequest = QStringLiteral("ClipBoard"); // drop the reply
+    server.received.clear();
+    QPixmap picture(30, 20);
+    picture.fill(Qt::red);
+    client->postImgToHttp(picture, filter);
+    QTRY_COMPARE(server.received.size(), 1);
+    const Received &r = server.received[0];
+    QCOMPARE(r.method, QByteArray("POST"));
+    QCOMPARE(r.path, QByteArray("/img"));
+    QCOMPARE(r.contentType, QByteArray("application/json"));
+    QVERIFY(!r.body.contains(' '));
+    QVERIFY(!r.body.contains('\n'));
+    const QJsonObject o = json(r);
+    QCOMPARE(o.value("imgw").toString(), QStringLiteral("30"));
+    QCOMPARE(o.value("imgh").toString(), QStringLiteral("20"));
+    QCOMPARE(o.contains("imgStyle"), !style.isEmpty());
+    QCOMPARE(o.value("imgStyle").toString(), style);
+    QCOMPARE(o.size(), style.isEmpty() ? 3 : 4);
+    const QByteArray bytes = QByteArray::fromBase64(o.value("img").toString().toLatin1());
+    QVERIFY(bytes.startsWith(magic));
+    QCOMPARE(QImage::fromData(bytes).size(), QSize(30, 20));
+    QCOMPARE(r.body, QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+void TestExport::officeRequests_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("size"); // the 42 mm selection in the target's unit
+    QTest::newRow("word") << 0 << QByteArray("/docx") << "word文档(*.docx)" << "导出到word" << "4.2";
+    QTest::newRow("spreadsheet") << 1 << QByteArray("/xls") << "excel文档(*.xlsx)" << "导出到Execl" << "158.74";
+    QTest::newRow("presentation") << 2 << QByteArray("/power") << "PowerPoint演示文稿(*.pptx)"
+                                  << "导出到PowerPoint" << "1.65354";
+}
+
+void TestExport::officeRequests()
+{
+    QFETCH(int, command);
+    QFETCH(QByteArray, path);
+    QFETCH(QString, filter);
+    QFETCH(QString, title);
+    QFETCH(QString, size);
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    DialogDriver seam;
+    QString shownTitle;
+    int presetDpi = 0;
+    seam.hook = [&](QDialog *d) {
+        shownTitle = d->windowTitle();
+        auto *send = qobject_cast<InfaceBase *>(d);
+        presetDpi = send->getOuputDpi();
+        send->dpiSpin->setValue(150);
+    };
+    server.received.clear();
+    if (command == 0)
+        client->OnSendToWord();
+    else if (command == 1)
+        client->OnSendToExcel();
+    else
+        client->OnSendToPower();
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(presetDpi, 600); // the printer's resolution without a shared printer
+    QCOMPARE(client->pendingRequest, filter);
+    QTRY_COMPARE(server.received.size(), 1);
+    const Received &r = server.received[0];
+    QCOMPARE(r.path, path);
+    QCOMPARE(r.contentType, QByteArray("application/json"));
+    const QJsonObject o = json(r);
+    QCOMPARE(o.keys(), QStringList({"img", "imgh", "imgw"}));
+    const QRectF bound = window->getSelectedBround();
+    QCOMPARE(bound.size(), QSizeF(4200, 4200)); // the default round seal, 42 mm
+    QCOMPARE(o.value("imgw").toString(), size);
+    QCOMPARE(o.value("imgh").toString(), size);
+    const QImage picture = QImage::fromData(QByteArray::fromBase64(o.value("img").toString().toLatin1()));
+    QVERIFY(picture.hasAlphaChannel());
+    // Rendered at the chosen 150 dpi: about 150 / 25.4 pixels per millimetre.
+    QVERIFY(qAbs(picture.width() - bound.width() / 2540.0 * 150) <= 6);
+    QTRY_COMPARE(seam.saveRequests.size(), 1);
+    QCOMPARE(seam.saveRequests[0].filter, filter);
+}
+
+void TestExport::cancelledOfficeDialogStillSetsFilter()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    DialogDriver seam;
+    seam.ok = false;
+    server.received.clear();
+    client->OnSendToExcel();
+    QCOMPARE(seam.runs, 1);
+    QCOMPARE(client->pendingRequest, QStringLiteral("excel文档(*.xlsx)"));
+    QTest::qWait(50);
+    QCOMPARE(server.received.size(), 0);
+}
+
+void TestExport::imageExportThroughDialog()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    DialogDriver seam;
+    seam.hook = [](QDialog *d) {
+        auto *img = qobject_cast<ExportImg *>(d);
+        img->dpiSpin->setValue(600);
+        img->formatList->setCurrentRow(1);
+    };
+    server.received.clear();
+    client->OnExportImage();
+    QCOMPARE(client->pendingRequest, QStringLiteral("图像文件(*.jpg)"));
+    QTRY_COMPARE(server.received.size(), 1);
+    const QJsonObject o = json(server.received[0]);
+    const QRectF bound = window->getSelectedBround();
+    // 42 mm at 600 dpi: int(4200 x 600 / 2540) = 992 pixels.
+    QCOMPARE(bound.size(), QSizeF(4200, 4200));
+    QCOMPARE(o.value("imgw").toString(), QStringLiteral("992"));
+    QCOMPARE(o.value("imgh").toString(), QStringLiteral("992"));
+    QCOMPARE(o.value("imgStyle").toString(), QStringLiteral("JPEG"));
+    const QImage sent = QImage::fromData(QByteArray::fromBase64(o.value("img").toString().toLatin1()));
+    QCOMPARE(sent.pixelColor(0, 0), QColor(Qt::white)); // BMP keeps white
+    QTRY_COMPARE(seam.saveRequests.size(), 1);
+}
+
+void TestExport::clipboardExport()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    DialogDriver seam;
+    // An earlier request still in flight when the clipboard export runs.
+    client->pendingRequest = QStringLiteral("图像文件(*.png)");
+    server.received.clear();
+    QPixmap picture(10, 10);
+    picture.fill(Qt::blue);
+    client->postImgToHttp(picture, client->pendingRequest);
+    seam.hook = [](QDialog *d) {
+        auto *img = qobject_cast<ExportImg *>(d);
+        img->clipboardCheck->click();
+        QVERIFY(!img->formatList->isEnabled());
+        QVERIFY(!img->formatEdit->isEnabled());
+    };
+    QGuiApplication::clipboard()->clear();
+    client->OnExportImage();
+    QCOMPARE(client->pendingRequest, QStringLiteral("ClipBoard"));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(copied.pixelColor(0, 0).alpha(), 0); // near-white made transparent
+    QSignalSpy finished(client->networkManager(), &QNetworkAccessManager::finished);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(server.received.size(), 1); // only the earlier request
+    QCOMPARE(seam.saveRequests.size(), 0); // its reply was dropped
+}
+
+void TestExport::replySavedWhereChosen()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("first"));
+    const QString target = dir.path() + "/first/out.docx";
+    QFile longer(target);
+    QVERIFY(longer.open(QIODevice::WriteOnly));
+    longer.write(QByteArray(1000, 'x'));
+    longer.close();
+
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    ScriptedDialogSeam seam;
+    seam.fileAnswers << target;
+    server.reply = QByteArray("DOCX\0body", 9);
+    client->pendingRequest = QStringLiteral("word文档(*.docx)");
+    QPixmap picture(4, 4);
+    picture.fill(Qt::red);
+    client->postImgToHttp(picture, client->pendingRequest);
+    QTRY_COMPARE(seam.saveRequests.size(), 1);
+    QCOMPARE(seam.saveRequests[0].caption, QStringLiteral("另存为"));
+    QCOMPARE(seam.saveRequests[0].dir, QCoreApplication::applicationDirPath());
+    QCOMPARE(seam.saveRequests[0].filter, QStringLiteral("word文档(*.docx)"));
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("DOCX\0body", 9));
+    saved.close();
+    QCOMPARE(client->lastExportDir, dir.path() + "/first");
+
+    // The second reply's dialog starts where the first was saved; cancelling saves nothing.
+    client->postImgToHttp(picture, client->pendingRequest);
+    QTRY_COMPARE(seam.saveRequests.size(), 2);
+    QCOMPARE(seam.saveRequests[1].dir, dir.path() + "/first");
+    QCOMPARE(client->lastExportDir, dir.path() + "/first");
+    server.reply = "converted file";
+}
+
+void TestExport::errorReplyShowsBox()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    ScriptedDialogSeam seam;
+    server.status = "500 Internal Server Error";
+    client->pendingRequest = QStringLiteral("图像文件(*.png)");
+    QPixmap picture(4, 4);
+    picture.fill(Qt::red);
+    client->postImgToHttp(picture, client->pendingRequest);
+    QTRY_COMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
+    QCOMPARE(seam.messages[0].icon, QMessageBox::Critical);
+    QVERIFY2(seam.messages[0].text.contains("Internal Server Error"), qPrintable(seam.messages[0].text));
+    QCOMPARE(seam.saveRequests.size(), 0);
+    QVERIFY(client->lastExportDir.isEmpty());
+    server.status = "200 OK";
+
+    // A service that is not there.
+    client->setBaseUrl(QUrl("http://127.0.0.1:1"));
+    client->postImgToHttp(picture, client->pendingRequest);
+    QTRY_COMPARE(seam.messages.size(), 2);
+    QCOMPARE(seam.messages[1].title, QStringLiteral("出错"));
+    QVERIFY(!seam.messages[1].text.isEmpty());
+}
+
+void TestExport::noDocumentNoRequest()
+{
+    QObject owner;
+    auto *client = new CConvertClient(nullptr, &owner);
+    client->setBaseUrl(server.url());
+    client->setActiveWindowSource([] { return nullptr; });
+    DialogDriver seam;
+    server.received.clear();
+    client->OnExportImage();
+    QCOMPARE(seam.runs, 0); // the image dialog is not shown
+    client->OnSendToPower();
+    QCOMPARE(seam.runs, 1);
+    QTest::qWait(50);
+    QCOMPARE(server.received.size(), 0);
+}
+
+void TestExport::exportImgDialog()
+{
+    ExportImg dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("导出为图像"));
+    QVERIFY(dialog.strImgFormat().isEmpty());
+    QCOMPARE(dialog.formatList->count(), 5);
+    QCOMPARE(dialog.formatList->currentRow(), 3);
+    QCOMPARE(dialog.formatEdit->text(), QStringLiteral("透明GIF CompuServe GIF"));
+    QVERIFY(dialog.formatEdit->isReadOnly());
+    QVERIFY(dialog.bUseAnti());
+    QVERIFY(!dialog.bExportToClipBoard());
+    dialog.setDpiValue(96.5, 2400);
+    QCOMPARE(dialog.getImgDpi(), 2000);
+    QCOMPARE(dialog.screenLabel->text(), QStringLiteral("当前显示器分辨\n精度:96"));
+    QCOMPARE(dialog.printerLabel->text(), QStringLiteral("当前打印机分辨\n精度:2400"));
+    dialog.setDpiValue(72.0, 600);
+    QCOMPARE(dialog.getImgDpi(), 600);
+    QCOMPARE(dialog.screenLabel->text(), QStringLiteral("当前显示器分辨\n精度:72"));
+
+    emit dialog.cancelBtn->released();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.strImgFormat().isEmpty());
+
+    const QStringList filters{"图像文件(*.bmp)", "图像文件(*.jpg)", "图像文件(*.tif)",
+                              "图像文件(*.gif)", "图像文件(*.png)"};
+    for (int row = 0; row < 5; ++row) {
+        dialog.formatList->setCurrentRow(row);
+        QCOMPARE(dialog.formatEdit->text(), dialog.formatList->item(row)->text());
+        emit dialog.okBtn->released();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.strImgFormat(), filters[row]);
+    }
+    dialog.clipboardCheck->click();
+    emit dialog.okBtn->released();
+    QCOMPARE(dialog.strImgFormat(), QStringLiteral("ClipBoard"));
+    dialog.clipboardCheck->click();
+    QVERIFY(dialog.formatList->isEnabled());
+}
+
+void TestExport::infaceBaseDialog()
+{
+    InfaceBase dialog(nullptr, QStringLiteral("导出到word"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("导出到word"));
+    QCOMPARE(dialog.getOuputDpi(), 96);
+    QVERIFY(dialog.transparentCheck->isChecked());
+    QVERIFY(!dialog.noShowAgainCheck->isChecked());
+    QCOMPARE(dialog.okBtn->text(), QStringLiteral("开始导出"));
+    QCOMPARE(dialog.cancelBtn->text(), QStringLiteral("取消导出"));
+    dialog.setDpiValue(96.9, 50);
+    QCOMPARE(dialog.getOuputDpi(), 96);
+    QCOMPARE(dialog.screenLabel->text(), QStringLiteral("当前显示器分辨\n精度:96"));
+    QCOMPARE(dialog.printerLabel->text(), QStringLiteral("当前打印机分辨\n精度:50"));
+    emit dialog.okBtn->released();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    emit dialog.cancelBtn->released();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestExport::renderDialogs()
+{
+    ExportImg img;
+    img.setDpiValue(96, 600);
+    img.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&img));
+    QVERIFY(img.grab().save(QDir(sealTestOutputDir()).filePath("export_image_dialog.png")));
+    InfaceBase send(nullptr, QStringLiteral("导出到word"));
+    send.setDpiValue(96, 600);
+    send.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&send));
+    QVERIFY(send.grab().save(QDir(sealTestOutputDir()).filePath("export_send_dialog.png")));
+}
+
+SEAL_TEST_MAIN(TestExport)
+#include "tst_export.moc"
