@@ -2,6 +2,7 @@
 #include "app/CConvertClient.h"
 #include "app/ExportImg.h"
 #include "app/InfaceBase.h"
+#include "app/MainWindow.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 #include "document/LabelGraphicsView.h"
@@ -135,6 +136,7 @@ private slots:
     void replySavedWhereChosen();
     void errorReplyShowsBox();
     void noDocumentNoRequest();
+    void mainWindowCommands();
     void exportImgDialog();
     void infaceBaseDialog();
     void renderDialogs();
@@ -455,6 +457,29 @@ void TestExport::noDocumentNoRequest()
     QCOMPARE(seam.runs, 1);
     QTest::qWait(50);
     QCOMPARE(server.received.size(), 0);
+}
+
+void TestExport::mainWindowCommands()
+{
+    MainWindow main;
+    DialogDriver seam;
+    seam.ok = false;
+    int preset = 0;
+    seam.hook = [&](QDialog *d) {
+        if (auto *send = qobject_cast<InfaceBase *>(d))
+            preset = send->getOuputDpi();
+    };
+    main.OnSendToWord();
+    QCOMPARE(seam.runs, 1);
+    QCOMPARE(preset, 600); // the shared printer's resolution
+    auto *client = main.findChild<CConvertClient *>();
+    QVERIFY(client);
+    QCOMPARE(client->pendingRequest, QStringLiteral("word文档(*.docx)"));
+    main.OnSendToExcel();
+    QCOMPARE(main.findChildren<CConvertClient *>().size(), 1);
+    QCOMPARE(client->pendingRequest, QStringLiteral("excel文档(*.xlsx)"));
+    main.OnExportImage(); // no document: no dialog
+    QCOMPARE(seam.runs, 2);
 }
 
 void TestExport::exportImgDialog()
