@@ -6,6 +6,7 @@
 #include "app/QSealTmpListWidget.h"
 #include "core/CSealBase.h"
 #include "core/SealItemList.h"
+#include "core/sealimage.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 #include "document/LabelGraphicsView.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -510,6 +512,18 @@ void TestLibraryBar::renderBar()
     QVERIFY(bar.grab().save(QDir(sealTestOutputDir()).filePath("librarybar_emblems.png")));
     bar.tabWidget()->setCurrentIndex(1);
     QVERIFY(bar.grab().save(QDir(sealTestOutputDir()).filePath("librarybar_templates.png")));
+
+    // The 48 large emblems that go into seals, eight to a row.
+    QImage sheet(8 * 84, 6 * 84, QImage::Format_RGB32);
+    sheet.fill(Qt::lightGray);
+    QPainter painter(&sheet);
+    for (int r = 0; r < 48; ++r) {
+        const QImage emblem = loadSealImage(QIconListWidget::iconPathOfRow(r, QString()));
+        QCOMPARE(emblem.size(), QSize(160, 160));
+        painter.drawImage(QRect((r % 8) * 84 + 2, (r / 8) * 84 + 2, 80, 80), emblem);
+    }
+    painter.end();
+    QVERIFY(sheet.save(QDir(sealTestOutputDir()).filePath("librarybar_emblem_sheet.png")));
 }
 
 SEAL_TEST_MAIN(TestLibraryBar)
