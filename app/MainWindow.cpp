@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/CConvertClient.h"
 #include "app/QCustomStatusBar.h"
 #include "document/CMyMdiSubWindow.h"
 #include "property/CSealPropertyDlg.h"
@@ -57,6 +58,18 @@ MainWindow::MainWindow(QWidget *parent)
     toolBar1.setFloatable(false);
     toolBar1.setMovable(true);
     addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, &toolBarInMenu);
+    toolBarInMenu.setFloatable(false);
+    toolBarInMenu.setMovable(true);
+    toolBarInMenu.setAllowedAreas(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, &toolBar2);
+    toolBar2.setFloatable(false);
+    toolBar2.setMovable(true);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::LeftToolBarArea, &expandPane);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::RightToolBarArea, &jiHeBar);
+    jiHeBar.setVisible(true);
 
     confirmOnDelete = true;
     showOptionsOnSend = true;
@@ -67,6 +80,10 @@ MainWindow::MainWindow(QWidget *parent)
     pPropertyDlg = new CSealPropertyDlg(this);
     pPropertyDlg->setWindowIcon(QIcon());
     pPropertyDlg->hide();
+
+    pConvert = new CConvertClient(this, this);
+    pConvert->setPrinter(&printer);
+    pConvert->setActiveWindowSource([this] { return getActiveMdiSubWin(); });
 
     initSignalSlot();
 
@@ -87,8 +104,13 @@ MainWindow::~MainWindow()
     }
     // The members are children too; take them back before the toolkit deletes children.
     takeCentralWidget();
-    removeToolBar(&toolBar1);
-    toolBar1.setParent(nullptr);
+    for (QToolBar *bar : {static_cast<QToolBar *>(&toolBar1), static_cast<QToolBar *>(&toolBarInMenu),
+                          static_cast<QToolBar *>(&toolBar2), static_cast<QToolBar *>(&expandPane),
+                          static_cast<QToolBar *>(&jiHeBar)}) {
+        disconnect(bar, nullptr, this, nullptr);
+        removeToolBar(bar);
+        bar->setParent(nullptr);
+    }
 }
 
 QString MainWindow::writerMainPage()
@@ -176,8 +198,20 @@ void MainWindow::initSignalSlot()
     connect(&aboutAct, &QAction::triggered, this, &MainWindow::OnAbout);
 
     connect(&mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    connect(&jiHeBar, &CJiHeBar::statusChange, this, &MainWindow::OnJiHeBarStatusChange);
+    connect(&toolBar2, &CToolBar2::changeScaleValue, this, &MainWindow::OnChangeScaleValue);
+    connect(&toolBar2, &CToolBar2::changeFont, this, &MainWindow::OnChangeFont);
+    connect(&toolBar2, &CToolBar2::onChangeListFont, this, &MainWindow::OnOnlyListChinese);
+    connect(&toolBar2, &CToolBar2::changeColor, this, &MainWindow::OnSetColor);
+    connect(&expandPane, &ExpandPane1::loadImgForSeal, this, &MainWindow::OnImgFileToSeal);
+    connect(&expandPane, &ExpandPane1::CreateObject, this, &MainWindow::OnCreateObject);
+    connect(&jiHeBar, &CJiHeBar::insertTempSeal, this, [this](QList<QGraphicsItem *> items) {
+        if (CMyMdiSubWindow *window = getActiveMdiSubWin())
+            window->OnInsertTemSeal(items);
+        else
+            qDeleteAll(items);
+    });
     connect(pPropertyDlg, &CSealPropertyDlg::PropertyDlgClose, this, &MainWindow::OnPropertyDlgClose);
-    connect(&netManager, &QNetworkAccessManager::finished, this, &MainWindow::OnNetReply);
     // The group entry works on whichever document window is active when it is chosen.
     connect(&zuHeAct, &QAction::triggered, this, [this] {
         if (CMyMdiSubWindow *window = getActiveMdiSubWin())
@@ -204,7 +238,10 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow *pSubWindow)
     refreshMenuStatus(window);
     pStatusBar->setPrinterName(printer.printerName(), false);
     pStatusBar->showDocStatus(window);
+    toolBar2.OnSubWindowActivated(window);
+    toolBarInMenu.OnSubWindowActivated(window);
     pPropertyDlg->OnSubWindowActivated(window);
+    jiHeBar.OnSubWindowActivated(window);
 }
 
 void MainWindow::OnSelectionChanged()
@@ -214,6 +251,7 @@ void MainWindow::OnSelectionChanged()
         return;
     pPropertyDlg->OnSubWindowActivated(window);
     refreshMenuStatus(window);
+    toolBarInMenu.OnCurSelectedSeal(window->getCurSelectSingleSeal());
     window->reFreshRuler();
 }
 
@@ -229,6 +267,8 @@ void MainWindow::OnDocModied(CMyMdiSubWindow *pMyMdiSubWindow)
 void MainWindow::OnViewOperateFinish(CMyMdiSubWindow *pMyMdiSubWindow)
 {
     refreshMenuStatus(pMyMdiSubWindow);
+    toolBarInMenu.OnSubWindowActivated(pMyMdiSubWindow);
+    toolBar2.OnSubWindowActivated(pMyMdiSubWindow);
 }
 
 void MainWindow::OnMouseAtPage(QPointF ptF)
@@ -243,6 +283,9 @@ void MainWindow::OnPropertyDlgClose()
 
 void MainWindow::OnJiHeBarStatusChange()
 {
+    iconArrayAct.setChecked(jiHeBar.isShowIconBarStyle());
+    sealArrayAct.setChecked(jiHeBar.isShowLibBarStyle());
+    sysSealArrayAct.setChecked(jiHeBar.isShowSysLibBarStyle());
 }
 
 void MainWindow::changeEvent(QEvent *e)

@@ -1,7 +1,12 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "app/CJiHeBar.h"
 #include "app/CMyMidArea.h"
+#include "app/CToolBar1.h"
+#include "app/CToolBar2.h"
+#include "app/CToolBarInMenu.h"
+#include "app/ExpandPane1.h"
 #include "core/sealtypes.h"
 
 #include <QAction>
@@ -16,6 +21,7 @@
 #include <QString>
 #include <QToolBar>
 
+class CConvertClient;
 class CMyMdiSubWindow;
 class CSealPropertyDlg;
 class QCustomStatusBar;
@@ -54,6 +60,11 @@ public:
     QCustomStatusBar *customStatusBar() { return pStatusBar; }
     CSealPropertyDlg *propertyDlg() { return pPropertyDlg; }
     QToolBar *standardToolBar() { return &toolBar1; }
+    CToolBarInMenu *quickToolBar() { return &toolBarInMenu; }
+    CToolBar2 *fontToolBar() { return &toolBar2; }
+    ExpandPane1 *drawingToolBar() { return &expandPane; }
+    CJiHeBar *libraryBar() { return &jiHeBar; }
+    CConvertClient *convertClient() { return pConvert; }
     const QList<QGraphicsItem *> &pasteItems() const { return pasteList; }
     bool isConfirmOnDelete() const { return confirmOnDelete; }
     bool isShowOptionsOnSend() const { return showOptionsOnSend; }
@@ -155,8 +166,12 @@ private:
     QNetworkAccessManager netManager;
     QPrinter printer;
     CMyMidArea mdiArea;
-    QToolBar toolBar1;
+    CToolBarInMenu toolBarInMenu;
+    CToolBar1 toolBar1;
+    CToolBar2 toolBar2;
+    ExpandPane1 expandPane;
     QCustomStatusBar *pStatusBar = nullptr;
+    CJiHeBar jiHeBar;
     CSealPropertyDlg *pPropertyDlg = nullptr;
     int documentCounter = 0;
     bool confirmOnDelete = true;
@@ -164,6 +179,8 @@ private:
     QString pendingRequest;
     QList<QGraphicsItem *> pasteList;
     QString lastExportDir;
+    // Export of the selection; sends through the network access manager above.
+    CConvertClient *pConvert = nullptr;
 
 public:
     // Menus and their actions; one action per entry, shared by menus and tool bars.

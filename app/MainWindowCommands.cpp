@@ -291,7 +291,7 @@ SEAL_LAYOUT_COMMAND(OnSamePageBottom, setSelectedSamePageBottom)
 void MainWindow::OnCreateObject(SEAL_TYPE sealType)
 {
     if (CMyMdiSubWindow *window = getActiveMdiSubWin())
-        window->OnCreateObject(sealType, window->curColor);
+        window->OnCreateObject(sealType, toolBar2.getColor());
 }
 
 void MainWindow::OnChangeScaleValue(float fScale)
@@ -331,18 +331,32 @@ void MainWindow::OnSayOkAtDel()
 
 void MainWindow::OnTogleIconArrayShow()
 {
+    if (jiHeBar.isVisible() && jiHeBar.isShowIconBarStyle())
+        jiHeBar.setVisible(false);
+    else
+        jiHeBar.showStyle(CJiHeBar::STYLE_ICON_BAR);
 }
 
 void MainWindow::OnTogleSealArrayShow()
 {
+    if (jiHeBar.isVisible() && jiHeBar.isShowLibBarStyle())
+        jiHeBar.setVisible(false);
+    else
+        jiHeBar.showStyle(CJiHeBar::STYLE_LIB_BAR);
 }
 
 void MainWindow::OnTogleSysSealArrayShow()
 {
+    if (jiHeBar.isVisible() && jiHeBar.isShowSysLibBarStyle())
+        jiHeBar.setVisible(false);
+    else
+        jiHeBar.showStyle(CJiHeBar::STYLE_SYS_LIB_BAR);
 }
 
 void MainWindow::OnTogleToolPaneShow()
 {
+    toggleVisible(&expandPane);
+    toolPaneAct.setChecked(expandPane.isVisible());
 }
 
 void MainWindow::OnToglePropertyDlgShow()
@@ -364,11 +378,13 @@ void MainWindow::OnTogleSayOkAtSend()
 
 void MainWindow::OnTogleNemuBar()
 {
+    toggleVisible(&toolBarInMenu);
 }
 
 void MainWindow::OnTogleToolBar()
 {
     toggleVisible(&toolBar1);
+    toggleVisible(&toolBar2);
 }
 
 void MainWindow::OnToglePageView()

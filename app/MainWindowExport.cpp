@@ -1,23 +1,9 @@
-// Export through the conversion web service: the four commands go to one client that
-// the main window keeps as a child, with the shared printer and the active document.
+// Export commands: the conversion client does the work on the active document.
 #include "app/MainWindow.h"
-
-#include <QNetworkReply>
 
 #include "app/CConvertClient.h"
 
-namespace {
-CConvertClient *convertClient(MainWindow *window)
-{
-    auto *client = window->findChild<CConvertClient *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!client) {
-        client = new CConvertClient(window, window);
-        client->setPrinter(window->sharedPrinter());
-        client->setActiveWindowSource([window] { return window->getActiveMdiSubWin(); });
-    }
-    return client;
-}
-} // namespace
+#include <QNetworkReply>
 
 // The client posts through its own network access manager and handles its replies; a
 // reply reaching the window's manager is only released.
@@ -29,20 +15,20 @@ void MainWindow::OnNetReply(QNetworkReply *pNetReply)
 
 void MainWindow::OnExportImage()
 {
-    convertClient(this)->OnExportImage();
+    pConvert->OnExportImage();
 }
 
 void MainWindow::OnSendToWord()
 {
-    convertClient(this)->OnSendToWord();
+    pConvert->OnSendToWord();
 }
 
 void MainWindow::OnSendToExcel()
 {
-    convertClient(this)->OnSendToExcel();
+    pConvert->OnSendToExcel();
 }
 
 void MainWindow::OnSendToPower()
 {
-    convertClient(this)->OnSendToPower();
+    pConvert->OnSendToPower();
 }

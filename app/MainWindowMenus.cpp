@@ -354,10 +354,23 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow *window)
     sayOkAtDelAct.setChecked(confirmOnDelete);
     sayOkAtSendAct.setChecked(showOptionsOnSend);
     propertyDlgAct.setChecked(pPropertyDlg->isVisible());
+    onlyChineseFontAct.setChecked(toolBar2.isFontOnlyChinese());
+    iconArrayAct.setChecked(jiHeBar.isShowIconBarStyle());
+    sealArrayAct.setChecked(jiHeBar.isShowLibBarStyle());
 
     for (QAction *action : {&pageViewAct, &rulerAct, &zoomInAct, &normalViewAct, &zoomOutAct,
                             &handToolAct})
         action->setEnabled(doc);
+
+    if (count == 1) {
+        QColor colour;
+        if (group)
+            colour = group->getColor();
+        else if (auto *seal = dynamic_cast<CSealBase *>(selected.first()))
+            colour = seal->sealColor;
+        if (colour.isValid())
+            toolBar2.setColor(colour);
+    }
 
     zuHeAct.setEnabled(count > 1 || group);
     zuHeAct.setChecked(group != nullptr);

@@ -318,6 +318,10 @@ void TestCommands::zoom()
     QCOMPARE(doc->getViewScale(), 0.25f);
     window.OnChangeScaleValue(2.0f);
     QCOMPARE(doc->getViewScale(), 2.0f);
+    // A new item from the drawing bar takes the colour swatch's colour and waits to be placed.
+    window.fontToolBar()->setColor(QColor(0, 0, 200));
+    emit window.drawingToolBar()->CreateObject(ST_SHUIPX);
+    QCOMPARE(doc->getSealNum(), 0);
     window.OnHandTool();
     QCOMPARE(doc->getView()->cursor().shape(), Qt::OpenHandCursor);
     // Page view and ruler toggles.
@@ -430,10 +434,31 @@ void TestCommands::toggles()
     window.statusBarAct.trigger();
     QVERIFY(window.customStatusBar()->isVisible());
 
+    // F6 flips each of the two bars by its own state.
+    window.fontToolBar()->hide();
     window.toolBarAct.trigger();
     QVERIFY(!window.standardToolBar()->isVisible());
-    window.toolBarAct.trigger();
-    QVERIFY(window.standardToolBar()->isVisible());
+    QVERIFY(window.fontToolBar()->isVisible());
+
+    window.menuBarAct.trigger();
+    QVERIFY(!window.quickToolBar()->isVisible());
+    window.toolPaneAct.trigger();
+    QVERIFY(!window.drawingToolBar()->isVisible());
+    QVERIFY(!window.toolPaneAct.isChecked());
+
+    // Library entries: shown on the emblem tab, then hidden; marks follow the bar.
+    CJiHeBar *bar = window.libraryBar();
+    bar->setVisible(false);
+    QVERIFY(!window.sysSealArrayAct.isChecked());
+    window.iconArrayAct.trigger();
+    QVERIFY(bar->isVisible() && bar->isShowIconBarStyle());
+    QVERIFY(window.iconArrayAct.isChecked());
+    QVERIFY(!window.sysSealArrayAct.isChecked());
+    window.iconArrayAct.trigger();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!window.iconArrayAct.isChecked());
+    window.sealArrayAct.trigger();
+    QVERIFY(bar->isVisible() && bar->isShowLibBarStyle());
 
     window.propertyDlgAct.trigger();
     QVERIFY(window.propertyDlg()->isVisible());

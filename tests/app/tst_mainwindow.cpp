@@ -75,6 +75,16 @@ void TestMainWindow::startUp()
     QCOMPARE(window.toolBarArea(window.standardToolBar()), Qt::TopToolBarArea);
     QVERIFY(!window.standardToolBar()->isFloatable());
     QVERIFY(window.standardToolBar()->isMovable());
+    // Rows: standard bar; quick settings and font bars; drawing items left; library right.
+    QCOMPARE(window.toolBarArea(window.quickToolBar()), Qt::TopToolBarArea);
+    QCOMPARE(window.quickToolBar()->allowedAreas(), Qt::TopToolBarArea);
+    QCOMPARE(window.toolBarArea(window.fontToolBar()), Qt::TopToolBarArea);
+    QVERIFY(window.toolBarBreak(window.quickToolBar()));
+    QVERIFY(!window.toolBarBreak(window.fontToolBar()));
+    QCOMPARE(window.toolBarArea(window.drawingToolBar()), Qt::LeftToolBarArea);
+    QCOMPARE(window.toolBarArea(window.libraryBar()), Qt::RightToolBarArea);
+    QVERIFY(window.libraryBar()->isVisible());
+    QVERIFY(window.sysSealArrayAct.isChecked());
     // The page size handed to documents is the printer's page in 1/100 mm.
     const QRectF page = window.sharedPrinter()->pageRect(QPrinter::Millimeter);
     QCOMPARE(window.getPageSize(), QSizeF(page.width() * 100, page.height() * 100));
