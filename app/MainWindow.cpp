@@ -198,6 +198,7 @@ void MainWindow::initSignalSlot()
     connect(&aboutAct, &QAction::triggered, this, &MainWindow::OnAbout);
 
     connect(&mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    connect(&netManager, &QNetworkAccessManager::finished, this, &MainWindow::OnNetReply);
     connect(&jiHeBar, &CJiHeBar::statusChange, this, &MainWindow::OnJiHeBarStatusChange);
     connect(&toolBar2, &CToolBar2::changeScaleValue, this, &MainWindow::OnChangeScaleValue);
     connect(&toolBar2, &CToolBar2::changeFont, this, &MainWindow::OnChangeFont);
