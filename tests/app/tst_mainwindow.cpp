@@ -53,6 +53,7 @@ private slots:
     void groupEntryActsOnActiveOnly();
     void endCapsFollowWindowState();
     void areaPainting();
+    void pictureOfShell();
 };
 
 void TestMainWindow::startUp()
@@ -415,6 +416,24 @@ void TestMainWindow::areaPainting()
             blue = blue || (c.blue() > 200 && c.red() < 100);
         }
     QVERIFY(blue);
+}
+
+void TestMainWindow::pictureOfShell()
+{
+    ShownMainWindow window;
+    window.resize(1200, 800);
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *a = lineAt(40, 40);
+    putOnPage(doc, {a});
+    selectOnly(doc, {a});
+    doc->setDocModidy(true);
+    window.OnMouseAtPage(QPointF(12345, 6789));
+    const QImage shot = window.grab().toImage();
+    QVERIFY(shot.save(sealTestOutputDir() + "/mainwindow.png"));
+    // The change report reaches the status bar.
+    QCOMPARE(window.customStatusBar()->texts[0]->text(), QStringLiteral(" 123.45mm"));
+    QCOMPARE(window.customStatusBar()->texts[3]->text(), QStringLiteral("Modied!"));
 }
 
 SEAL_TEST_MAIN(TestMainWindow)
