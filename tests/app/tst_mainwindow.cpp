@@ -429,6 +429,7 @@ void TestMainWindow::pictureOfShell()
     selectOnly(doc, {a});
     doc->setDocModidy(true);
     window.OnMouseAtPage(QPointF(12345, 6789));
+    QCoreApplication::processEvents();
     const QImage shot = window.grab().toImage();
     QVERIFY(shot.save(sealTestOutputDir() + "/mainwindow.png"));
     // The change report reaches the status bar.
