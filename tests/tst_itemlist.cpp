@@ -28,7 +28,7 @@ QByteArray defaultLineBodyHex()
                       "00"                                // reserved
                       "01"                                // positive
                       "00000002"                          // state 2
-                      "01" "ffff" "ffff" "0000" "0000" "0000" // red: rgb spec, a, r, g, b, pad
+                      "01" "ffff" "ffff" "0000" "0000" "0000" // red: colour model Rgb, a, r, g, b, pad
                       "0000000000000000"                  // rotation 0
                       "00"                                // not mirrored
                       "00000000"                          // noise 0
