@@ -96,6 +96,11 @@ MainWindow::~MainWindow()
     delete form;
     clearPastList();
     disconnect(&mdiArea, nullptr, this, nullptr);
+    // Closed document windows waiting for their deferred deletion are no longer listed by
+    // the area but still signal while they die: cut every one off the shell first.
+    const QList<CMyMdiSubWindow *> documents = mdiArea.findChildren<CMyMdiSubWindow *>();
+    for (CMyMdiSubWindow *document : documents)
+        disconnect(document, nullptr, this, nullptr);
     // The document area is a member: close its windows while the shell still exists.
     const QList<QMdiSubWindow *> windows = mdiArea.subWindowList();
     for (QMdiSubWindow *window : windows) {
