@@ -17,18 +17,6 @@ QGraphicsItem *createSeal(SEAL_TYPE type);
 // 2 pixels; plain white for the group and for values that make no seal item.
 QIcon createSealIcon(int width, int height, SEAL_TYPE type);
 
-// One row of the kind table: how to make a default item of the kind and how to copy
-// an item of exactly that class.
-struct SealKindEntry
-{
-    CSealBase *(*make)();
-    // Null when the source is not of this entry's class.
-    CSealBase *(*copy)(const CSealBase *source);
-};
-
-// The row of kind 1-40, or null for any other value and for kinds not built yet.
-const SealKindEntry *sealKindEntry(int type);
-
 // A copy of the item made by the copy constructor of its own dynamic class, or null.
 CSealBase *copySealByClass(const CSealBase *item);
 

@@ -2,7 +2,7 @@
 
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
-#include "seals/CZhuHeSeal.h"
+#include "core/sealkindtable.h"
 
 #include <QDataStream>
 #include <QGraphicsItem>
@@ -20,8 +20,8 @@ bool recordTag(const QGraphicsItem *item, qint32 &tag)
 {
     if (!item)
         return false;
-    if (dynamic_cast<const CZhuHeSeal *>(item)) {
-        tag = CZhuHeSeal::GetSealStyle();
+    if (sealGroupEntry().isGroup(item)) {
+        tag = ST_ZHUHE;
         return true;
     }
     if (const auto *seal = dynamic_cast<const CSealBase *>(item)) {
@@ -44,12 +44,13 @@ QDataStream &operator<<(QDataStream &out, const QList<QGraphicsItem *> &items)
             ++count;
     }
     out << kListVersion << count;
+    const SealGroupEntry &group = sealGroupEntry();
     for (const QGraphicsItem *item : items) {
         if (!recordTag(item, tag))
             continue;
         out << tag;
-        if (const auto *group = dynamic_cast<const CZhuHeSeal *>(item))
-            group->serialize(out);
+        if (group.isGroup(item))
+            group.write(item, out);
         else
             static_cast<const CSealBase *>(item)->serialize(out);
     }
@@ -80,6 +81,7 @@ QDataStream &readSealItemList(QDataStream &in, QList<QGraphicsItem *> &items, bo
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
+    const SealGroupEntry &group = sealGroupEntry();
     for (qint32 i = 0; i < count; ++i) {
         qint32 tag = -1;
         in >> tag;
@@ -96,8 +98,8 @@ QDataStream &readSealItemList(QDataStream &in, QList<QGraphicsItem *> &items, bo
             in.setStatus(QDataStream::ReadCorruptData);
             break;
         }
-        if (auto *group = dynamic_cast<CZhuHeSeal *>(item))
-            group->deserialize(in, version);
+        if (group.isGroup(item))
+            group.read(item, in, version);
         else
             static_cast<CSealBase *>(item)->deserialize(in, version);
         if (in.status() != QDataStream::Ok) {

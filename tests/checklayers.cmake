@@ -1,0 +1,26 @@
+# Fails when a source includes a header of a layer above its own. Each layer may include
+# its own headers and those of the layers listed before it:
+# core <- seals <- document <- property <- app.
+# Run as: cmake -DSOURCE_DIR=<root> -P checklayers.cmake
+set(layers core seals document property app)
+set(allowed "")
+set(faults "")
+foreach(layer IN LISTS layers)
+    list(APPEND allowed ${layer})
+    file(GLOB sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[^\"]*\"([A-Za-z]+)/.*$" "\\1" target "${line}")
+            list(FIND layers ${target} known)
+            list(FIND allowed ${target} permitted)
+            if(known GREATER_EQUAL 0 AND permitted LESS 0)
+                file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+                string(APPEND faults "\n  ${name}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "Includes against the layer order:${faults}")
+endif()
