@@ -21,13 +21,16 @@
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 
-CConvertClient::CConvertClient(QWidget *window, QObject *parent)
+CConvertClient::CConvertClient(QWidget *window, QObject *parent, QNetworkAccessManager *manager)
     : QObject(parent)
     , pWindow(window)
-    , pManager(new QNetworkAccessManager(this))
+    , pManager(manager)
 {
     base = QUrl(QSettings().value(QStringLiteral("ConvertService/BaseUrl")).toString());
-    connect(pManager, &QNetworkAccessManager::finished, this, &CConvertClient::OnNetReply);
+    if (!pManager) {
+        pManager = new QNetworkAccessManager(this);
+        connect(pManager, &QNetworkAccessManager::finished, this, &CConvertClient::OnNetReply);
+    }
 }
 
 void CConvertClient::setBaseUrl(const QUrl &url)

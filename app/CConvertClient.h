@@ -24,7 +24,10 @@ class CConvertClient : public QObject
     Q_OBJECT
 public:
     // window: parent of the boxes and dialogs and source of the screen resolution.
-    CConvertClient(QWidget *window, QObject *parent = nullptr);
+    // manager: the access manager to post through, not owned; its owner routes finished()
+    // to OnNetReply. Without one the client makes, connects and owns its own.
+    CConvertClient(QWidget *window, QObject *parent = nullptr,
+                   QNetworkAccessManager *manager = nullptr);
 
     // The service's scheme, host and port; read from the setting "ConvertService/BaseUrl"
     // at construction.

@@ -81,7 +81,7 @@ MainWindow::MainWindow(QWidget *parent)
     pPropertyDlg->setWindowIcon(QIcon());
     pPropertyDlg->hide();
 
-    pConvert = new CConvertClient(this, this);
+    pConvert = new CConvertClient(this, this, &netManager);
     pConvert->setPrinter(&printer);
     pConvert->setActiveWindowSource([this] { return getActiveMdiSubWin(); });
 

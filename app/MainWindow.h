@@ -163,6 +163,7 @@ private:
     // Hides a shown widget and shows a hidden one.
     static void toggleVisible(QWidget *widget);
 
+    // Handed to the conversion client, which posts through it; replies come back to OnNetReply.
     QNetworkAccessManager netManager;
     QPrinter printer;
     CMyMidArea mdiArea;
@@ -176,10 +177,8 @@ private:
     int documentCounter = 0;
     bool confirmOnDelete = true;
     bool showOptionsOnSend = true;
-    QString pendingRequest;
     QList<QGraphicsItem *> pasteList;
-    QString lastExportDir;
-    // Export of the selection; sends through the network access manager above.
+    // Export of the selection; keeps the pending filter and the last export folder.
     CConvertClient *pConvert = nullptr;
 
 public:

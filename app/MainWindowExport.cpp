@@ -5,12 +5,11 @@
 
 #include <QNetworkReply>
 
-// The client posts through its own network access manager and handles its replies; a
-// reply reaching the window's manager is only released.
+// The client posts through the window's network access manager; its replies go to the client.
 void MainWindow::OnNetReply(QNetworkReply *pNetReply)
 {
     if (pNetReply)
-        pNetReply->deleteLater();
+        pConvert->OnNetReply(pNetReply);
 }
 
 void MainWindow::OnExportImage()

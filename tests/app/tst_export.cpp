@@ -3,6 +3,7 @@
 #include "app/ExportImg.h"
 #include "app/InfaceBase.h"
 #include "app/MainWindow.h"
+#include "app/shellfixture.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 #include "document/LabelGraphicsView.h"
@@ -137,6 +138,7 @@ private slots:
     void errorReplyShowsBox();
     void noDocumentNoRequest();
     void mainWindowCommands();
+    void mainWindowReplySavedOnce();
     void exportImgDialog();
     void infaceBaseDialog();
     void renderDialogs();
@@ -480,6 +482,39 @@ void TestExport::mainWindowCommands()
     QCOMPARE(client->pendingRequest, QStringLiteral("excel文档(*.xlsx)"));
     main.OnExportImage(); // no document: no dialog
     QCOMPARE(seam.runs, 2);
+}
+
+void TestExport::mainWindowReplySavedOnce()
+{
+    ShownMainWindow main;
+    QVERIFY(main.exposed);
+    main.OnNewFile();
+    CMyMdiSubWindow *doc = main.getActiveMdiSubWin();
+    QVERIFY(doc);
+    auto *round = new CYuanGSeal();
+    putOnPage(doc, {round});
+    selectOnly(doc, {round});
+    main.convertClient()->setBaseUrl(server.url());
+    QTemporaryDir dir;
+    const QString target = dir.path() + "/out.docx";
+    DialogDriver seam;
+    seam.fileAnswers << target;
+    server.received.clear();
+    server.reply = "DOCX body";
+
+    main.sendToWordAct.trigger();
+    QTRY_COMPARE(seam.saveRequests.size(), 1);
+    QCOMPARE(server.received.size(), 1);
+    QCOMPARE(server.received[0].path, QByteArray("/docx"));
+    QCOMPARE(seam.saveRequests[0].filter, QStringLiteral("word文档(*.docx)"));
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("DOCX body"));
+    // The window's one access manager carried the request, and its reply was treated once.
+    QVERIFY(main.findChildren<QNetworkAccessManager *>().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(seam.saveRequests.size(), 1);
+    server.reply = "converted file";
 }
 
 void TestExport::exportImgDialog()
