@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,17 +59,16 @@ private slots:
 
 void TestPrinting::printsPageToPdf()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a default printer sets the page window; this test expects none");
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())
-        QSKIP("pdftoppm is not installed");
+        QFAIL("pdftoppm is missing: tools/setup-debian.sh installs poppler-utils");
     CMyMdiSubWindow window;
     // A round seal in the middle of the A4 page, a horizontal line 30 mm from the top left.
     putOnPage(window, {sealAt(ST_YUANG, 105, 148.5), sealAt(ST_SHUIPX, 40, 30)}, false);
 
     QTemporaryDir temp;
     const QString pdf = temp.filePath(QStringLiteral("page.pdf"));
+    // A full-page printer: the page starts at the paper's corner.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
