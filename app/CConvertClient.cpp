@@ -20,6 +20,7 @@
 #include "app/InfaceBase.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
+#include "document/sealfilename.h"
 
 CConvertClient::CConvertClient(QWidget *window, QObject *parent, QNetworkAccessManager *manager)
     : QObject(parent)
@@ -196,8 +197,9 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
         return;
     const QString dir = lastExportDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                 : lastExportDir;
-    const QString name =
-        DialogSeam::instance()->getSaveFileName(pWindow, tr("另存为"), dir, pendingRequest);
+    const QString name = withFilterSuffix(
+        DialogSeam::instance()->getSaveFileName(pWindow, tr("另存为"), dir, pendingRequest),
+        pendingRequest);
     if (name.isEmpty())
         return;
     lastExportDir = QFileInfo(name).absolutePath();

@@ -25,6 +25,7 @@ class CConvertClient;
 class CMyMdiSubWindow;
 class CSealPropertyDlg;
 class QCustomStatusBar;
+class QCloseEvent;
 class QEvent;
 class QGraphicsItem;
 class QKeyEvent;
@@ -153,6 +154,9 @@ public slots:
 protected:
     void changeEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    // Closes every document window first, each asking about unsaved work; the first one
+    // that stays open stops the quit.
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void initContextMenu();

@@ -10,8 +10,10 @@
 #include "seals/CImageSeal.h"
 #include "seals/CStarXSeal.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QMdiSubWindow>
 #include <QUrl>
 
 namespace {
@@ -53,7 +55,11 @@ void MainWindow::OnOpenFile()
     auto *window = new CMyMdiSubWindow();
     window->setContextMenu(&itemContextMenu, &pageContextMenu);
     window->setPageSize(getPageSize());
-    window->openFile();
+    // A cancelled or refused open leaves no empty window behind.
+    if (!window->openFile()) {
+        delete window;
+        return;
+    }
     initMdiSubWin(window);
 }
 
@@ -61,7 +67,10 @@ void MainWindow::OnOpenTemp()
 {
     auto *window = new CMyMdiSubWindow();
     window->setPageSize(getPageSize());
-    window->openTemFile();
+    if (!window->openTemFile()) {
+        delete window;
+        return;
+    }
     initMdiSubWin(window);
 }
 
@@ -125,6 +134,23 @@ void MainWindow::OnPrint()
 bool MainWindow::close()
 {
     return QMainWindow::close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    // The active document first, then the others from the most recently used; each is
+    // brought to the front so that its question is asked in view of it.
+    const QList<QMdiSubWindow *> windows =
+        mdiArea.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QMdiSubWindow *window = *it;
+        mdiArea.setActiveSubWindow(window);
+        if (!window->close()) {
+            e->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(e);
 }
 
 // Edit commands.

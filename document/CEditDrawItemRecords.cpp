@@ -17,6 +17,7 @@ void CEditShuiPingXian::Operate()
         current = *pLive;
         *pLive = oldValue;
         oldValue = current;
+        pLive->ResetImg();
     }
     CEditRecord::Operate();
 }
@@ -35,6 +36,7 @@ void CEditChangeVerLineSeal::Operate()
         current = *pLive;
         *pLive = oldValue;
         oldValue = current;
+        pLive->ResetImg();
     }
     CEditRecord::Operate();
 }
@@ -53,6 +55,7 @@ void CEditRenYiLine::Operate()
         current = *pLive;
         *pLive = oldValue;
         oldValue = current;
+        pLive->ResetImg();
     }
     CEditRecord::Operate();
 }
@@ -71,6 +74,7 @@ void CEditHuLine::Operate()
         current = *pLive;
         *pLive = oldValue;
         oldValue = current;
+        pLive->ResetImg();
     }
     CEditRecord::Operate();
 }
@@ -89,6 +93,7 @@ void CEditChangeStarSeal::Operate()
         current = *pLive;
         *pLive = oldValue;
         oldValue = current;
+        pLive->ResetImg();
     }
     CEditRecord::Operate();
 }
@@ -107,6 +112,7 @@ void CEditChangeTableSeal::Operate()
         current = *pLive;
         *pLive = oldValue;
         oldValue = current;
+        pLive->ResetImg();
     }
     CEditRecord::Operate();
 }
@@ -126,6 +132,7 @@ void CEditChangeImageSeal::Operate()
         current = *pLive;
         *pLive = oldValue;
         oldValue = current;
+        pLive->ResetImg();
     }
     CEditRecord::Operate();
 }

@@ -21,6 +21,7 @@ void CEditChangeSingleCenter::Operate()
         pLive->SetCenterPt(oldValue);
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -40,6 +41,7 @@ void CEditChangeSingleKuang::Operate()
         *pLive = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -60,6 +62,7 @@ void CEditChangeSingleChenLine::Operate()
         *pLive = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -78,6 +81,7 @@ void CEditChangeWenLine::Operate()
         *pLive = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -96,6 +100,7 @@ void CEditChangeWenZi::Operate()
         *pLive = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -113,6 +118,7 @@ void CEditChangeWenZiJiao::Operate()
         pLive->dWenZiJiao = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -134,6 +140,7 @@ void CEditChangeWenZiPt::Operate()
         pLive->lstZiPt[iIndex] = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -152,6 +159,7 @@ void CEditSingleBianMa::Operate()
         *pLive = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -170,6 +178,7 @@ void CEditSingleIcon::Operate()
         *pLive = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }
 
@@ -189,5 +198,6 @@ void CEditSingleZhuanLun::Operate()
         *pLive = oldValue;
         oldValue = current;
     }
+    dropCachedPicture(pLive);
     CEditRecord::Operate();
 }

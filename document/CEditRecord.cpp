@@ -1,6 +1,30 @@
 #include "document/CEditRecord.h"
 
+#include "core/CSealBase.h"
 #include "document/LabelGraphicsView.h"
+
+namespace {
+bool holdsElement(CSealBase *seal, const void *element)
+{
+    const void *parts[] = {seal,
+                           &seal->mainKuang,
+                           &seal->mainKuang.wenLine,
+                           &seal->sealIcon,
+                           seal->GetNeiKuangPtr(),
+                           seal->GetChenXianPtr(),
+                           seal->GetZhuanLunXianPtr(),
+                           seal->GetDiYiWenZiPtr(),
+                           seal->GetDiErWenZiPtr(),
+                           seal->GetDiSanWenZiPtr(),
+                           seal->GetDiSiWenZiPtr(),
+                           seal->GetSealBianMaPtr()};
+    for (const void *part : parts) {
+        if (part && part == element)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 CEditRecord::CEditRecord(LabelGraphicsView *view)
     : QObject(nullptr)
@@ -18,6 +42,20 @@ void CEditRecord::Operate()
     pView->setDocModify(true);
     pView->update();
     pView->reflashMainMenu();
+}
+
+void CEditRecord::dropCachedPicture(const void *element)
+{
+    if (!pView || !element)
+        return;
+    const QList<QGraphicsItem *> all = pView->getScene()->items();
+    for (QGraphicsItem *item : all) {
+        auto *seal = dynamic_cast<CSealBase *>(item);
+        if (seal && holdsElement(seal, element)) {
+            seal->ResetImg();
+            return;
+        }
+    }
 }
 
 bool CEditRecord::Undo()

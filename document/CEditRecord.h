@@ -24,6 +24,13 @@ public:
     LabelGraphicsView *pView;
     bool bDone;
 
+protected:
+    // Drops the cached rendering of the seal on the page (group members included) that
+    // is the element or holds it by value, whether selected or not: an exchanged element
+    // must not leave a stale noise picture behind. Nothing for an element of no seal on
+    // the page.
+    void dropCachedPicture(const void *element);
+
 private:
     Q_DISABLE_COPY(CEditRecord)
 };

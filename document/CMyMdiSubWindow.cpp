@@ -132,6 +132,16 @@ QList<QGraphicsItem *> CMyMdiSubWindow::getAllSeals()
     return withoutGroupMembers(pGraphicsView->getScene()->items(Qt::DescendingOrder));
 }
 
+QList<QGraphicsItem *> CMyMdiSubWindow::selectedInStackingOrder()
+{
+    QList<QGraphicsItem *> selected;
+    for (QGraphicsItem *item : getAllSeals()) {
+        if (item->isSelected())
+            selected.append(item);
+    }
+    return selected;
+}
+
 QGraphicsItem *CMyMdiSubWindow::getCurSelectSingleSeal()
 {
     return pGraphicsView->getCurSelectSingleSeal();
@@ -338,6 +348,8 @@ void CMyMdiSubWindow::OnZuHeSeal()
         auto *group = new CZhuHeSeal(nullptr);
         group->addToGroup(selected);
         pGraphicsView->addZuHeSeal(group);
+        // Taking the items off marked the page modified; the shell hears of it here.
+        emit docModied(this);
         return;
     }
     if (selected.size() == 1) {
@@ -345,6 +357,9 @@ void CMyMdiSubWindow::OnZuHeSeal()
         if (!group)
             return;
         QList<QGraphicsItem *> members = group->members();
+        // Ungrouping changes the document like grouping does: marked before the members
+        // return, whose adding reports the change.
+        pGraphicsView->getScene()->setModify(true);
         pGraphicsView->removeItem(group);
         pGraphicsView->getRecordCtrl()->keepItem(group);
         group->clearContain();
@@ -354,12 +369,17 @@ void CMyMdiSubWindow::OnZuHeSeal()
 
 void CMyMdiSubWindow::closeEvent(QCloseEvent *event)
 {
-    if (pGraphicsView && docIsModify()) {
-        if (sealQuestion(nullptr, tr("询问"), tr("文件尚未保存，是否要保存文件?")))
-            save();
+    if (pGraphicsView && docIsModify()
+        && sealQuestion(nullptr, tr("询问"), tr("文件尚未保存，是否要保存文件?"))) {
+        save();
+        // A cancelled save dialog or a failed write keeps the document: the window stays
+        // open and modified instead of dropping the work.
+        if (docIsModify()) {
+            event->ignore();
+            return;
+        }
     }
-    // The base lets the document area drop the window; the close is accepted in every
-    // case, saved or not.
+    // The base lets the document area drop the window.
     QMdiSubWindow::closeEvent(event);
     event->accept();
 }

@@ -84,11 +84,15 @@ public:
     void setRulerVisible(bool visible);
 
     // Files (CMyMdiSubWindowFiles.cpp). Dialogs and messages go through the dialog seam.
+    // A name typed without a suffix gets the dialog filter's. A successful save clears
+    // the modified state; a cancelled or failed one leaves it set.
     void save();
     void saveAs();
     void saveAsTemp();
-    void openFile();
-    void openTemFile();
+    // True when the file was read and its items put on the page; false when the dialog
+    // was cancelled or the file refused (the page is then untouched).
+    bool openFile();
+    bool openTemFile();
     // The document path; empty for a new document and one opened from a template.
     QString getFileName() const { return docFile.fileName(); }
 
@@ -126,8 +130,10 @@ protected:
 private:
     // Writes the page to the document file; false (with the message shown) on failure.
     bool writeDocument(const QString &path);
-    // Puts the items on the page as opened items.
+    // Puts the items of a file (topmost first) on the page with that stacking.
     void addOpenedItems(QList<QGraphicsItem *> &items);
+    // The selected top-level items in the page's stacking order, topmost first.
+    QList<QGraphicsItem *> selectedInStackingOrder();
     static void drawItem(QPainter *painter, QGraphicsItem *item);
 
     QFile docFile;

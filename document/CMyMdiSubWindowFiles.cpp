@@ -3,6 +3,7 @@
 
 #include "document/DialogSeam.h"
 #include "document/SealDocFile.h"
+#include "document/sealfilename.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -46,8 +47,9 @@ void CMyMdiSubWindow::save()
     if (current.isEmpty() || !QFile::exists(current)) {
         const QString start = applicationFolder() + QLatin1Char('/') + QStringLiteral("My Seals")
                               + QLatin1Char('/') + current;
-        const QString name = DialogSeam::instance()->getSaveFileName(
-            this, tr("另存为"), start, tr("印章文件(*.qhz)"));
+        const QString filter = tr("印章文件(*.qhz)");
+        const QString name = withFilterSuffix(
+            DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start, filter), filter);
         if (name.isEmpty())
             return;
         docFile.setFileName(name);
@@ -59,8 +61,9 @@ void CMyMdiSubWindow::saveAs()
 {
     const QString start = applicationFolder() + QLatin1Char('/') + QStringLiteral("My Seals")
                           + nameBeforeFirstStop(docFile.fileName());
-    const QString name = DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start,
-                                                                 tr("印章文件(*.qhz)"));
+    const QString filter = tr("印章文件(*.qhz)");
+    const QString name = withFilterSuffix(
+        DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start, filter), filter);
     if (name.isEmpty())
         return;
     docFile.setFileName(name);
@@ -71,13 +74,14 @@ void CMyMdiSubWindow::saveAsTemp()
 {
     const QString start = applicationFolder() + QStringLiteral("/SealLibs/")
                           + nameBeforeFirstStop(docFile.fileName());
-    const QString name = DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start,
-                                                                 tr("印章文件(*.qhzl)"));
+    const QString filter = tr("印章文件(*.qhzl)");
+    const QString name = withFilterSuffix(
+        DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start, filter), filter);
     if (name.isEmpty())
         return;
     QString detail;
     const SealFileStatus status = writeSealTemplate(
-        name, selectedItemsToImg(120, 120, true, false), getSelectedItems(), &detail);
+        name, selectedItemsToImg(120, 120, true, false), selectedInStackingOrder(), &detail);
     if (status == SealFileStatus::Ok)
         return;
     qWarning("Saving the template %s failed: %s", qPrintable(name), qPrintable(detail));
@@ -89,22 +93,25 @@ void CMyMdiSubWindow::saveAsTemp()
 
 void CMyMdiSubWindow::addOpenedItems(QList<QGraphicsItem *> &items)
 {
-    pGraphicsView->addSealItems(items);
+    // Files hold the items topmost first, and an item added later stands above those
+    // added before it: adding them last to first gives back the saved stacking.
+    QList<QGraphicsItem *> bottomFirst(items.crbegin(), items.crend());
+    pGraphicsView->addSealItems(bottomFirst);
 }
 
-void CMyMdiSubWindow::openFile()
+bool CMyMdiSubWindow::openFile()
 {
     const QString name = DialogSeam::instance()->getOpenFileName(
         this, tr("打开文件"), applicationFolder(), tr("印章文件(*.qhz)"));
     if (name.isEmpty())
-        return;
+        return false;
     QList<QGraphicsItem *> items;
     QString detail;
     const SealFileStatus status = readSealDocument(name, items, &detail);
     if (status == SealFileStatus::OpenFailed) {
         qWarning("Opening %s failed: %s", qPrintable(name), qPrintable(detail));
         sealCritical(this, tr("警告"), name + tr("文件打开出错！"));
-        return;
+        return false;
     }
     setWindowTitle(name);
     if (status != SealFileStatus::Ok) {
@@ -112,33 +119,35 @@ void CMyMdiSubWindow::openFile()
         // file, so that no save writes over it.
         qWarning("Reading %s failed: %s", qPrintable(name), qPrintable(detail));
         sealCritical(this, tr("警告"), name + tr("文件格式不正确！"));
-        return;
+        return false;
     }
     docFile.setFileName(name);
     addOpenedItems(items);
+    return true;
 }
 
-void CMyMdiSubWindow::openTemFile()
+bool CMyMdiSubWindow::openTemFile()
 {
     const QString name = DialogSeam::instance()->getOpenFileName(
         this, tr("打开模版文件"), applicationFolder(), tr("模版文件(*.qhzl)"));
     if (name.isEmpty())
-        return;
+        return false;
     QList<QGraphicsItem *> items;
     QString detail;
     const SealFileStatus status = readSealTemplate(name, items, nullptr, &detail);
     if (status == SealFileStatus::OpenFailed) {
         qWarning("Opening %s failed: %s", qPrintable(name), qPrintable(detail));
         sealCritical(this, tr("警告"), name + tr("文件打开出错！"));
-        return;
+        return false;
     }
     setWindowTitle(name);
     if (status != SealFileStatus::Ok) {
         qWarning("Reading the template %s failed: %s", qPrintable(name), qPrintable(detail));
         sealCritical(this, tr("警告"), name + tr("文件格式不正确！"));
-        return;
+        return false;
     }
     // The document keeps no name: its first save asks for one, so a template is never
     // overwritten with a document.
     addOpenedItems(items);
+    return true;
 }

@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 // Near-white pixels (all three components above 240) become transparent.
@@ -24,17 +23,12 @@ void whiteToTransparentPixels(QImage &image)
     }
 }
 
-// The default page of the system's default printer in page units; A4 without one.
-QRect defaultPrinterWindow()
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return QRect(0, 0, 21000, 29700);
-    const QSizeF mm = info.defaultPageSize().size(QPageSize::Millimeter);
-    return QRect(0, 0, int(mm.width() * 100), int(mm.height() * 100));
-}
 } // namespace
 
+// Page units are drawn at true size (1/100 mm) from the corner of the printer's
+// printable area, the page the document is laid out on: the painter's origin lies at that
+// corner (at the paper's corner for a full-page printer, whose printable area is the whole
+// paper), on every paper and orientation.
 void CMyMdiSubWindow::print(QPrinter *printer)
 {
     if (!printer)
@@ -45,7 +39,7 @@ void CMyMdiSubWindow::print(QPrinter *printer)
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setWindow(defaultPrinterWindow());
+    painter.scale(printer->logicalDpiX() / 2540.0, printer->logicalDpiY() / 2540.0);
     for (QGraphicsItem *item : getAllSeals())
         drawItem(&painter, item);
     painter.end();
@@ -64,7 +58,8 @@ QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteTo
     image.fill(QColor(255, 255, 255));
     image.setDotsPerMeterX(int(dpi * 39.37));
     image.setDotsPerMeterY(int(dpi * 39.37));
-    const QList<QGraphicsItem *> items = getSelectedItems();
+    // Drawn in the page's own order, so overlapping items look as they do there.
+    const QList<QGraphicsItem *> items = selectedInStackingOrder();
     if (!items.isEmpty() && int(bounds.width()) > 0 && int(bounds.height()) > 0) {
         QPainter painter;
         if (painter.begin(&image)) {
@@ -85,7 +80,8 @@ QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteTo
 QPixmap CMyMdiSubWindow::selectedItemsToImg(int width, int height, bool antialias,
                                             bool whiteToTransparent)
 {
-    const QList<QGraphicsItem *> items = getSelectedItems();
+    // Drawn in the page's own order, so overlapping items look as they do there.
+    const QList<QGraphicsItem *> items = selectedInStackingOrder();
     if (items.isEmpty())
         return QPixmap();
     QImage image(width, height, QImage::Format_ARGB32);

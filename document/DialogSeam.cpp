@@ -1,5 +1,7 @@
 #include "document/DialogSeam.h"
 
+#include "document/sealfilename.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
@@ -50,7 +52,14 @@ QMessageBox::StandardButton DialogSeam::showMessage(const SealMessage &message)
 QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog completes a bare name with the filter's suffix itself, so it also asks
+    // before replacing an existing file of the completed name.
+    dialog.setDefaultSuffix(filterSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,

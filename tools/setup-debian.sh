@@ -9,6 +9,7 @@ packages=(
     libgl-dev
     fonts-noto-cjk fonts-noto-core
     libbenchmark-dev
+    poppler-utils
 )
 
 missing=()

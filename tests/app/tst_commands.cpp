@@ -3,13 +3,17 @@
 #include "app/MainWindow.h"
 #include "app/QCustomStatusBar.h"
 #include "document/DialogSeam.h"
+#include "document/SealDocFile.h"
 #include "property/CSealPropertyDlg.h"
 #include "seals/CImageSeal.h"
 #include "seals/CStarXSeal.h"
 #include "shellfixture.h"
 #include "support/sealtest.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -31,7 +35,8 @@ private slots:
     void colourDialog();
     void fontChange();
     void zoom();
-    void openCancelledStillAddsWindow();
+    void failedOpenLeavesNoWindow_data();
+    void failedOpenLeavesNoWindow();
     void openTemplateHasNoContextMenu();
     void pageSetup();
     void previewAndPrint();
@@ -333,28 +338,63 @@ void TestCommands::zoom()
     QCOMPARE(doc->getView()->getScene()->isPageViewMode(), !pageView);
 }
 
-void TestCommands::openCancelledStillAddsWindow()
+void TestCommands::failedOpenLeavesNoWindow_data()
 {
+    QTest::addColumn<bool>("isTemplate");
+    QTest::addColumn<QByteArray>("hex"); // the file's bytes; no file when null
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("open cancelled") << false << QByteArray() << false;
+    QTest::newRow("document missing") << false << QByteArray() << true;
+    QTest::newRow("document damaged") << false << QByteArray("0003" "00000001" "0000") << true;
+    QTest::newRow("template cancelled") << true << QByteArray() << false;
+    QTest::newRow("template without its tag") << true << QByteArray("0003" "00000000") << true;
+}
+
+void TestCommands::failedOpenLeavesNoWindow()
+{
+    QFETCH(bool, isTemplate);
+    QFETCH(QByteArray, hex);
+    QFETCH(bool, answered);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("refused"));
+    if (!hex.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex(hex));
+    }
     ScriptedDialogSeam seam;
     ShownMainWindow window;
-    window.OnOpenFile();
+    window.OnNewFile();
+    CMyMdiSubWindow *first = window.getActiveMdiSubWin();
+    if (answered) {
+        seam.fileAnswers << path;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" failed: ")));
+    }
+    (isTemplate ? window.openTempAct : window.openAct).trigger();
     QCOMPARE(seam.openRequests.size(), 1);
+    QCOMPARE(seam.messages.size(), answered ? 1 : 0);
+    // No empty window titled with the refused path: the document open before stays active.
     QCOMPARE(window.midArea()->subWindowList().size(), 1);
-    QVERIFY(window.getActiveMdiSubWin());
-    QVERIFY(window.getActiveMdiSubWin()->windowTitle().isEmpty());
-    QCOMPARE(window.newDocumentCount(), 0);
+    QCOMPARE(window.getActiveMdiSubWin(), first);
+    QCOMPARE(first->windowTitle(), QStringLiteral("文件1.qhz"));
 }
 
 void TestCommands::openTemplateHasNoContextMenu()
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one.qhzl"));
+    QList<QGraphicsItem *> stored{lineAt(10, 10)};
+    QCOMPARE(writeSealTemplate(path, QPixmap(), stored), SealFileStatus::Ok);
+    qDeleteAll(stored);
     ScriptedDialogSeam seam;
     ShownMainWindow window;
+    seam.fileAnswers << path;
     window.OnOpenTemp();
     QCOMPARE(seam.openRequests.size(), 1);
     CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
     QVERIFY(doc);
-    CShuiPXSeal *a = lineAt(10, 10);
-    putOnPage(doc, {a});
+    QCOMPARE(doc->getSealNum(), 1);
+    QGraphicsItem *a = doc->getAllSeals().first();
     const QPoint at = doc->getView()->mapFromScene(a->sceneBoundingRect().center());
     doc->show();
     QTest::mouseClick(doc->getView()->viewport(), Qt::RightButton, {}, at);

@@ -135,6 +135,8 @@ private slots:
     void imageExportThroughDialog();
     void clipboardExport();
     void replySavedWhereChosen();
+    void replyNameGetsTheSuffix_data();
+    void replyNameGetsTheSuffix();
     void errorReplyShowsBox();
     void noDocumentNoRequest();
     void mainWindowCommands();
@@ -417,6 +419,41 @@ void TestExport::replySavedWhereChosen()
     QCOMPARE(seam.saveRequests[1].dir, dir.path() + "/first");
     QCOMPARE(client->lastExportDir, dir.path() + "/first");
     server.reply = "converted file";
+}
+
+void TestExport::replyNameGetsTheSuffix_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("word") << "word文档(*.docx)" << "报告" << "报告.docx";
+    QTest::newRow("excel") << "excel文档(*.xlsx)" << "表" << "表.xlsx";
+    QTest::newRow("powerpoint") << "PowerPoint演示文稿(*.pptx)" << "演示" << "演示.pptx";
+    QTest::newRow("picture") << "图像文件(*.png)" << "印章" << "印章.png";
+    QTest::newRow("picture with its suffix") << "图像文件(*.jpg)" << "印章.jpg" << "印章.jpg";
+}
+
+void TestExport::replyNameGetsTheSuffix()
+{
+    // A name typed without a suffix is saved with the filter's, so the file shows up
+    // where the user looks for it.
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    ScriptedDialogSeam seam;
+    seam.fileAnswers << dir.filePath(typed);
+    client->pendingRequest = filter;
+    QPixmap picture(4, 4);
+    picture.fill(Qt::red);
+    client->postImgToHttp(picture, client->pendingRequest);
+    QTRY_COMPARE(seam.saveRequests.size(), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{stored});
+    QFile saved(dir.filePath(stored));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), server.reply);
 }
 
 void TestExport::errorReplyShowsBox()

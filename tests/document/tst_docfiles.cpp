@@ -106,7 +106,10 @@ private slots:
     void flippedBytesNeverCrash();
     void unwritablePlaceFailsAndKeepsOldFile();
     void windowSavesAndReopens();
-    void openingExchangesStacking();
+    void saveOpenSaveKeepsBytesAndStacking();
+    void templateKeepsStackingOrder();
+    void typedNamesGetTheSuffix_data();
+    void typedNamesGetTheSuffix();
     void windowTemplates();
     void saveDialogStartingPaths();
     void failedWriteAsksForNameAgain();
@@ -421,22 +424,123 @@ void TestDocFiles::windowSavesAndReopens()
     QVERIFY(opened.getAllSeals().first()->flags() & QGraphicsItem::ItemIsSelectable);
 }
 
-void TestDocFiles::openingExchangesStacking()
+void TestDocFiles::saveOpenSaveKeepsBytesAndStacking()
 {
+    // Every kind and a group, all overlapping around one point: the stacking shows in
+    // the bytes, which must come back identical from save -> open -> save.
     ScriptedDialogSeam seam;
-    const QString path = dir.filePath(QStringLiteral("stack.qhz"));
     CMyMdiSubWindow window;
-    putOnPage(window, {lineAt(20, 20), lineAt(21, 20)});
-    const QList<QGraphicsItem *> before = window.getAllSeals();
-    const QPointF topCentre = static_cast<CSealBase *>(before.first())->GetCenterPt();
-    seam.fileAnswers << path << path;
+    QList<QGraphicsItem *> items;
+    for (int kind = ST_LIANGZI; kind <= ST_IMAGE; ++kind) {
+        auto *seal = static_cast<CSealBase *>(createSeal(SEAL_TYPE(kind)));
+        seal->SetCenterPt(QPointF(80 + kind % 5, 90 + kind % 7));
+        items.append(seal);
+    }
+    auto *group = new CZhuHeSeal(nullptr);
+    group->addToGroup({lineAt(79, 90), lineAt(83, 92)});
+    items.insert(17, group);
+    putOnPage(window, items);
+    const QList<QGraphicsItem *> stacked = window.getAllSeals();
+    QCOMPARE(stacked.size(), 41);
+    // Added later stands above: the last item added is on top.
+    QCOMPARE(stacked.first(), items.last());
+
+    const QString first = dir.filePath(QStringLiteral("every kind.qhz"));
+    const QString second = dir.filePath(QStringLiteral("again.qhz"));
+    seam.fileAnswers << first << first << second;
     window.save();
     CMyMdiSubWindow opened;
-    opened.openFile();
-    const QList<QGraphicsItem *> after = opened.getAllSeals();
-    QCOMPARE(after.size(), 2);
-    // Written topmost first, added in that order: the former top item is now below.
-    QCOMPARE(static_cast<CSealBase *>(after.last())->GetCenterPt(), topCentre);
+    QVERIFY(opened.openFile());
+    const QList<QGraphicsItem *> back = opened.getAllSeals();
+    QCOMPARE(back.size(), 41);
+    for (int i = 0; i < back.size(); ++i) {
+        QCOMPARE(back.at(i)->type(), stacked.at(i)->type());
+        if (auto *seal = dynamic_cast<CSealBase *>(back.at(i)))
+            QCOMPARE(seal->iSealType, static_cast<CSealBase *>(stacked.at(i))->iSealType);
+    }
+    opened.saveAs();
+    QCOMPARE(readFile(second), readFile(first));
+    QCOMPARE(readFile(first).size() > 6000, true);
+}
+
+void TestDocFiles::templateKeepsStackingOrder()
+{
+    // The selection is stored topmost first, whatever order the scene reports it in,
+    // and an opened template stacks as the page did.
+    ScriptedDialogSeam seam;
+    CMyMdiSubWindow window;
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < 6; ++i)
+        items.append(lineAt(50 + i, 50));
+    putOnPage(window, items);
+    for (QGraphicsItem *item : items)
+        item->setSelected(true);
+    const QString path = dir.filePath(QStringLiteral("stack.qhzl"));
+    seam.fileAnswers << path << path;
+    window.saveAsTemp();
+    QList<QGraphicsItem *> stored;
+    QCOMPARE(readSealTemplate(path, stored), SealFileStatus::Ok);
+    QCOMPARE(stored.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(static_cast<CSealBase *>(stored.at(i))->GetCenterPt(), QPointF(55 - i, 50));
+    qDeleteAll(stored);
+
+    CMyMdiSubWindow opened;
+    QVERIFY(opened.openTemFile());
+    const QList<QGraphicsItem *> back = opened.getAllSeals();
+    QCOMPARE(back.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(static_cast<CSealBase *>(back.at(i))->GetCenterPt(), QPointF(55 - i, 50));
+}
+
+void TestDocFiles::typedNamesGetTheSuffix_data()
+{
+    QTest::addColumn<int>("operation"); // 0 save, 1 save as, 2 save as template
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("document without suffix") << 0 << "合同章" << "合同章.qhz";
+    QTest::newRow("document with its suffix") << 0 << "合同章.qhz" << "合同章.qhz";
+    QTest::newRow("document with another suffix") << 1 << "合同章.bak" << "合同章.bak";
+    QTest::newRow("name ending in a stop") << 1 << "合同章." << "合同章.qhz";
+    QTest::newRow("save as without suffix") << 1 << "财务章" << "财务章.qhz";
+    QTest::newRow("stop only in the folder name") << 1 << "v1.2/财务章" << "v1.2/财务章.qhz";
+    QTest::newRow("template without suffix") << 2 << "模版一" << "模版一.qhzl";
+    QTest::newRow("template with its suffix") << 2 << "模版一.qhzl" << "模版一.qhzl";
+}
+
+void TestDocFiles::typedNamesGetTheSuffix()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QTemporaryDir scratch;
+    QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("v1.2")));
+    ScriptedDialogSeam seam;
+    CMyMdiSubWindow window;
+    CShuiPXSeal *line = lineAt(20, 20);
+    putOnPage(window, {line});
+    line->setSelected(true);
+    window.setDocModidy(true);
+    seam.fileAnswers << scratch.filePath(typed);
+    if (operation == 0)
+        window.save();
+    else if (operation == 1)
+        window.saveAs();
+    else
+        window.saveAsTemp();
+    QVERIFY(seam.messages.isEmpty());
+    const QString path = scratch.filePath(stored);
+    QVERIFY(QFileInfo(path).size() > 6);
+    QStringList all = QDir(scratch.path()).entryList(QDir::Files);
+    all << QDir(scratch.filePath(QStringLiteral("v1.2"))).entryList(QDir::Files);
+    QCOMPARE(all.size(), 1);
+    if (operation < 2) {
+        QCOMPARE(window.getFileName(), path);
+        QCOMPARE(window.windowTitle(), path);
+        QVERIFY(!window.docIsModify());
+    } else {
+        QVERIFY(window.getFileName().isEmpty());
+    }
 }
 
 void TestDocFiles::windowTemplates()
@@ -602,10 +706,7 @@ void TestDocFiles::refusedFilesLeaveEmptyPage()
     QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
     seam.fileAnswers << path;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" failed: ")));
-    if (isTemplate)
-        window.openTemFile();
-    else
-        window.openFile();
+    QVERIFY(!(isTemplate ? window.openTemFile() : window.openFile()));
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().title, QStringLiteral("警告"));
     QCOMPARE(seam.messages.first().text, path + reason);
@@ -625,8 +726,8 @@ void TestDocFiles::cancelledDialogsChangeNothing()
     window.save();
     window.saveAs();
     window.saveAsTemp();
-    window.openFile();
-    window.openTemFile();
+    QVERIFY(!window.openFile());
+    QVERIFY(!window.openTemFile());
     QCOMPARE(seam.saveRequests.size(), 3);
     QCOMPARE(seam.openRequests.size(), 2);
     QVERIFY(seam.messages.isEmpty());

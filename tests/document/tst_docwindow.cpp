@@ -7,9 +7,13 @@
 #include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 CShuiPXSeal *lineAt(double x, double y)
@@ -261,8 +265,10 @@ void TestDocWindow::groupingKeepsGroupsFlat()
     QCOMPARE(window.getSealNum(), 2);
 
     group->setSelected(true);
+    QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
     window.OnZuHeSeal();
     QVERIFY(window.docIsModify());
+    QCOMPARE(modified.count(), 1);
     const QList<QGraphicsItem *> selected = window.getSelectedItems();
     QCOMPARE(selected.size(), 1);
     auto *made = dynamic_cast<CZhuHeSeal *>(selected.first());
@@ -286,8 +292,11 @@ void TestDocWindow::ungroupingReleasesMembersUnselected()
     group->addToGroup({a, b});
     putOnPage(window, {group});
     group->setSelected(true);
+    window.getView()->setDocModify(false);
     QSignalSpy modified(&window, &CMyMdiSubWindow::docModied);
     window.OnZuHeSeal();
+    // Ungrouping is a change of the document: closing now asks.
+    QVERIFY(window.docIsModify());
     QCOMPARE(window.getSealNum(), 2);
     QVERIFY(!group->scene());
     QVERIFY(window.getSelectedItems().isEmpty());
@@ -300,29 +309,51 @@ void TestDocWindow::closePrompt_data()
 {
     QTest::addColumn<bool>("modified");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("fileAnswer"); // relative to a scratch folder; "" cancels
     QTest::addColumn<int>("saveDialogs");
-    QTest::newRow("clean document: no question") << false << int(QMessageBox::Yes) << 0 << 0;
-    QTest::newRow("modified, 否: nothing saved") << true << int(QMessageBox::No) << 1 << 0;
-    QTest::newRow("modified, 是, dialog cancelled") << true << int(QMessageBox::Yes) << 1 << 1;
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("clean document: no question")
+        << false << int(QMessageBox::Yes) << QString() << 0 << true << QString();
+    QTest::newRow("modified, 否: nothing saved")
+        << true << int(QMessageBox::No) << QString() << 0 << true << QString();
+    QTest::newRow("modified, 是, dialog cancelled: stays open")
+        << true << int(QMessageBox::Yes) << QString() << 1 << false << QString();
+    QTest::newRow("modified, 是, folder unusable: stays open")
+        << true << int(QMessageBox::Yes) << QStringLiteral("plain/doc.qhz") << 1 << false
+        << QString();
+    QTest::newRow("modified, 是, saved under the typed name")
+        << true << int(QMessageBox::Yes) << QStringLiteral("合同章") << 1 << true
+        << QStringLiteral("合同章.qhz");
 }
 
 void TestDocWindow::closePrompt()
 {
     QFETCH(bool, modified);
     QFETCH(int, answer);
-    QFETCH(int, questions);
+    QFETCH(QString, fileAnswer);
     QFETCH(int, saveDialogs);
+    QFETCH(bool, closes);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    // A path under a regular file can be opened by nobody, root included.
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
     ScriptedDialogSeam seam;
     seam.messageAnswers.append(static_cast<QMessageBox::StandardButton>(answer));
+    if (!fileAnswer.isEmpty())
+        seam.fileAnswers << dir.filePath(fileAnswer);
     auto *window = new CMyMdiSubWindow();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     putOnPage(*window, {lineAt(20, 20)});
     window->getView()->setDocModify(modified);
     window->show();
-    QVERIFY(window->close());
-    QCOMPARE(seam.messages.size(), questions);
-    if (questions) {
+    if (fileAnswer.startsWith(QLatin1String("plain/")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Saving ")));
+    QCOMPARE(window->close(), closes);
+    QVERIFY(seam.messages.size() >= (modified ? 1 : 0));
+    if (modified) {
         const SealMessage &box = seam.messages.first();
         QCOMPARE(box.icon, QMessageBox::Question);
         QCOMPARE(box.title, QStringLiteral("询问"));
@@ -331,17 +362,23 @@ void TestDocWindow::closePrompt()
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.buttonTexts.value(QMessageBox::Yes), QStringLiteral("是"));
         QCOMPARE(box.buttonTexts.value(QMessageBox::No), QStringLiteral("否"));
+    } else {
+        QVERIFY(seam.messages.isEmpty());
     }
     QCOMPARE(seam.saveRequests.size(), saveDialogs);
-    QVERIFY(!window->isVisible());
-    QCOMPARE(window->docIsModify(), modified);
+    QCOMPARE(window->isVisible(), !closes);
+    // Only a successful save clears the modified state.
+    QCOMPARE(window->docIsModify(), modified && written.isEmpty());
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.removeOne(QStringLiteral("plain"));
+    QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
     delete window;
 }
 
 void TestDocWindow::closingInDocumentAreaDestroysWindow()
 {
     ScriptedDialogSeam seam;
-    seam.messageAnswers.append(QMessageBox::Yes);
+    seam.messageAnswers << QMessageBox::Yes << QMessageBox::No;
     QMdiArea area;
     auto *window = new CMyMdiSubWindow();
     area.addSubWindow(window);
@@ -351,9 +388,15 @@ void TestDocWindow::closingInDocumentAreaDestroysWindow()
     window->setDocModidy(true);
     QPointer<CMyMdiSubWindow> guard(window);
     QCOMPARE(area.subWindowList().size(), 1);
-    // 是, then the save dialog is cancelled: the window still closes.
-    QVERIFY(window->close());
+    // 是, then the save dialog is cancelled: the window stays, with its work.
+    QVERIFY(!window->close());
     QCOMPARE(seam.saveRequests.size(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard.isNull());
+    QCOMPARE(area.subWindowList().size(), 1);
+    QVERIFY(window->docIsModify());
+    // 否 closes it and the area lets it go.
+    QVERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
     QVERIFY(area.subWindowList().isEmpty());

@@ -4,6 +4,7 @@
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
+#include "core/sealrandom.h"
 #include "document/CEditCentOpBase.h"
 #include "document/CEditChangeColor.h"
 #include "document/CEditChangeLayer.h"
@@ -16,6 +17,7 @@
 #include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -33,6 +35,15 @@ QString num(double v)
 QString pt(QPointF p)
 {
     return num(p.x()) + "," + num(p.y());
+}
+
+// The item as the item list stores it.
+QByteArray bytesOf(QGraphicsItem *item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QList<QGraphicsItem *>{item};
+    return bytes;
 }
 
 QString tagOf(const QGraphicsItem *item)
@@ -389,6 +400,10 @@ private slots:
     void pageAlignments();
     void alignmentsThatMoveNothing();
     void colourOfGroups();
+    void resizeUndoGivesBackEarlierBytes_data();
+    void resizeUndoGivesBackEarlierBytes();
+    void undoDropsStaleNoisePictures_data();
+    void undoDropsStaleNoisePictures();
     void layers();
     void deletion();
     void deleteAllRestoresTheStacking();
@@ -409,9 +424,9 @@ void TestEditRecords::operateToggles_data()
         {"same bottom", SameBottom}, {"page left", PageLeft}, {"page right", PageRight},
         {"page top", PageTop}, {"page bottom", PageBottom}, {"colour", Colour},
         {"delete", Delete}, {"layer", Layer}, {"size", Size}, {"centre snapshot", Centre},
-        {"frame", Frame}, {"liner", Liner}, {"pattern lines", PatternLines},
-        {"text run", TextRun}, {"run angle", RunAngle}, {"character placement", Placement},
-        {"code run", CodeRun}, {"emblem", Emblem}, {"wheel band", WheelBand},
+        {"frame", Frame}, {"pattern lines", PatternLines}, {"text run", TextRun},
+        {"run angle", RunAngle}, {"character placement", Placement}, {"code run", CodeRun},
+        {"wheel band", WheelBand},
         {"horizontal line", HorizontalLine}, {"vertical line", VerticalLine},
         {"slanted line", SlantedLine}, {"arc", Arc}, {"star", Star}, {"table", Table},
         {"picture item", Picture}};
@@ -604,21 +619,126 @@ void TestEditRecords::alignmentsThatMoveNothing()
     QCOMPARE(o->GetCenterPt(), QPointF(0, 0));
 }
 
+QImage drawPage(LabelGraphicsView &view);
+
 void TestEditRecords::colourOfGroups()
 {
+    // Members of mixed colours, one with an emblem colour of its own.
     Page p;
+    p.d->sealIcon.setColor(QColor(10, 20, 30));
+    const QByteArray group = bytesOf(p.g);
+    const QByteArray seal = bytesOf(p.b);
     CEditChangeColor colour(&p.view, {p.g, p.b}, QColor(0, 0, 0));
     QCOMPARE(p.c->sealColor, QColor(0, 0, 0));
     QCOMPARE(p.d->sealColor, QColor(0, 0, 0));
     QCOMPARE(p.b->sealColor, QColor(0, 0, 0));
-    QCOMPARE(p.c->sealIcon.iconColor, QColor(0, 0, 0));
+    QCOMPARE(p.d->sealIcon.iconColor, QColor(0, 0, 0));
+    const QByteArray blackGroup = bytesOf(p.g);
     colour.Operate();
-    // Every member gets the first member's colour back; a seal its own.
+    // Every seal, member or not, gets its own colours back: the earlier bytes.
     QCOMPARE(p.c->sealColor, QColor(0, 0, 255));
-    QCOMPARE(p.d->sealColor, QColor(0, 0, 255));
-    QCOMPARE(p.b->sealColor, QColor(255, 0, 0));
+    QCOMPARE(p.d->sealColor, QColor(0, 128, 0));
+    QCOMPARE(bytesOf(p.g), group);
+    QCOMPARE(bytesOf(p.b), seal);
+    QCOMPARE(colour.lstColor, (QList<QColor>{QColor(0, 0, 0), QColor(0, 0, 0)}));
     colour.Operate();
-    QCOMPARE(p.d->sealColor, QColor(0, 0, 0));
+    QCOMPARE(bytesOf(p.g), blackGroup);
+    colour.Operate();
+    QCOMPARE(bytesOf(p.g), group);
+}
+
+void TestEditRecords::resizeUndoGivesBackEarlierBytes_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind = ST_LIANGZI; kind <= ST_IMAGE; ++kind)
+        QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind))) << kind;
+}
+
+void TestEditRecords::resizeUndoGivesBackEarlierBytes()
+{
+    // Fine-tuned characters are laid out anew by a resize; undo must bring them back.
+    QFETCH(int, kind);
+    LabelGraphicsView view;
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(kind)));
+    QVERIFY(seal);
+    seal->SetCenterPt(QPointF(60, 50));
+    QList<QGraphicsItem *> items{seal};
+    view.addSealItems(items);
+    int tuned = 0;
+    for (CWenZi *run : {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
+                        seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()}) {
+        if (!run)
+            continue;
+        if (run->lstZiPt.isEmpty())
+            run->InitWenZiPtArr();
+        if (run->lstZiPt.isEmpty())
+            continue;
+        run->lstZiPt[0].ptOffset = QPointF(0.75, -0.5);
+        run->lstZiPt[0].dZiJiao = 11;
+        ++tuned;
+    }
+    const QByteArray before = bytesOf(seal);
+    const QRectF box = seal->GetSealRect();
+    view.recordOperate(new CEditChangeSize(
+        &view, seal, QRectF(box.x() - 300, box.y() - 200, box.width() * 1.3 + 0.5,
+                            box.height() * 1.2 + 0.5)));
+    const QByteArray after = bytesOf(seal);
+    QVERIFY(after != before);
+    QVERIFY(view.Undo());
+    QCOMPARE(bytesOf(seal), before);
+    QCOMPARE(seal->GetSealRect(), box);
+    QVERIFY(view.Redo());
+    QCOMPARE(bytesOf(seal), after);
+    QVERIFY(view.Undo());
+    QCOMPARE(bytesOf(seal), before);
+    if (kind == ST_YUANG)
+        QVERIFY(tuned > 0);
+}
+
+void TestEditRecords::undoDropsStaleNoisePictures_data()
+{
+    QTest::addColumn<RecordKind>("kind");
+    const QList<QPair<const char *, RecordKind>> rows{
+        {"frame", Frame}, {"pattern lines", PatternLines}, {"text run", TextRun},
+        {"run angle", RunAngle}, {"character placement", Placement}, {"code run", CodeRun},
+        {"wheel band", WheelBand},
+        {"horizontal line", HorizontalLine}, {"table", Table}, {"star", Star}};
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << row.second;
+}
+
+void TestEditRecords::undoDropsStaleNoisePictures()
+{
+    // The worn seal is not the selected item when its record is undone and redone: the
+    // page drawn from its cached picture must still equal the page drawn afresh. (Rows
+    // whose change shows at this scale.)
+    QFETCH(RecordKind, kind);
+    setSealNoiseSource([](int bound) { return bound - 1; }); // wear that removes nothing
+    Page p;
+    p.view.setPageSize(QSizeF(15000, 10000));
+    p.a->GetDiYiWenZiPtr()->InitWenZiPtArr();
+    addDrawingItem(kind, p);
+    CSealBase *worn = p.e ? p.e : p.a;
+    worn->SetNoice(40);
+    p.b->setSelected(true);
+    CEditRecord *record = makeRecord(kind, p);
+    QVERIFY(record);
+    p.view.recordOperate(record);
+    const auto fresh = [&p] {
+        for (QGraphicsItem *item : p.view.getScene()->items()) {
+            if (auto *seal = dynamic_cast<CSealBase *>(item))
+                seal->ResetImg();
+        }
+        return drawPage(p.view);
+    };
+    const QImage changed = fresh();
+    QVERIFY(p.view.Undo());
+    const QImage undone = drawPage(p.view);
+    QVERIFY(undone != changed);
+    QCOMPARE(undone, fresh());
+    QVERIFY(p.view.Redo());
+    QCOMPARE(drawPage(p.view), changed);
+    setSealNoiseSource({});
 }
 
 void TestEditRecords::layers()

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,21 +55,21 @@ private slots:
     void nearWhiteRule();
     void embossedSealGivesItsReliefPicture();
     void selectionWithoutArea();
+    void selectionPictureFollowsStacking();
 };
 
 void TestPrinting::printsPageToPdf()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("a default printer sets the page window; this test expects none");
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())
-        QSKIP("pdftoppm is not installed");
+        QFAIL("pdftoppm is missing: tools/setup-debian.sh installs poppler-utils");
     CMyMdiSubWindow window;
     // A round seal in the middle of the A4 page, a horizontal line 30 mm from the top left.
     putOnPage(window, {sealAt(ST_YUANG, 105, 148.5), sealAt(ST_SHUIPX, 40, 30)}, false);
 
     QTemporaryDir temp;
     const QString pdf = temp.filePath(QStringLiteral("page.pdf"));
+    // A full-page printer: the page starts at the paper's corner.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -274,6 +273,47 @@ void TestPrinting::selectionWithoutArea()
     QCOMPARE(fixed.pixelColor(30, 20), QColor(255, 255, 255));
     const QImage tiny = window.selectedItemsToImg(3, 3, true, false).toImage();
     QCOMPARE(tiny.size(), QSize(3, 3));
+}
+
+void TestPrinting::selectionPictureFollowsStacking()
+{
+    // Eight filled squares of different colours overlapping along a diagonal: where they
+    // overlap, the picture of the selection shows the colour the page shows.
+    CMyMdiSubWindow window;
+    window.getView()->getScene()->setPageViewMode(false);
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < 8; ++i) {
+        CSealBase *square = sealAt(ST_JUXINX, 50 + 2 * i, 50 + 2 * i);
+        square->SetSize(2000, 2000);
+        square->SetYangSeal(false);
+        square->SetColor(QColor::fromHsv(i * 45, 255, 200));
+        items.append(square);
+    }
+    putOnPage(window, items, true);
+    const QRectF bounds = window.getSelectedBround();
+    QCOMPARE(bounds, QRectF(4000, 4000, 3400, 3400));
+
+    // 254 dpi: 10 pixels a millimetre inside a margin of 2 pixels, as the page below.
+    const QImage picture = window.selectedItemsToImg(254, true, false);
+    QCOMPARE(picture.size(), QSize(344, 344));
+    QImage page(picture.size(), QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        window.getView()->getScene()->render(&painter, QRectF(2, 2, 340, 340), bounds);
+    }
+    picture.save(sealTestOutputDir() + QStringLiteral("/selection-stacking.png"));
+    int colours = 0;
+    QColor last;
+    for (int k = 0; k < 16; ++k) {
+        // Diagonal points 1 mm inside each step of the staircase.
+        const int at = 2 + (k * 2 + 1) * 10;
+        const QColor shown = page.pixelColor(at, at);
+        QCOMPARE(picture.pixelColor(at, at), shown);
+        colours += shown != last ? 1 : 0;
+        last = shown;
+    }
+    QVERIFY(colours >= 8);
 }
 
 SEAL_TEST_MAIN(TestPrinting)

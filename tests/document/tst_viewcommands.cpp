@@ -352,9 +352,9 @@ void TestViewCommands::colourCommand()
     QVERIFY(dynamic_cast<CEditChangeColor *>(view.getRecordCtrl()->recordAt(0)));
     QVERIFY(view.Undo());
     QCOMPARE(a->sealColor, QColor(255, 0, 0));
-    // Members of a group come back with the colour of its first member.
+    // Every member of a group comes back with its own colour.
     QCOMPARE(m1->sealColor, QColor(0, 128, 0));
-    QCOMPARE(m2->sealColor, QColor(0, 128, 0));
+    QCOMPARE(m2->sealColor, QColor(0, 0, 128));
 }
 
 void TestViewCommands::deleteCommands()
