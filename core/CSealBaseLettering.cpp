@@ -6,9 +6,9 @@
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
 #include "core/SealItemList.h"
+#include "core/sealfonts.h"
 
 #include <QCache>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -47,8 +47,9 @@ const QPainterPath &glyphOutline(const QFont &font, const QString &unit)
         return hit->path;
     auto *glyph = new GlyphOutline;
     glyph->path.addText(0, 0, font, unit);
-    // Move up by the descent so the origin is the bottom of the glyph box.
-    glyph->path.translate(0, -QFontMetricsF(font).descent());
+    // Move up by the descent so the origin is the bottom of the glyph box. A stand-in face
+    // takes the descent of the face it replaces, so its characters sit where that face's do.
+    glyph->path.translate(0, -sealFontMetrics(font).descent);
     glyph->path.setFillRule(Qt::WindingFill);
     cache.insert(key, glyph);
     return cache.object(key)->path;
