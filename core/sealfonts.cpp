@@ -27,13 +27,14 @@ constexpr double kZhongyiAscent = 220.0 / 256;
 constexpr double kZhongyiDescent = 36.0 / 256;
 constexpr double kYaHeiAscent = 2167.0 / 2048;
 constexpr double kYaHeiDescent = 536.0 / 2048;
-// Mongolian Baiti and Microsoft Himalaya, as their glyphs sit against the baseline:
-// the substitutes' own descents (0.29 and 1.35 em) are far larger, and with them a
-// Tibetan ring run lands outside its seal.
+// Mongolian Baiti: ascent 0.8, descent 0.2 em. Microsoft Himalaya keeps its stacks within
+// the em above the baseline; the stand-in's stacks are larger (vowel signs up to 1.08 em
+// above, subjoined letters 0.47 em below) and its own descent of 1.35 em would throw a
+// Tibetan ring run out of its seal, so its stacks stand on the bottom of the glyph box.
 constexpr double kMongolianAscent = 0.80;
 constexpr double kMongolianDescent = 0.20;
-constexpr double kTibetanAscent = 0.70;
-constexpr double kTibetanDescent = 0.30;
+constexpr double kTibetanAscent = 1.0;
+constexpr double kTibetanDescent = 0.0;
 
 // The Song / FangSong / Kai faces of seals are serif CJK faces; the YaHei and
 // Hei faces are sans. Mongolian and Tibetan faces come after the CJK face so
