@@ -1,5 +1,6 @@
 #include "core/CBianMa.h"
 
+#include "core/sealclamp.h"
 #include "core/sealtolerance.h"
 
 CBianMa::CBianMa()
@@ -78,4 +79,5 @@ void CBianMa::deserialize(QDataStream &stream, short version)
     Q_UNUSED(version);
     stream >> bAtKuang >> bAtTop >> dLong >> dZiHeight >> dZiWidth >> iPenWidth >> dAngle
         >> strText >> strFontName >> bHollow >> bXieTi >> dLiKuang;
+    iPenWidth = sealPenUnits(iPenWidth);
 }

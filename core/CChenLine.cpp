@@ -1,5 +1,6 @@
 #include "core/CChenLine.h"
 
+#include "core/sealclamp.h"
 #include "core/sealtolerance.h"
 
 CChenLine::CChenLine(double lineWidth, double gap)
@@ -47,4 +48,5 @@ void CChenLine::deserialize(QDataStream &stream, short version)
 {
     Q_UNUSED(version);
     stream >> dJianJu >> dLineWidth;
+    dLineWidth = sealLineWidth(dLineWidth);
 }

@@ -1,5 +1,6 @@
 #include "core/CIcon.h"
 
+#include "core/sealclamp.h"
 #include "core/sealbmp.h"
 #include "core/sealimage.h"
 #include "core/sealrandom.h"
@@ -151,6 +152,8 @@ void CIcon::deserialize(QDataStream &stream, short version)
     Q_UNUSED(version);
     stream >> bHasIcon >> bStarIcon >> dYOffset >> dHeight >> dLineWidth >> dXOffset >> dWidth
         >> bColorFromPen >> bImageWhiteTran >> dWenXianWidth >> iWenXianNum >> bWenXianZhiXian;
+    dLineWidth = sealMeasure(dLineWidth);
+    dWenXianWidth = sealLineWidth(dWenXianWidth);
     // Pattern lines are not stored: a new random pattern for the stored settings.
     regenerateWenXian();
 
@@ -321,8 +324,10 @@ void CIcon::createEmbossImg(QImage sealRaster, QPointF centre, bool yang, QPaint
         return;
 
     // Raster origin inside the picture; the picture's (0, 0) is the page origin.
-    const int ox = int(centre.x() * 100 * dpi / 2540 - (sw - 1) / 2);
-    const int oy = int(centre.y() * 100 * dpi / 2540 - (sh - 1) / 2);
+    // A stored position far off the page must not overflow the pixel arithmetic.
+    constexpr int kFar = 1 << 30;
+    const int ox = sealToInt(centre.x() * 100 * dpi / 2540 - (sw - 1) / 2, -kFar, kFar);
+    const int oy = sealToInt(centre.y() * 100 * dpi / 2540 - (sh - 1) / 2, -kFar, kFar);
 
     for (int y = 0; y <= sh - 3; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(raster.constScanLine(y));
@@ -403,7 +408,7 @@ void CIcon::DrawWenXian(QPainter *painter, QColor color)
         regenerateWenXian();
     if (dWenXianWidth * 100 <= 0)
         return;
-    QPen pen(QBrush(color), dWenXianWidth * 100, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen pen(QBrush(color), sealPenWidth(dWenXianWidth * 100), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     // Stroke only: the open curves must not be filled by the painter's brush.
     painter->strokePath(wenXianPath, pen);
 }

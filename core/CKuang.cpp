@@ -1,5 +1,6 @@
 #include "core/CKuang.h"
 
+#include "core/sealclamp.h"
 #include "core/sealtolerance.h"
 
 CKuang::CKuang(double height, double width, double lineWidth, KUANG_TYPE type, double corner)
@@ -64,5 +65,6 @@ void CKuang::deserialize(QDataStream &stream, short version)
     qint32 type = 0;
     stream >> dHeight >> dLineWidth >> dWidth >> type >> dQieJiao;
     kuangType = KUANG_TYPE(type);
+    dLineWidth = sealLineWidth(dLineWidth);
     wenLine.bPathValid = false;
 }

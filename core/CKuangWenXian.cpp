@@ -2,6 +2,8 @@
 // frame line, from an outer outline O to an inner outline I of the frame's shape.
 #include "core/CKuang.h"
 
+#include "core/sealclamp.h"
+
 #include "core/sealellipse.h"
 #include "core/sealrandom.h"
 
@@ -210,7 +212,7 @@ void CKuang::DrawWenXian(QPainter *painter, const QColor &colour)
             break;
         }
     }
-    painter->setPen(QPen(QBrush(colour), wenLine.dLineWidth * 100, Qt::SolidLine, Qt::RoundCap,
+    painter->setPen(QPen(QBrush(colour), sealPenWidth(wenLine.dLineWidth * 100), Qt::SolidLine, Qt::RoundCap,
                          Qt::BevelJoin));
     painter->drawPath(wenLine.wenLinePath);
 }

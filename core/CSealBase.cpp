@@ -7,6 +7,8 @@
 #include <QDataStream>
 #include <QtMath>
 
+#include <cmath>
+
 namespace {
 // pi as the seal geometry uses it everywhere.
 constexpr double kPi = 3.1415926;
@@ -182,6 +184,12 @@ void CSealBase::SetSize(double width, double height)
     prepareGeometryChange();
     const double w0 = mainKuang.dWidth;
     const double h0 = mainKuang.dHeight;
+    // A width or height that is not a number or infinite (from a page or a file) would
+    // leave a frame and bounds without extent: that side keeps its old length.
+    if (!std::isfinite(width))
+        width = w0 * 100;
+    if (!std::isfinite(height))
+        height = h0 * 100;
     mainKuang.dWidth = width / 100;
     mainKuang.dHeight = height / 100;
     mainKuang.wenLine.bPathValid = false;
@@ -257,6 +265,20 @@ QPointF CSealBase::GetCenterPt() const
     return pos();
 }
 
+namespace {
+
+bool hasFineTuning(const CWenZi &run)
+{
+    for (const CWenZiPt &pt : run.lstZiPt) {
+        if (!pt.ptOffset.isNull() || pt.dZiJiao != 0 || pt.dPenWidth != 0 || pt.dZiWidth != 0
+            || pt.dZiHeight != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void CSealBase::SetSealSameFont(QString family)
 {
     if (family.isEmpty())
@@ -278,6 +300,10 @@ void CSealBase::SetSealSameFont(QString family)
         if (scratch.strText.isEmpty())
             continue;
         scratch.strFontName = family;
+        // Latin widths depend on the font: a run without fine-tuning is laid out again
+        // for the new one; fine-tuned placements are the user's work and stay.
+        if (!hasFineTuning(scratch))
+            scratch.bPtsValid = false;
         (this->*run.set)(scratch);
     }
 }

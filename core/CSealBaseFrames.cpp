@@ -3,6 +3,7 @@
 #include "core/CSealBase.h"
 
 #include "core/CChenLine.h"
+#include "core/sealclamp.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -22,7 +23,7 @@ constexpr double kLinerCutInset = 0.5857864454749484;
 QPen makePen(const QColor &colour, double width, Qt::PenCapStyle cap, Qt::PenJoinStyle join,
              const QBrush *brush)
 {
-    QPen pen(QBrush(colour), width, Qt::SolidLine, cap, join);
+    QPen pen(QBrush(colour), sealPenWidth(width), Qt::SolidLine, cap, join);
     if (brush)
         pen.setBrush(*brush);
     return pen;
@@ -262,7 +263,7 @@ void CSealBase::DrawChenXian(QPainter *painter, const CChenLine &line, const QBr
     if (line.dLineWidth <= 0)
         return;
     // Whole hundredths of a millimetre; what truncates to 0 is a one-pixel pen.
-    QPen pen = makePen(sealColor, int(line.dLineWidth * 100), Qt::SquareCap, Qt::MiterJoin,
+    QPen pen = makePen(sealColor, sealToInt(line.dLineWidth * 100, 0, kSealMaxPen), Qt::SquareCap, Qt::MiterJoin,
                        brush);
     if (!bYangSeal)
         pen.setColor(QColor(255, 255, 255, 255));

@@ -6,9 +6,10 @@
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
 #include "core/SealItemList.h"
+#include "core/sealclamp.h"
+#include "core/sealfonts.h"
 
 #include <QCache>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -47,8 +48,9 @@ const QPainterPath &glyphOutline(const QFont &font, const QString &unit)
         return hit->path;
     auto *glyph = new GlyphOutline;
     glyph->path.addText(0, 0, font, unit);
-    // Move up by the descent so the origin is the bottom of the glyph box.
-    glyph->path.translate(0, -QFontMetricsF(font).descent());
+    // Move up by the descent so the origin is the bottom of the glyph box. A stand-in face
+    // takes the descent of the face it replaces, so its characters sit where that face's do.
+    glyph->path.translate(0, -sealFontMetrics(font).descent);
     glyph->path.setFillRule(Qt::WindingFill);
     cache.insert(key, glyph);
     return cache.object(key)->path;
@@ -163,7 +165,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             t.rotate(a);
         }
         // A character height of 0 or less has no font size and no width scale.
-        const int pixelSize = int(h * 100.0);
+        const int pixelSize = sealToInt(h * 100.0, 0, kSealMaxUnits);
         if (pixelSize <= 0)
             continue;
         font.setPixelSize(pixelSize);
@@ -175,7 +177,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         painter->save();
         painter->setTransform(t);
         const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;
-        QPen pen(brush ? *brush : QBrush(color), penWidth, Qt::SolidLine, Qt::RoundCap,
+        QPen pen(brush ? *brush : QBrush(color), sealPenWidth(penWidth), Qt::SolidLine, Qt::RoundCap,
                  Qt::BevelJoin);
         if (run.bHollow) {
             painter->strokePath(outline, pen);
@@ -311,7 +313,7 @@ void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBr
         return;
 
     QPen pen(bYangSeal ? sealColor : QColor(255, 255, 255));
-    pen.setWidthF(band.dLineWidth * 100.0);
+    pen.setWidthF(sealPenWidth(band.dLineWidth * 100.0));
     if (brush)
         pen.setBrush(*brush);
     pen.setCapStyle(Qt::RoundCap);

@@ -1,5 +1,6 @@
 #include "core/CWenLine.h"
 
+#include "core/sealclamp.h"
 #include "core/sealtolerance.h"
 
 CWenLine::CWenLine() = default;
@@ -51,5 +52,6 @@ void CWenLine::deserialize(QDataStream &stream, short version)
 {
     Q_UNUSED(version);
     stream >> dLineWidth >> iLineNum >> bZhiXian >> bPoWai >> bPoNei >> bFullRandom;
+    dLineWidth = sealLineWidth(dLineWidth);
     bPathValid = false;
 }

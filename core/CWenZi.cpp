@@ -1,5 +1,7 @@
 #include "core/CWenZi.h"
 
+#include "core/sealclamp.h"
+
 #include <QIODevice>
 
 namespace {
@@ -141,7 +143,7 @@ void CWenZi::deserialize(QDataStream &in, short version)
     in >> bHengPai >> bHuanPai >> bArtAtTop >> bLetToRight >> dYOffset >> dHeight >> strFontName
         >> dXOffset >> dWidth >> dZiHeight >> dZiWidth >> penWidth >> dHuanPaiJiao >> rowNum
         >> strText >> bHollow >> bXieTi >> bXiPenWidth >> bReservedFlag >> dWenZiJiao >> bPtsValid;
-    iPenWidth = penWidth;
+    iPenWidth = sealPenUnits(penWidth);
     iRowNum = rowNum;
     if (in.status() != QDataStream::Ok || !bPtsValid)
         return;

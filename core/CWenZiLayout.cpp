@@ -2,6 +2,7 @@
 // runs) or a straight line, in page units relative to the seal centre, y downward.
 #include "core/CWenZi.h"
 
+#include "core/sealclamp.h"
 #include "core/sealellipse.h"
 
 #include <QFontMetrics>
@@ -298,7 +299,7 @@ QFont CWenZi::getFont() const
     if (!bXiPenWidth)
         font.setWeight(QFont::Bold);
     font.setFamily(bMengWen() ? QStringLiteral("Mongolian Baiti") : strFontName);
-    const int pixelSize = int(dZiHeight * 100);
+    const int pixelSize = sealToInt(dZiHeight * 100, 0, kSealMaxUnits);
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
     return font;

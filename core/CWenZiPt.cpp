@@ -1,5 +1,7 @@
 #include "core/CWenZiPt.h"
 
+#include "core/sealclamp.h"
+
 CWenZiPt::CWenZiPt() = default;
 
 CWenZiPt::CWenZiPt(const CWenZiPt *other)
@@ -41,4 +43,5 @@ void CWenZiPt::deserialize(QDataStream &in, short version)
     in >> dAngle >> posX >> posY >> offX >> offY >> dZiJiao >> dPenWidth >> dZiWidth >> dZiHeight;
     ptPos = QPointF(posX, posY);
     ptOffset = QPointF(offX, offY);
+    dPenWidth = sealMeasure(dPenWidth);
 }

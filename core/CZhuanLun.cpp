@@ -1,5 +1,6 @@
 #include "core/CZhuanLun.h"
 
+#include "core/sealclamp.h"
 #include "core/sealtolerance.h"
 
 CZhuanLun::CZhuanLun() = default;
@@ -64,4 +65,5 @@ void CZhuanLun::deserialize(QDataStream &stream, short version)
     Q_UNUSED(version);
     stream >> bToMainKuang >> bCenterLine >> dYOffset >> dHeight >> dJianJu >> dLineWidth
         >> dXOffset >> dWidth;
+    dLineWidth = sealLineWidth(dLineWidth);
 }

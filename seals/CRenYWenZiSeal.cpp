@@ -52,11 +52,17 @@ bool CRenYWenZiSeal::SetDiYiWenZi(const CWenZi &run)
 void CRenYWenZiSeal::SetSize(double width, double height)
 {
     prepareGeometryChange();
-    mainKuang.dWidth = width / 100;
-    mainKuang.dHeight = height / 100;
+    // A side without a finite length keeps its old one.
+    if (std::isfinite(width))
+        mainKuang.dWidth = width / 100;
+    if (std::isfinite(height))
+        mainKuang.dHeight = height / 100;
     mainKuang.wenLine.bPathValid = false;
     diYiWenZi.dWidth = mainKuang.dWidth;
     diYiWenZi.dHeight = mainKuang.dHeight;
+    // The characters stand on the old diagonal: the next drawing lays them along the new one.
+    diYiWenZi.bPtsValid = false;
+    sealImg = QImage();
 }
 
 void CRenYWenZiSeal::DrawShiJi(QPainter *painter)

@@ -1,5 +1,6 @@
 #include "seals/CTableSeal.h"
 
+#include "core/sealclamp.h"
 #include "seals/sealdrawitem.h"
 
 #include <QBrush>
@@ -102,6 +103,7 @@ void CTableSeal::serialize(QDataStream &out) const
 void CTableSeal::deserialize(QDataStream &in, short version)
 {
     in >> neiLineWidth >> rowNum >> colNum;
+    neiLineWidth = sealLineWidth(neiLineWidth);
     if (in.status() == QDataStream::Ok)
         CSealBase::deserialize(in, version);
 }

@@ -61,5 +61,6 @@ void CWenZiXSeal::DrawShiJi(QPainter *painter)
 void CWenZiXSeal::SetSize(double width, double height)
 {
     CSealBase::SetSize(width, height);
-    diYiWenZi.SetSize(width / 100, height / 100);
+    // The frame as the base set it: a side given without a finite length kept its own.
+    diYiWenZi.SetSize(mainKuang.dWidth, mainKuang.dHeight);
 }

@@ -1,5 +1,7 @@
 #include "seals/sealdrawitem.h"
 
+#include "core/sealclamp.h"
+
 #include "core/CSealBase.h"
 
 #include <QBrush>
@@ -9,7 +11,7 @@
 
 QPen sealItemPen(QColor colour, double width, const QBrush *texture)
 {
-    QPen pen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen pen(QBrush(colour), sealPenWidth(width), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     if (texture)
         pen.setBrush(*texture);
     return pen;

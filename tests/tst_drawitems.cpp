@@ -25,7 +25,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -206,6 +209,10 @@ private Q_SLOTS:
     void starDefaultsAndResize();
     void starPaths();
     void starAssignment();
+    void hostileStarOutline_data();
+    void hostileStarOutline();
+    void hostileStoredWidths_data();
+    void hostileStoredWidths();
     void pictureItem();
     void pictureAssignmentAndStarFlag();
 
@@ -1312,6 +1319,100 @@ void TstDrawItems::textureReplacesColour()
     QCOMPARE(starOps.size(), 2);
     QCOMPARE(starOps.at(0).pen.brush().style(), Qt::TexturePattern);
     QCOMPARE(starOps.at(1).brush.style(), Qt::SolidPattern);
+}
+
+void TstDrawItems::hostileStarOutline_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("read");   // the outline width after reading (mm)
+    QTest::addColumn<double>("pen");    // the width of the star's stroke (page units)
+    QTest::newRow("1e12") << 1e12 << 99999.0 << 32767.0;
+    QTest::newRow("-1e12") << -1e12 << -99999.0 << 0.0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0.0 << 0.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0 << 0.0;
+    QTest::newRow("1.5 as stored") << 1.5 << 1.5 << 150.0;
+}
+
+// A star item whose stored outline is absurd reads back within the pages' range and draws
+// with a pen the conversion can hold.
+void TstDrawItems::hostileStarOutline()
+{
+    QFETCH(double, stored);
+    QFETCH(double, read);
+    QFETCH(double, pen);
+    CStarXSeal star;
+    star.sealIcon.dLineWidth = stored;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QList<QGraphicsItem *>{&star};
+    }
+    QList<QGraphicsItem *> items;
+    QDataStream in(bytes);
+    in >> items;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(items.size(), 1);
+    std::unique_ptr<CSealBase> back(dynamic_cast<CSealBase *>(items.first()));
+    QVERIFY(back);
+    QCOMPARE(back->sealIcon.dLineWidth, read);
+
+    RecordingPaintDevice device;
+    record(device, *back);
+    const QList<RecordedOp> paths = device.ops(RecordedOp::Path);
+    QVERIFY(!paths.isEmpty());
+    QCOMPARE(paths.first().pen.widthF(), pen);
+    for (const RecordedOp &op : device.ops())
+        QVERIFY(std::isfinite(op.pen.widthF()) && op.pen.widthF() >= 0);
+}
+
+void TstDrawItems::hostileStoredWidths_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("1e12") << 1e12;
+    QTest::newRow("-1e12") << -1e12;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// A round seal whose stored frame, liner, inner line, wheel band, pattern lines, fine-tuned
+// pen and stroke thickening are absurd: every width reads back within the pages' range
+// (lines 0 to 99999 mm, a fine-tuned pen -99999 to 99999 mm, non-finite as 0) and the seal
+// draws with finite, non-negative pens.
+void TstDrawItems::hostileStoredWidths()
+{
+    QFETCH(double, value);
+    std::unique_ptr<CSealBase> seal = makeSeal(24);
+    seal->mainKuang.dLineWidth = value;
+    seal->mainKuang.wenLine.dLineWidth = value;
+    seal->GetChenXianPtr()->dLineWidth = value;
+    seal->GetNeiKuangPtr()->dLineWidth = value;
+    seal->GetZhuanLunXianPtr()->dLineWidth = value;
+    seal->sealIcon.dWenXianWidth = value;
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    run->iPenWidth = value > 0 ? INT_MAX : INT_MIN;
+    QVERIFY(!run->lstZiPt.isEmpty() || (run->InitWenZiPtArr(), !run->lstZiPt.isEmpty()));
+    run->lstZiPt.first().dPenWidth = value;
+    run->bPtsValid = true;
+
+    const std::unique_ptr<CSealBase> back = readBack(*seal);
+    QVERIFY(back);
+    const double line = std::isfinite(value) ? std::clamp(value, 0.0, 99999.0) : 0.0;
+    QCOMPARE(back->mainKuang.dLineWidth, line);
+    QCOMPARE(back->mainKuang.wenLine.dLineWidth, line);
+    QCOMPARE(back->GetChenXianPtr()->dLineWidth, line);
+    QCOMPARE(back->GetNeiKuangPtr()->dLineWidth, line);
+    QCOMPARE(back->GetZhuanLunXianPtr()->dLineWidth, line);
+    QCOMPARE(back->sealIcon.dWenXianWidth, line);
+    const CWenZi *backRun = back->GetDiYiWenZiPtr();
+    QCOMPARE(backRun->iPenWidth, value > 0 ? 9999900 : 0);
+    QCOMPARE(backRun->lstZiPt.first().dPenWidth,
+             std::isfinite(value) ? std::clamp(value, -99999.0, 99999.0) : 0.0);
+
+    RecordingPaintDevice device;
+    record(device, *back);
+    for (const RecordedOp &op : device.ops())
+        QVERIFY2(std::isfinite(op.pen.widthF()) && op.pen.widthF() >= 0,
+                 qPrintable(QString::number(op.pen.widthF())));
 }
 
 void TstDrawItems::lookAtEveryKind()

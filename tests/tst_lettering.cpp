@@ -68,16 +68,23 @@ struct PtRow
 
 // The glyph outline of one character of a run drawn at a pixel size: its box's
 // bottom-left corner at the origin.
+// The substitute faces stand in for Windows faces and take their descent: the Song face's
+// is 36 of its 256 units per em, Mongolian Baiti's 0.2 em.
+constexpr double kSongDescent = 36.0 / 256;
+constexpr double kMongolianDescent = 0.2;
+
 QPainterPath expectedGlyph(const QString &family, int pixelSize, const QString &unit,
                            bool bold = true)
 {
+    const double descent = family == QLatin1String("Mongolian Baiti") ? kMongolianDescent
+                                                                      : kSongDescent;
     QFont font;
     font.setFamily(family);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setPixelSize(pixelSize);
     QPainterPath path;
     path.addText(0, 0, font, unit);
-    return path.translated(0, -QFontMetricsF(font).descent());
+    return path.translated(0, -descent * pixelSize);
 }
 
 bool fuzzyTransform(const QTransform &a, const QTransform &b, double eps = 1e-3)

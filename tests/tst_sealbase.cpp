@@ -5,13 +5,18 @@
 #include "core/CChenLine.h"
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
+#include "core/SealFactory.h"
 #include "seals/CShuiPXSeal.h"
 #include "support/sealtest.h"
 
 #include <QDataStream>
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -76,6 +81,8 @@ private slots:
     void sealRectOfTurnedFrame();
     void setSizeScalesEmblem_data();
     void setSizeScalesEmblem();
+    void setSizeIgnoresNonFiniteSides_data();
+    void setSizeIgnoresNonFiniteSides();
     void copyKeepsLookButNotPatternLines();
     void copyOfItemsWithoutClass();
     void sameFontOnlyForRunsWithText();
@@ -265,6 +272,55 @@ void TestSealBase::setSizeScalesEmblem()
     QCOMPARE(seal.sealIcon.dWidth, emblem.width());
     QCOMPARE(seal.sealIcon.dHeight, emblem.height());
     QVERIFY(std::isfinite(seal.sealIcon.dWidth) && std::isfinite(seal.sealIcon.dHeight));
+}
+
+void TestSealBase::setSizeIgnoresNonFiniteSides_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QSizeF>("frame");
+    // Kinds with their own resize: the base, a round seal, a name seal, the text items.
+    for (int type : {0, 24, 10, 35, 36, 37, 38}) {
+        const QByteArray kind = QByteArray::number(type);
+        QTest::newRow(kind + " NaN width") << type << nan << 1000.0 << QSizeF(-1, 10);
+        QTest::newRow(kind + " infinite height") << type << 3000.0 << inf << QSizeF(30, -1);
+        QTest::newRow(kind + " both -inf and NaN") << type << -inf << nan << QSizeF(-1, -1);
+    }
+}
+
+// A side without a finite length keeps the old one (-1 in the table); the bounds and the
+// emblem stay finite, and the item still draws.
+void TestSealBase::setSizeIgnoresNonFiniteSides()
+{
+    QFETCH(int, type);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(QSizeF, frame);
+    std::unique_ptr<CSealBase> seal(
+        type == 0 ? new CSealBase(QPointF(0, 0), QColor(255, 0, 0))
+                  : dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(type))));
+    QVERIFY(seal);
+    const double w0 = seal->mainKuang.dWidth;
+    const double h0 = seal->mainKuang.dHeight;
+    seal->SetSize(width, height);
+    QCOMPARE(seal->mainKuang.dWidth, frame.width() < 0 ? w0 : frame.width());
+    QCOMPARE(seal->mainKuang.dHeight, frame.height() < 0 ? h0 : frame.height());
+    const QRectF bounds = seal->boundingRect();
+    QVERIFY(std::isfinite(bounds.width()) && std::isfinite(bounds.height()));
+    QVERIFY(std::isfinite(seal->sealIcon.dWidth) && std::isfinite(seal->sealIcon.dHeight));
+    for (CWenZi *run : {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr()}) {
+        if (run)
+            QVERIFY(std::isfinite(run->dWidth) && std::isfinite(run->dHeight));
+    }
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(0.05, 0.05);
+    painter.translate(2000, 2000);
+    seal->DrawObject(&painter);
 }
 
 void TestSealBase::copyKeepsLookButNotPatternLines()

@@ -81,7 +81,7 @@ private Q_SLOTS:
     void drawsOnlyTheRun();
 
     void resizeHorizontalAndRing();
-    void resizeFreeKeepsPlacements();
+    void resizeFreeLaysAlongNewDiagonal();
     void changeSlant_data();
     void changeSlant();
     void setRunOnFreeText();
@@ -283,23 +283,32 @@ void TstTextItems::resizeHorizontalAndRing()
     QVERIFY(ring.diYiWenZi.lstZiPt.last().ptPos.x() > 1500);
 }
 
-void TstTextItems::resizeFreeKeepsPlacements()
+// A resize of the free text lays its characters along the new diagonal at the next
+// drawing, and a noise raster of the old size is not shown again.
+void TstTextItems::resizeFreeLaysAlongNewDiagonal()
 {
     CRenYWenZiSeal item{QString()};
-    const QList<CWenZiPt> before = item.diYiWenZi.lstZiPt;
+    item.SetNoice(5);
+    glyphFills(item);
+    QVERIFY(!item.sealImg.isNull());
     item.SetSize(6000, 2000);
     QCOMPARE(item.mainKuang.dWidth, 60.0);
     QCOMPARE(item.mainKuang.dHeight, 20.0);
     QCOMPARE(item.diYiWenZi.dWidth, 60.0);
     QCOMPARE(item.diYiWenZi.dHeight, 20.0);
-    QVERIFY(item.diYiWenZi.bPtsValid);
-    QCOMPARE(item.diYiWenZi.lstZiPt.size(), before.size());
-    QCOMPARE(item.diYiWenZi.lstZiPt.first().ptPos, before.first().ptPos);
-    // The text page clears the flag after a resize: the next drawing places anew.
-    item.diYiWenZi.bPtsValid = false;
+    QVERIFY(!item.diYiWenZi.bPtsValid);
+    QVERIFY(item.sealImg.isNull());
+
+    item.SetNoice(0);
     glyphFills(item);
     QVERIFY(item.diYiWenZi.bPtsValid);
+    // -atan2(20, 60): the slope of the new 60 x 20 mm diagonal.
     QVERIFY(near(item.diYiWenZi.lstZiPt.first().dAngle, -18.43495, 1e-4));
+    // The characters run from the lower left quarter to the upper right one of the new box.
+    const QPointF first = item.diYiWenZi.lstZiPt.first().ptPos;
+    const QPointF last = item.diYiWenZi.lstZiPt.last().ptPos;
+    QVERIFY2(first.x() < -1500 && first.y() > 0 && first.y() < 1500, qPrintable(QString::number(first.y())));
+    QVERIFY2(last.x() > 1500 && last.y() < 0 && last.y() > -1500, qPrintable(QString::number(last.y())));
 }
 
 void TstTextItems::changeSlant_data()

@@ -1,0 +1,67 @@
+#ifndef SEALCLAMP_H
+#define SEALCLAMP_H
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+// Values read from files reach the drawing as pen widths, pixel sizes and counts; a stored
+// 1e12, infinity or NaN must neither overflow an integer conversion nor build a pen no page
+// could set. A non-finite value counts as 0.
+
+// The largest measure (mm) the property pages take; line widths there start at 0.
+constexpr double kSealMaxMeasure = 99999;
+
+// The same in whole page units (1/100 mm).
+constexpr int kSealMaxUnits = int(kSealMaxMeasure * 100);
+// The widest pen the painter takes (page units); a wider one is refused with a warning.
+constexpr int kSealMaxPen = 32767;
+
+inline double sealFinite(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+// value clamped to [lo, hi], non-finite taken as 0 first.
+inline double sealClamp(double value, double lo, double hi)
+{
+    return std::clamp(sealFinite(value), lo, hi);
+}
+
+// The integer part of value (truncated toward zero) within [lo, hi]; never undefined.
+inline int sealToInt(double value, int lo, int hi)
+{
+    const double v = sealFinite(value);
+    if (v <= double(lo))
+        return lo;
+    if (v >= double(hi))
+        return hi;
+    return int(v);
+}
+
+// A stored line width (mm) within the range the pages allow: 0 to kSealMaxMeasure.
+inline double sealLineWidth(double mm)
+{
+    return sealClamp(mm, 0.0, kSealMaxMeasure);
+}
+
+// A stored signed measure (mm), such as a fine-tuning pen width, within the pages' range.
+inline double sealMeasure(double mm)
+{
+    return sealClamp(mm, -kSealMaxMeasure, kSealMaxMeasure);
+}
+
+// A stored stroke thickening in whole page units (the pages show it in mm, from 0).
+inline qint32 sealPenUnits(qint32 units)
+{
+    return std::clamp<qint32>(units, 0, kSealMaxUnits);
+}
+
+// A pen width in page units as the painter takes it: 0 to kSealMaxPen.
+inline double sealPenWidth(double units)
+{
+    return sealClamp(units, 0.0, kSealMaxPen);
+}
+
+#endif // SEALCLAMP_H

@@ -1,0 +1,255 @@
+// Where characters land in the pictures of the default seals, with the stand-in faces of
+// the Windows fonts: centred in their cells, titles on their lines, rings inside frames.
+#include "core/CKuang.h"
+#include "core/CSealBase.h"
+#include "core/CWenZi.h"
+#include "core/CZhuanLun.h"
+#include "core/SealFactory.h"
+#include "support/RecordingPaintDevice.h"
+#include "support/sealtest.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double kDpi = 600;
+constexpr double kScale = kDpi / 2540; // pixels per page unit
+
+std::unique_ptr<CSealBase> makeSeal(int type)
+{
+    return std::unique_ptr<CSealBase>(dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(type))));
+}
+
+// A picture at kDpi of what draw paints in the seal's drawing frame (page units around the
+// seal centre), 2 mm beyond the frame on every side; the seal centre is the picture centre.
+struct Picture
+{
+    QImage image;
+    double half = 0; // page units from the centre to the picture's edge
+
+    QPointF toPixel(const QPointF &page) const
+    {
+        return (page + QPointF(half, half)) * kScale;
+    }
+    double toPage(double pixel) const { return pixel / kScale - half; }
+};
+
+Picture paint(const CSealBase &seal, const std::function<void(QPainter *)> &draw)
+{
+    Picture picture;
+    picture.half = std::max(seal.mainKuang.dWidth, seal.mainKuang.dHeight) * 50 + 200;
+    const int side = int(std::ceil(2 * picture.half * kScale));
+    picture.image = QImage(side, side, QImage::Format_ARGB32);
+    picture.image.fill(Qt::white);
+    QPainter painter(&picture.image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(kScale, kScale);
+    painter.translate(picture.half, picture.half);
+    draw(&painter);
+    painter.end();
+    return picture;
+}
+
+bool inked(QRgb pixel)
+{
+    return qGreen(pixel) < 128;
+}
+
+// Top and bottom inked rows (page units) inside the pixel box, or an empty pair.
+std::pair<double, double> inkRows(const Picture &picture, const QRect &box)
+{
+    int top = -1;
+    int bottom = -1;
+    const QRect r = box.intersected(picture.image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (inked(picture.image.pixel(x, y))) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    if (top < 0)
+        return {0, 0};
+    return {picture.toPage(top), picture.toPage(bottom + 1)};
+}
+
+QRect inkBoxOf(const Picture &picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.image.height(); ++y)
+        for (int x = 0; x < picture.image.width(); ++x)
+            if (inked(picture.image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+void saveForLooking(const Picture &picture, const QString &name)
+{
+    picture.image.save(QDir(sealTestOutputDir()).filePath(name));
+}
+
+} // namespace
+
+class TstSealPlacement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nameSealCharactersCentredInCells_data();
+    void nameSealCharactersCentredInCells();
+    void financeTitleOnItsLine();
+    void wheelSealLowerTextBelowBand();
+    void ringRunInsideFrame_data();
+    void ringRunInsideFrame();
+};
+
+void TstSealPlacement::nameSealCharactersCentredInCells_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("tallGlyph"); // the glyph drawn two characters high, or -1
+    QTest::newRow("两字扁章") << 1 << -1;
+    QTest::newRow("三字扁章") << 2 << -1;
+    QTest::newRow("四字扁章") << 3 << -1;
+    QTest::newRow("竖排两字方章") << 4 << -1;
+    QTest::newRow("上一下二方章") << 5 << -1;
+    QTest::newRow("上二下一方章") << 6 << -1;
+    QTest::newRow("横排两字方章") << 7 << -1;
+    QTest::newRow("左二右一方章") << 8 << 2;
+    QTest::newRow("左一右二方章") << 9 << 2;
+    QTest::newRow("四字方章") << 10 << -1;
+}
+
+// Each character's ink, found in the picture, is centred vertically in the cell its glyph
+// box stands in (the box's place comes from the drawing; its height is the character
+// height) within 5 % of the cell's height.
+void TstSealPlacement::nameSealCharactersCentredInCells()
+{
+    QFETCH(int, type);
+    QFETCH(int, tallGlyph);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    QVERIFY(seal);
+    const CWenZi *run = seal->GetDiYiWenZiPtr();
+    QVERIFY(run);
+
+    RecordingPaintDevice device;
+    QPainter recorder(&device);
+    seal->DrawShiJi(&recorder);
+    recorder.end();
+    QList<RecordedOp> glyphs;
+    for (const RecordedOp &op : device.ops(RecordedOp::Path))
+        if (op.isFilled() && op.path.fillRule() == Qt::WindingFill)
+            glyphs << op;
+    QCOMPARE(glyphs.size(), run->GetLength());
+
+    const Picture picture = paint(*seal, [&](QPainter *p) { seal->DrawShiJi(p); });
+    saveForLooking(picture, QStringLiteral("placement_kind_%1.png").arg(type, 2, 10, QLatin1Char('0')));
+
+    // Rows inside the frame's inner edge only: the frame line is not a character.
+    const double innerHalf = seal->mainKuang.dHeight * 50 - seal->mainKuang.dLineWidth * 100;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        const double S = 100 * run->dZiHeight * (i == tallGlyph ? 2 : 1);
+        // The recorder draws in page units: its device coordinates are the page's.
+        const QRectF cell = glyphs[i].transform.mapRect(QRectF(0, -S, S, S));
+        QVERIFY2(std::abs(cell.height() - S) < 1, qPrintable(QString::number(cell.height())));
+        const double top = std::max(cell.top() - 0.1 * S, -innerHalf + 5);
+        const double bottom = std::min(cell.bottom() + 0.1 * S, innerHalf - 5);
+        const QPointF a = picture.toPixel(QPointF(cell.left() + 0.1 * cell.width(), top));
+        const QPointF b = picture.toPixel(QPointF(cell.right() - 0.1 * cell.width(), bottom));
+        const auto [inkTop, inkBottom] = inkRows(picture, QRect(a.toPoint(), b.toPoint()));
+        QVERIFY2(inkBottom > inkTop, qPrintable(QStringLiteral("no ink for glyph %1").arg(i)));
+        const double off = (inkTop + inkBottom) / 2 - cell.center().y();
+        QVERIFY2(std::abs(off) <= 0.05 * S,
+                 qPrintable(QStringLiteral("glyph %1: ink %2..%3, cell %4..%5, off %6 % of the cell")
+                                .arg(i).arg(inkTop).arg(inkBottom).arg(cell.top())
+                                .arg(cell.bottom()).arg(100 * off / S)));
+    }
+}
+
+// The round finance seal's title "财务专用章" stands on its line 12.75 mm below the centre.
+void TstSealPlacement::financeTitleOnItsLine()
+{
+    std::unique_ptr<CSealBase> seal = makeSeal(23);
+    QVERIFY(seal);
+    CWenZi *title = seal->GetDiSiWenZiPtr();
+    QVERIFY(title);
+    QCOMPARE(title->strText, QString::fromUtf8("财务专用章"));
+    const Picture picture = paint(*seal, [&](QPainter *p) { seal->DrawSealText(p, *title, nullptr); });
+    saveForLooking(picture, QStringLiteral("placement_finance_title.png"));
+    const QRect ink = inkBoxOf(picture);
+    QVERIFY(!ink.isEmpty());
+    const double centre = (picture.toPage(ink.top()) + picture.toPage(ink.bottom() + 1)) / 2;
+    QVERIFY2(std::abs(centre - 1275) <= 25, qPrintable(QString::number(centre)));
+}
+
+// The round wheel seal's "现金清讫" stays below the wheel band's bottom line, with a gap.
+void TstSealPlacement::wheelSealLowerTextBelowBand()
+{
+    std::unique_ptr<CSealBase> seal = makeSeal(22);
+    QVERIFY(seal);
+    CWenZi *text = seal->GetDiSanWenZiPtr();
+    const CZhuanLun *band = seal->GetZhuanLunXianPtr();
+    QVERIFY(text && band);
+    QCOMPARE(text->strText, QString::fromUtf8("现金清讫"));
+    const Picture picture = paint(*seal, [&](QPainter *p) { seal->DrawSealText(p, *text, nullptr); });
+    const QRect ink = inkBoxOf(picture);
+    QVERIFY(!ink.isEmpty());
+    // The band's bottom line and the lower half of its pen (a positive offset moves it up).
+    const double bandBottom = -100 * band->dYOffset + 50 * band->dHeight + 50 * band->dLineWidth;
+    const double inkTop = picture.toPage(ink.top());
+    QVERIFY2(inkTop >= bandBottom + 30,
+             qPrintable(QStringLiteral("ink top %1, band bottom %2").arg(inkTop).arg(bandBottom)));
+}
+
+void TstSealPlacement::ringRunInsideFrame_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default name") << QString() << QString();
+    QTest::newRow("Tibetan in Microsoft Himalaya")
+        << QStringLiteral("Microsoft Himalaya") << QString::fromUtf8("བཀྲ་ཤིས་བདེ་ལེགས་");
+}
+
+// The ring run of the round official seal keeps clear of the frame's inner edge (the
+// layout leaves about 1.2 mm there; half a millimetre is required).
+void TstSealPlacement::ringRunInsideFrame()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    std::unique_ptr<CSealBase> seal = makeSeal(24);
+    QVERIFY(seal);
+    if (!text.isEmpty()) {
+        CWenZi run;
+        QVERIFY(seal->GetDiYiWenZi(run));
+        run.strFontName = family;
+        run.strText = text;
+        run.bPtsValid = false;
+        QVERIFY(seal->SetDiYiWenZi(run));
+    }
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    const Picture picture = paint(*seal, [&](QPainter *p) { seal->DrawSealText(p, *run, nullptr); });
+    saveForLooking(picture, QStringLiteral("placement_ring_%1.png")
+                                .arg(text.isEmpty() ? QStringLiteral("default") : QStringLiteral("tibetan")));
+
+    double reach = 0;
+    for (int y = 0; y < picture.image.height(); ++y)
+        for (int x = 0; x < picture.image.width(); ++x)
+            if (inked(picture.image.pixel(x, y)))
+                reach = std::max(reach, std::hypot(picture.toPage(x + 0.5), picture.toPage(y + 0.5)));
+    QVERIFY(reach > 0);
+    const double inner = seal->mainKuang.dWidth * 50 - seal->mainKuang.dLineWidth * 100;
+    QVERIFY2(reach <= inner - 50,
+             qPrintable(QStringLiteral("ink reaches %1 mm, frame inner edge %2 mm")
+                            .arg(reach / 100).arg(inner / 100)));
+}
+
+SEAL_TEST_MAIN(TstSealPlacement)
+#include "tst_sealplacement.moc"
