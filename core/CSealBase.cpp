@@ -74,7 +74,16 @@ CSealBase *CSealBase::Copy(CSealBase *item)
 
 QRectF CSealBase::boundingRect() const
 {
-    return GetSealRect();
+    return GetSealRect()
+        .adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach)
+        .translated(-pos());
+}
+
+QPainterPath CSealBase::shape() const
+{
+    QPainterPath path;
+    path.addRect(GetSealRect().translated(-pos()));
+    return path;
 }
 
 void CSealBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)

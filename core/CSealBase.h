@@ -39,8 +39,17 @@ public:
     // null (no item, a group, a class without a copy entry). The caller owns it.
     static CSealBase *Copy(CSealBase *item);
 
-    // Page units, the rotated frame box around pos() x 100.
+    // How far the selection marks reach beyond an item's rectangle, page units: half a
+    // handle square (100) and half its pen (5), with room for round line caps.
+    static constexpr double kMarkReach = 110;
+
+    // The toolkit's geometry, in item coordinates: pos() is the centre in millimetres
+    // while GetSealRect() is in page units of the page, so the rectangle is moved by
+    // -pos(). boundingRect() takes in the selection marks, so that the toolkit's own
+    // repaints of the item cover its ink and its handles; shape() is the rectangle a
+    // click hits. Page-unit users call GetSealRect().
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     // Items are drawn through DrawObject only.
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;

@@ -47,7 +47,7 @@ QIcon createSealIcon(int width, int height, SEAL_TYPE type)
     QGraphicsItem *item = createSeal(type);
     auto *seal = dynamic_cast<CSealBase *>(item);
     if (seal) {
-        const QRectF r = seal->boundingRect();
+        const QRectF r = seal->GetSealRect();
         const double w = r.width();
         const double h = r.height();
         if (w > 0 && h > 0) {

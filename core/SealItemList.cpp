@@ -111,13 +111,24 @@ QDataStream &readSealItemList(QDataStream &in, QList<QGraphicsItem *> &items, bo
     return in;
 }
 
+QRectF sealItemRect(const QGraphicsItem *item)
+{
+    if (!item)
+        return QRectF();
+    if (auto *seal = dynamic_cast<const CSealBase *>(item))
+        return seal->GetSealRect();
+    if (auto *group = dynamic_cast<const CZhuHeSeal *>(item))
+        return group->GetSealRect();
+    return item->sceneBoundingRect();
+}
+
 QRectF getBround(QList<QGraphicsItem *> &items)
 {
     QRectF bounds(0, 0, 0, 0);
     for (const QGraphicsItem *item : items) {
         if (!item)
             continue;
-        const QRectF b = item->boundingRect();
+        const QRectF b = sealItemRect(item);
         if (bounds.width() <= 0 || bounds.height() <= 0) {
             bounds = b;
         } else {

@@ -23,8 +23,12 @@ QDataStream &operator>>(QDataStream &in, QList<QGraphicsItem *> &items);
 // Reads a list whose records may not be groups (the body of a group).
 QDataStream &readSealItemList(QDataStream &in, QList<QGraphicsItem *> &items, bool allowGroups);
 
-// Page-unit rectangle around the items' boundingRect()s; (0, 0, 0, 0) for an empty list.
-// Null entries are skipped.
+// An item's own rectangle in page units of the page: a seal's GetSealRect(), a group's
+// union of its members; the toolkit's scene rectangle for any other item.
+QRectF sealItemRect(const QGraphicsItem *item);
+
+// Page-unit rectangle around the items' own rectangles (sealItemRect); (0, 0, 0, 0)
+// for an empty list. Null entries are skipped.
 QRectF getBround(QList<QGraphicsItem *> &items);
 
 // Reads one QString and tells whether it is the template tag "qhlib".

@@ -30,7 +30,7 @@ QRectF rectOf(QGraphicsItem *item)
     if (auto *seal = dynamic_cast<CSealBase *>(item))
         return seal->GetSealRect();
     if (auto *group = dynamic_cast<CZhuHeSeal *>(item))
-        return group->boundingRect();
+        return group->GetSealRect();
     return QRectF();
 }
 

@@ -83,10 +83,19 @@ CMyMdiSubWindow::~CMyMdiSubWindow()
 
 void CMyMdiSubWindow::OnViewOperatedFinish(OPerateOb opOject)
 {
-    if (opOject == OP_MODIFY)
+    if (opOject == OP_MODIFY) {
         emit docModied(this);
-    else
+    } else {
+        // A zoom-tool click (reported while its tool is still on) changed the view's
+        // scale: the rulers keep the document's zoom, so they take the new one first.
+        const ProcessMode mode = pGraphicsView->getViewOp();
+        if (mode == PM_ZOOM_IN || mode == PM_ZOOM_OUT) {
+            const float scale = pGraphicsView->getScale();
+            pHorizRuler->setScale(scale);
+            pVertRuler->setScale(scale);
+        }
         emit ViewOperateFinish(this);
+    }
     reFreshRuler();
 }
 

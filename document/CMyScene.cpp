@@ -138,7 +138,7 @@ void CMyScene::drawForeground(QPainter *painter, const QRectF &)
         plain = selectRcKuang;
         drawPlain = true;
     } else if (selected.size() == 1) {
-        drawSingleSelFlag(painter, selected.first()->boundingRect());
+        drawSingleSelFlag(painter, sealItemRect(selected.first()));
     } else if (selected.size() > 1) {
         plain = getBround(selected);
         drawPlain = true;

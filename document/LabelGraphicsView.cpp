@@ -12,6 +12,7 @@
 
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSet>
 #include <QTransform>
 
 #include <cmath>
@@ -61,6 +62,9 @@ LabelGraphicsView::LabelGraphicsView()
 
 LabelGraphicsView::~LabelGraphicsView()
 {
+    // The page goes away item by item below; no selection change may reach the
+    // document window while the view is half destroyed.
+    scene.blockSignals(true);
     delete pRecordCtrl;
     pRecordCtrl = nullptr;
     qDeleteAll(lstCreatObj);
@@ -133,7 +137,7 @@ void LabelGraphicsView::setViewOp(ProcessMode mode)
 void LabelGraphicsView::setDocModify(bool modify)
 {
     scene.setModify(modify);
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (selected.size() == 1) {
         if (CSealBase *seal = dynamic_cast<CSealBase *>(selected.first()))
             seal->ResetImg();
@@ -149,10 +153,13 @@ void LabelGraphicsView::update()
 {
     QList<QGraphicsItem *> selected = scene.selectedItems();
     if (selected.size() > 1
-        || (selected.size() == 1 && dynamic_cast<CZhuHeSeal *>(selected.first())))
+        || (selected.size() == 1 && dynamic_cast<CZhuHeSeal *>(selected.first()))) {
         scene.setSelectRcKuang(getBround(selected));
-    else if (selected.size() == 1)
+    } else if (selected.size() == 1 || processMode == PM_SELECT) {
+        // One plain item shows its handles; with nothing selected no frame of a former
+        // selection may stay. The dashed frame of waiting items stays while placing.
         scene.setSelectRcKuang(QRectF());
+    }
 }
 
 void LabelGraphicsView::reflashMainMenu()
@@ -237,7 +244,7 @@ void LabelGraphicsView::removeItem(QGraphicsItem *item)
 
 void LabelGraphicsView::removeSelectedItems()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     QList<QGraphicsItem *> selectedCopy = selected;
     const QRectF bounds = getBround(selectedCopy);
     for (QGraphicsItem *item : selected) {
@@ -263,12 +270,26 @@ void LabelGraphicsView::removeAllItems()
 
 QList<QGraphicsItem *> LabelGraphicsView::getSelectedItems()
 {
-    return scene.selectedItems();
+    // The toolkit reports its selection in hash order; every selection list is given
+    // in stacking order, topmost first, so that alignment references and copies are
+    // the same from run to run. The toolkit's list decides what is selected: it names
+    // a selected group, never its members (which report their group's state).
+    const QList<QGraphicsItem *> chosen = scene.selectedItems();
+    if (chosen.size() < 2)
+        return chosen;
+    const QSet<QGraphicsItem *> lookup(chosen.cbegin(), chosen.cend());
+    QList<QGraphicsItem *> selected;
+    const QList<QGraphicsItem *> all = scene.items(Qt::DescendingOrder);
+    for (QGraphicsItem *item : all) {
+        if (lookup.contains(item))
+            selected.append(item);
+    }
+    return selected;
 }
 
 QRectF LabelGraphicsView::getSelectedBround()
 {
-    QList<QGraphicsItem *> selected = scene.selectedItems();
+    QList<QGraphicsItem *> selected = getSelectedItems();
     if (selected.isEmpty())
         return QRectF();
     return getBround(selected);
@@ -276,7 +297,7 @@ QRectF LabelGraphicsView::getSelectedBround()
 
 QGraphicsItem *LabelGraphicsView::getCurSelectSingleSeal()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     return selected.size() == 1 ? selected.first() : nullptr;
 }
 
@@ -292,7 +313,7 @@ void LabelGraphicsView::visibleVerizScrollBar(bool visible)
 
 void LabelGraphicsView::selectedItemToTop()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (selected.size() != 1)
         return;
     addRecord(new CEditChangeLayer(this, selected.first(), 0));
@@ -300,7 +321,7 @@ void LabelGraphicsView::selectedItemToTop()
 
 void LabelGraphicsView::selectedToBottom()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (selected.size() != 1)
         return;
     addRecord(new CEditChangeLayer(this, selected.first(), getGraphicsItemNum() - 1));
@@ -309,83 +330,83 @@ void LabelGraphicsView::selectedToBottom()
 // The item alignments act only on a selection; the page alignments record always.
 void LabelGraphicsView::setSelectedSameXY()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditSameXY(this, selected));
 }
 
 void LabelGraphicsView::setSelectedSameLeft()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditSameLeft(this, selected));
 }
 
 void LabelGraphicsView::setSelectedSameRight()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditSameRight(this, selected));
 }
 
 void LabelGraphicsView::setSelectedSameTop()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditSameTop(this, selected));
 }
 
 void LabelGraphicsView::setSelectedSameBottom()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditSameBottom(this, selected));
 }
 
 void LabelGraphicsView::setSelectedSameX()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditSameX(this, selected));
 }
 
 void LabelGraphicsView::setSelectedSameY()
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditSameY(this, selected));
 }
 
 void LabelGraphicsView::setSelectedSamePageLeft()
 {
-    addRecord(new CEditSamePageLeft(this, scene.selectedItems()));
+    addRecord(new CEditSamePageLeft(this, getSelectedItems()));
 }
 
 void LabelGraphicsView::setSelectedSamePageRight()
 {
-    addRecord(new CEditSamePageRight(this, scene.selectedItems()));
+    addRecord(new CEditSamePageRight(this, getSelectedItems()));
 }
 
 void LabelGraphicsView::setSelectedSamePageTop()
 {
-    addRecord(new CEditSamePageTop(this, scene.selectedItems()));
+    addRecord(new CEditSamePageTop(this, getSelectedItems()));
 }
 
 void LabelGraphicsView::setSelectedSamePageBottom()
 {
-    addRecord(new CEditSamePageBottom(this, scene.selectedItems()));
+    addRecord(new CEditSamePageBottom(this, getSelectedItems()));
 }
 
 void LabelGraphicsView::setSelectedItemColor(QColor color)
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (!selected.isEmpty())
         addRecord(new CEditChangeColor(this, selected, color));
 }
 
 void LabelGraphicsView::delSelectedSeal()
 {
-    addRecord(new CEditDelSeal(this, scene.selectedItems()));
+    addRecord(new CEditDelSeal(this, getSelectedItems()));
 }
 
 void LabelGraphicsView::delAllSeal()

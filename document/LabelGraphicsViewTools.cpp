@@ -56,6 +56,23 @@ ProcessMode handleAt(QList<QGraphicsItem *> selected, const QPointF &pt)
     return PM_SELECT;
 }
 
+// Lines, arcs, stars and tables draw no emblem of their own (the star item's emblem is
+// its star): a picture dropped on them is placed as a picture item.
+bool takesDroppedEmblem(const CSealBase *seal)
+{
+    switch (seal->iSealType) {
+    case ST_SHUIPX:
+    case ST_SHUZX:
+    case ST_RENYX:
+    case ST_HUX:
+    case ST_STARX:
+    case ST_TABLE:
+        return false;
+    default:
+        return true;
+    }
+}
+
 Qt::CursorShape handleCursor(ProcessMode handle)
 {
     switch (handle) {
@@ -156,7 +173,10 @@ void LabelGraphicsView::createSealObj(QList<QGraphicsItem *> list, QPointF point
     QPointF centre = point / 100;
     setCenterPoint(list, centre);
     scene.clearSelection();
-    for (QGraphicsItem *item : list) {
+    // Lists run topmost first (pastes, templates, drops); an item added later stands
+    // above the ones before it, so the last entry goes first to keep the stacking.
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
+        QGraphicsItem *item = *it;
         item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
         scene.addItem(item);
     }
@@ -209,10 +229,13 @@ void LabelGraphicsView::dropEvent(QDropEvent *event)
     const QPointF pt = mapMouseToPage(event->position());
     CImageSeal *picture = items.size() == 1 ? dynamic_cast<CImageSeal *>(items.first()) : nullptr;
     CSealBase *target = picture ? selectedItem(pt) : nullptr;
-    if (target) {
+    if (target && takesDroppedEmblem(target)) {
         // A picture dropped on a seal becomes that seal's emblem.
         target->SetSealIcon(picture->sealIcon);
         delete picture;
+        target->update(); // its ink changed; the pick's selection repaints its marks
+        if (!scene.getSelectRcKuang().isEmpty())
+            scene.setSelectRcKuang(QRectF()); // one plain item: its handles show
         scene.setModify(true);
         processMode = PM_SELECT;
         emit OperateFinish(OP_MODIFY);
@@ -231,7 +254,7 @@ CSealBase *LabelGraphicsView::selectedItem(QPointF pt)
     const QList<QGraphicsItem *> all = scene.items(Qt::DescendingOrder);
     for (int i = int(all.size()) - 1; i >= 0; --i) {
         QGraphicsItem *item = all.at(i);
-        if (item->boundingRect().contains(pt)) {
+        if (sealItemRect(item).contains(pt)) {
             item->setSelected(true);
             return dynamic_cast<CSealBase *>(item);
         }
@@ -246,7 +269,7 @@ QList<QGraphicsItem *> LabelGraphicsView::setSelectedItems(QRectF band)
     QList<QGraphicsItem *> found;
     const QList<QGraphicsItem *> all = scene.items(Qt::DescendingOrder);
     for (QGraphicsItem *item : all) {
-        const QRectF rect = item->boundingRect();
+        const QRectF rect = sealItemRect(item);
         bool hit = band.contains(rect);
         for (const QPointF &corner : corners)
             hit = hit || rect.contains(corner);
@@ -260,7 +283,7 @@ QList<QGraphicsItem *> LabelGraphicsView::setSelectedItems(QRectF band)
 
 void LabelGraphicsView::setSelectedItemSize(QRectF &box)
 {
-    const QList<QGraphicsItem *> selected = scene.selectedItems();
+    const QList<QGraphicsItem *> selected = getSelectedItems();
     if (selected.size() != 1)
         return;
     CSealBase *seal = dynamic_cast<CSealBase *>(selected.first());
@@ -277,7 +300,7 @@ void LabelGraphicsView::setSelectedItemSize(QRectF &box)
 void LabelGraphicsView::selectedItemOffset(QPointF offset)
 {
     if (std::fabs(offset.x()) > 0.01 || std::fabs(offset.y()) > 0.01)
-        recordOperate(new CEditMove(this, scene.selectedItems(), offset));
+        recordOperate(new CEditMove(this, getSelectedItems(), offset));
 }
 
 void LabelGraphicsView::mousePressEvent(QMouseEvent *event)
@@ -312,7 +335,7 @@ void LabelGraphicsView::mousePressEvent(QMouseEvent *event)
     ptPressScene = pt;
     switch (processMode) {
     case PM_SELECT: {
-        const ProcessMode handle = handleAt(scene.selectedItems(), pt);
+        const ProcessMode handle = handleAt(getSelectedItems(), pt);
         if (handle != PM_SELECT) {
             processMode = handle;
             scene.setSelectRcKuang(rcKuang);
@@ -339,10 +362,13 @@ void LabelGraphicsView::mousePressEvent(QMouseEvent *event)
     case PM_ZOOM_IN:
         setCursor(zoomInCursor);
         setScale(fScale + 0.25f);
+        // The document window brings its rulers' scale in step with the view's.
+        emit OperateFinish(OP_VIEW);
         break;
     case PM_ZOOM_OUT:
         // setScale refuses a factor of 0 or less.
         setScale(fScale - 0.25f);
+        emit OperateFinish(OP_VIEW);
         break;
     default:
         break;
@@ -427,7 +453,7 @@ void LabelGraphicsView::mouseMoveEvent(QMouseEvent *event)
 
     switch (processMode) {
     case PM_SELECT:
-        setCursor(handleCursor(handleAt(scene.selectedItems(), pt)));
+        setCursor(handleCursor(handleAt(getSelectedItems(), pt)));
         break;
     case PM_PLACE:
         followMouse();
@@ -470,19 +496,25 @@ void LabelGraphicsView::mouseReleaseEvent(QMouseEvent *event)
         break;
     case PM_MOVE:
         selectedItemOffset(offset);
-        if (scene.selectedItems().size() == 1) {
+        if (getSelectedItems().size() == 1) {
             rcKuang = QRectF();
             scene.setSelectRcKuang(QRectF());
         }
         setCursor(Qt::ArrowCursor);
         processMode = PM_SELECT;
         break;
-    case PM_RUBBER_BAND:
+    case PM_RUBBER_BAND: {
         setSelectedItems(rcKuang);
-        rcKuang = getSelectedBround();
+        const QList<QGraphicsItem *> selected = getSelectedItems();
+        // One plain item shows its handles: its frame stays empty.
+        if (selected.size() == 1 && dynamic_cast<CSealBase *>(selected.first()))
+            rcKuang = QRectF();
+        else
+            rcKuang = getSelectedBround();
         scene.setSelectRcKuang(rcKuang);
         processMode = PM_SELECT;
         break;
+    }
     default:
         processMode = PM_SELECT;
         break;

@@ -23,10 +23,23 @@ QList<QGraphicsItem *> CZhuHeSeal::members() const
     return seals;
 }
 
-QRectF CZhuHeSeal::boundingRect() const
+QRectF CZhuHeSeal::GetSealRect() const
 {
     QList<QGraphicsItem *> seals = members();
     return getBround(seals);
+}
+
+QRectF CZhuHeSeal::boundingRect() const
+{
+    const double reach = CSealBase::kMarkReach;
+    return GetSealRect().adjusted(-reach, -reach, reach, reach).translated(-pos());
+}
+
+QPainterPath CZhuHeSeal::shape() const
+{
+    QPainterPath path;
+    path.addRect(GetSealRect().translated(-pos()));
+    return path;
 }
 
 void CZhuHeSeal::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
@@ -61,7 +74,7 @@ void CZhuHeSeal::drawObject(QPainter *painter)
 
 QPointF CZhuHeSeal::GetCenterPt() const
 {
-    return boundingRect().center() / 100;
+    return GetSealRect().center() / 100;
 }
 
 void CZhuHeSeal::setPos(double x, double y)

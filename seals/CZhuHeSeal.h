@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QGraphicsItemGroup>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
@@ -22,8 +23,12 @@ public:
     // The group's tag in item lists.
     static int GetSealStyle() { return 0; }
 
-    // Page units: the union of the members' bounds.
+    // Page units of the page: the union of the members' rectangles (getBround).
+    QRectF GetSealRect() const;
+    // The toolkit's geometry in the group's coordinates: GetSealRect() moved by -pos(),
+    // boundingRect() grown by the reach of the selection marks as for a seal.
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     // Groups are drawn through drawObject only.
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;

@@ -1450,7 +1450,7 @@ void TstDrawItems::lookAtEveryKind()
     // Every item left ink at its place or around it; the sheet's corner has none.
     QVERIFY(isSheet(pixelAtMm(sheet, 1, 1)));
     for (int i = 0; i < items.size(); ++i) {
-        const QRectF box = items.at(i)->boundingRect();
+        const QRectF box = items.at(i)->GetSealRect();
         bool ink = false;
         const double perMm = 600 / 25.4;
         for (double x = box.left() / 100; x <= box.right() / 100 && !ink; x += 0.1) {

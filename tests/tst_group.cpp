@@ -32,6 +32,7 @@ class TestGroup : public QObject
 private slots:
     void takesSealItemsOnly();
     void boundsCentreAndMove();
+    void toolkitGeometryFollowsMembers();
     void emptyGroup();
     void colourOfMembers();
     void drawsMembersInOrder();
@@ -67,7 +68,7 @@ void TestGroup::boundsCentreAndMove()
     CShuiPXSeal *a = squareAt(0, 0);
     CShuiPXSeal *b = squareAt(20, 0);
     group.addToGroup({a, b});
-    QCOMPARE(group.boundingRect(), QRectF(0, 0, 3000, 1000));
+    QCOMPARE(group.GetSealRect(), QRectF(0, 0, 3000, 1000));
     QCOMPARE(group.GetCenterPt(), QPointF(15, 5));
     group.setPos(25, 5);
     QCOMPARE(a->GetCenterPt(), QPointF(15, 5));
@@ -75,7 +76,23 @@ void TestGroup::boundsCentreAndMove()
     QCOMPARE(group.pos(), QPointF(0, 0));
     group.SetCenterPt(QPointF(15, 15));
     QCOMPARE(a->GetCenterPt(), QPointF(5, 15));
-    QCOMPARE(group.boundingRect(), QRectF(0, 1000, 3000, 1000));
+    QCOMPARE(group.GetSealRect(), QRectF(0, 1000, 3000, 1000));
+}
+
+// The group stands at the origin; its toolkit geometry is the union of its members,
+// grown by 110 page units for the selection marks, and follows the members as they move.
+void TestGroup::toolkitGeometryFollowsMembers()
+{
+    CZhuHeSeal group;
+    CShuiPXSeal *a = squareAt(0, 0);
+    CShuiPXSeal *b = squareAt(20, 0);
+    group.addToGroup({a, b});
+    QCOMPARE(group.sceneBoundingRect(), QRectF(-110, -110, 3220, 1220));
+    QCOMPARE(group.shape().boundingRect(), QRectF(0, 0, 3000, 1000));
+    group.SetCenterPt(QPointF(115, 105));
+    QCOMPARE(group.GetSealRect(), QRectF(10000, 10000, 3000, 1000));
+    QCOMPARE(group.sceneBoundingRect(), QRectF(9890, 9890, 3220, 1220));
+    QCOMPARE(a->sceneBoundingRect(), QRectF(9890, 9890, 1220, 1220));
 }
 
 void TestGroup::emptyGroup()
@@ -85,7 +102,7 @@ void TestGroup::emptyGroup()
     group.SetColor(QColor(0, 0, 255));
     group.setPos(10, 10);
     QCOMPARE(group.pos(), QPointF(0, 0));
-    QCOMPARE(group.boundingRect(), QRectF(0, 0, 0, 0));
+    QCOMPARE(group.GetSealRect(), QRectF(0, 0, 0, 0));
     group.clearContain();
     QVERIFY(group.childItems().isEmpty());
 }

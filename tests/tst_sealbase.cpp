@@ -10,6 +10,7 @@
 #include "support/sealtest.h"
 
 #include <QDataStream>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 
@@ -79,6 +80,8 @@ private slots:
     void noiseLevelRange();
     void emblemSwitches();
     void sealRectOfTurnedFrame();
+    void toolkitGeometryIsThePageRectangle_data();
+    void toolkitGeometryIsThePageRectangle();
     void setSizeScalesEmblem_data();
     void setSizeScalesEmblem();
     void setSizeIgnoresNonFiniteSides_data();
@@ -241,11 +244,48 @@ void TestSealBase::sealRectOfTurnedFrame()
     QVERIFY(qAbs(r.height() - 2000) < 0.01);
     QVERIFY(qAbs(r.center().x() - 5000) < 1e-6);
     QVERIFY(qAbs(r.center().y() - 6000) < 1e-6);
-    QCOMPARE(seal.boundingRect(), r);
     seal.dRotate = 30;
     // 2000 cos 30 + 1000 sin 30 by 2000 sin 30 + 1000 cos 30.
     QVERIFY(qAbs(seal.GetSealRect().width() - 2232.0508) < 0.01);
     QVERIFY(qAbs(seal.GetSealRect().height() - 1866.0254) < 0.01);
+}
+
+// The toolkit's geometry is in item coordinates (pos() in millimetres): on the page it
+// is the item's rectangle, grown by 110 page units for the selection handles (squares of
+// 200 drawn with a pen of 10) in the bounding rectangle, exact in the hit shape.
+void TestSealBase::toolkitGeometryIsThePageRectangle_data()
+{
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QRectF>("rect");
+    QTest::newRow("unturned") << 0.0 << QRectF(4000, 5500, 2000, 1000);
+    QTest::newRow("quarter turn") << 90.0 << QRectF(4500, 5000, 1000, 2000);
+}
+
+void TestSealBase::toolkitGeometryIsThePageRectangle()
+{
+    QFETCH(double, rotation);
+    QFETCH(QRectF, rect);
+    CSealBase seal(QPointF(50, 60), QColor(255, 0, 0));
+    seal.mainKuang.dWidth = 20;
+    seal.mainKuang.dHeight = 10;
+    seal.dRotate = rotation;
+    auto near = [](const QRectF &a, const QRectF &b) {
+        return qAbs(a.left() - b.left()) < 0.01 && qAbs(a.top() - b.top()) < 0.01
+            && qAbs(a.right() - b.right()) < 0.01 && qAbs(a.bottom() - b.bottom()) < 0.01;
+    };
+    QVERIFY(near(seal.GetSealRect(), rect));
+    QVERIFY(near(seal.sceneBoundingRect(), rect.adjusted(-110, -110, 110, 110)));
+    QVERIFY(near(seal.boundingRect(), rect.adjusted(-110, -110, 110, 110).translated(-50, -60)));
+    QVERIFY(near(seal.mapToScene(seal.shape()).boundingRect(), rect));
+
+    QGraphicsScene scene;
+    scene.addItem(&seal);
+    // What the toolkit finds at a page point: inside the rectangle, not beside it.
+    QCOMPARE(scene.items(rect.center()), (QList<QGraphicsItem *>{&seal}));
+    QCOMPARE(scene.items(rect.topLeft() + QPointF(1, 1)), (QList<QGraphicsItem *>{&seal}));
+    QVERIFY(scene.items(rect.topLeft() - QPointF(50, 50)).isEmpty());
+    QVERIFY(scene.items(rect.center() + QPointF(rect.width(), 0)).isEmpty());
+    scene.removeItem(&seal);
 }
 
 void TestSealBase::setSizeScalesEmblem_data()

@@ -471,7 +471,7 @@ void TstTextItems::lookAtThem()
     // Ink in the boxes of the positive items, white in those of the negative ones.
     const double perMm = 600 / 25.4;
     for (int i = 0; i < items.size(); ++i) {
-        const QRectF box = items.at(i)->boundingRect();
+        const QRectF box = items.at(i)->GetSealRect();
         bool red = false;
         bool white = false;
         for (double x = box.left() / 100; x <= box.right() / 100; x += 0.1) {

@@ -41,6 +41,9 @@ private slots:
     void setDocModidyAlwaysSignals_data();
     void setDocModidyAlwaysSignals();
     void zoomThroughRulersAndView();
+    void zoomToolClicksKeepRulersInStep_data();
+    void zoomToolClicksKeepRulersInStep();
+    void teardownSignalsNoSelectionChange();
     void pageViewAndRulerVisibility();
     void colourAndDeletion();
     void selectionListsSkipGroupMembers();
@@ -168,6 +171,59 @@ void TestDocWindow::zoomThroughRulersAndView()
     QCOMPARE(window.getView()->getViewOp(), PM_HAND);
     window.OnPressViewCmd(static_cast<ViewOPCommand>(9));
     QCOMPARE(window.getView()->getViewOp(), PM_HAND);
+}
+
+// A click of a zoom tool on the page: the view, the rulers and getViewScale take the new
+// scale together, and the window reports the view operation once.
+void TestDocWindow::zoomToolClicksKeepRulersInStep_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<float>("from");
+    QTest::addColumn<float>("to");
+    QTest::newRow("zoom in") << int(VIEW_ZOOM_IN) << 1.0f << 1.25f;
+    QTest::newRow("zoom out") << int(VIEW_ZOOM_OUT) << 1.5f << 1.25f;
+    QTest::newRow("zoom out at the least") << int(VIEW_ZOOM_OUT) << 0.25f << 0.25f;
+}
+
+void TestDocWindow::zoomToolClicksKeepRulersInStep()
+{
+    QFETCH(int, command);
+    QFETCH(float, from);
+    QFETCH(float, to);
+    CMyMdiSubWindow window;
+    window.setPageSize(QSizeF(21000, 29700));
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setViewScale(from);
+    QSignalSpy viewDone(&window, &CMyMdiSubWindow::ViewOperateFinish);
+    QSignalSpy changed(&window, &CMyMdiSubWindow::docModied);
+    window.OnPressViewCmd(ViewOPCommand(command));
+    QWidget *port = window.getView()->viewport();
+    QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QCOMPARE(window.getView()->getScale(), to);
+    QCOMPARE(window.getViewScale(), to);
+    QCOMPARE(window.getHorizRuler()->getScale(), to);
+    QCOMPARE(window.getVertRuler()->getScale(), to);
+    QCOMPARE(viewDone.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(window.getView()->getViewOp(), PM_SELECT);
+}
+
+// Destroying a window with a selection on its page reports no selection change: the
+// page empties itself while the view is half destroyed.
+void TestDocWindow::teardownSignalsNoSelectionChange()
+{
+    auto *window = new CMyMdiSubWindow;
+    CShuiPXSeal *a = lineAt(10, 10);
+    CShuiPXSeal *b = lineAt(60, 10);
+    putOnPage(*window, {a, b});
+    a->setSelected(true);
+    b->setSelected(true);
+    int during = 0;
+    connect(window, &CMyMdiSubWindow::selectionChanged, window, [&during]() { ++during; });
+    delete window;
+    QCOMPARE(during, 0);
 }
 
 void TestDocWindow::pageViewAndRulerVisibility()

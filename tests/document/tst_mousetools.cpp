@@ -116,6 +116,7 @@ private slots:
 
     void rubberBandSelection();
     void bandOfAClickSelectsUnderThePoint();
+    void bandAroundOneItemShowsItsHandles();
 
     void handToolScrolls();
     void zoomTools_data();
@@ -538,6 +539,41 @@ void TestMouseTools::bandOfAClickSelectsUnderThePoint()
     QVERIFY(!c->isSelected());
 }
 
+// One plain item selected by a band has an empty frame, so its eight handles show
+// and a press on a handle resizes.
+void TestMouseTools::bandAroundOneItemShowsItsHandles()
+{
+    CSealBase *a = makeSeal(QPointF(40, 40));
+    CSealBase *b = makeSeal(QPointF(100, 40));
+    addItems({a, b});
+    drag(*view, px(QPointF(2500, 2500)), px(QPointF(5500, 5500)));
+    QVERIFY(a->isSelected() && !b->isSelected());
+    QVERIFY(view->getRcKuang().isEmpty());
+    QVERIFY(view->getScene()->getSelectRcKuang().isEmpty());
+
+    QCoreApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage();
+    shot.save(sealTestOutputDir() + QStringLiteral("/band-one-item.png"));
+    // Blue ink of the top-left handle square (200 page units, centred on the corner at
+    // 30 mm), none where a dashed frame would run in the middle of the top edge.
+    auto blueNear = [&shot](const QPoint &centre) {
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx) {
+                const QColor c = shot.pixelColor(centre + QPoint(dx, dy));
+                if (c.blue() > c.red() + 60 && c.blue() > c.green() + 60)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(blueNear(px(QPointF(3000, 3000))));
+    QVERIFY(blueNear(px(QPointF(5000, 5000))));
+    QVERIFY(!blueNear(px(QPointF(3500, 4000))));
+
+    press(*view, px(QPointF(5000, 5000)));
+    QCOMPARE(view->getViewOp(), PM_SIZE_RB);
+    release(*view, px(QPointF(5000, 5000)));
+}
+
 void TestMouseTools::handToolScrolls()
 {
     view->visibleHorizScrollBar(false);
@@ -578,14 +614,19 @@ void TestMouseTools::zoomTools()
     QFETCH(float, to);
     view->setScale(from);
     view->setViewOp(mode);
+    QSignalSpy finished(view.get(), &LabelGraphicsView::OperateFinish);
     press(*view, QPoint(200, 150));
     QCOMPARE(view->getScale(), to);
+    // The click is reported once, as a view operation.
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().value<OPerateOb>(), OP_VIEW);
     // 96 dpi: to × 96 / 2540 pixels per page unit.
     QVERIFY(qAbs(view->transform().m11() - double(to) * 96 / 2540) < 1e-9);
     QVERIFY(qAbs(view->transform().m22() - double(to) * 96 / 2540) < 1e-9);
     QCOMPARE(view->getViewOp(), mode);
     release(*view, QPoint(200, 150));
     QCOMPARE(view->getViewOp(), PM_SELECT); // one click each
+    QCOMPARE(finished.size(), 1);
 }
 
 void TestMouseTools::rightPressEndsViewTools_data()

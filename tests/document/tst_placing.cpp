@@ -27,6 +27,11 @@
 Q_DECLARE_METATYPE(SEAL_TYPE)
 
 namespace {
+enum class PlaceBy { Paste, CopyOfPage, Insertion, Drop };
+}
+Q_DECLARE_METATYPE(PlaceBy)
+
+namespace {
 
 void sendMouse(LabelGraphicsView &view, QEvent::Type type, const QPointF &pos,
                Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -107,6 +112,25 @@ DropResult dragAndDrop(LabelGraphicsView &view, const QMimeData *mime, const QPo
     return result;
 }
 
+QByteArray bodyOf(const CSealBase *seal)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    seal->serialize(out);
+    return bytes;
+}
+
+// The kinds of the page's top-level items, topmost first.
+QList<int> stackedKinds(LabelGraphicsView &view)
+{
+    QList<int> kinds;
+    for (QGraphicsItem *item : view.getScene()->items(Qt::DescendingOrder)) {
+        if (auto *seal = dynamic_cast<CSealBase *>(item); seal && !item->parentItem())
+            kinds.append(int(seal->iSealType));
+    }
+    return kinds;
+}
+
 QPointF meanCentre(const QList<QGraphicsItem *> &items)
 {
     QPointF sum;
@@ -144,6 +168,10 @@ private slots:
     void dropOfEmptyListReportsAChange();
     void pictureDroppedOnSealBecomesItsEmblem();
     void pictureDroppedOnEmptyPageIsPlaced();
+    void pictureDroppedOnDrawingItemIsPlaced_data();
+    void pictureDroppedOnDrawingItemIsPlaced();
+    void placedListsKeepTheirStacking_data();
+    void placedListsKeepTheirStacking();
     void damagedPayloadIsRefused_data();
     void damagedPayloadIsRefused();
 
@@ -195,8 +223,8 @@ void TestPlacing::createdItemFollowsAndIsPlacedSelected()
     moveTo(*view, over);
     const QPointF overPage = pageAt(*view, over);
     QCOMPARE(seal->GetCenterPt(), overPage / 100);
-    QCOMPARE(view->getRcKuang(), seal->boundingRect());
-    QCOMPARE(view->getScene()->getSelectRcKuang(), seal->boundingRect());
+    QCOMPARE(view->getRcKuang(), seal->GetSealRect());
+    QCOMPARE(view->getScene()->getSelectRcKuang(), seal->GetSealRect());
     QVERIFY(view->getScene()->items().isEmpty());
     QVERIFY(finished.isEmpty());
 
@@ -499,6 +527,103 @@ void TestPlacing::pictureDroppedOnEmptyPageIsPlaced()
     QVERIFY(image);
     QVERIFY(image->isSelected());
     QCOMPARE(image->GetCenterPt(), pageAt(*view, at) / 100);
+}
+
+// Lines, arcs, stars and tables have no emblem to take: a picture dropped on one is
+// placed as a picture item at the drop point, and the item stays as it was.
+void TestPlacing::pictureDroppedOnDrawingItemIsPlaced_data()
+{
+    QTest::addColumn<SEAL_TYPE>("type");
+    QTest::newRow("horizontal line") << ST_SHUIPX;
+    QTest::newRow("vertical line") << ST_SHUZX;
+    QTest::newRow("slanted line") << ST_RENYX;
+    QTest::newRow("arc") << ST_HUX;
+    QTest::newRow("star") << ST_STARX;
+    QTest::newRow("table") << ST_TABLE;
+}
+
+void TestPlacing::pictureDroppedOnDrawingItemIsPlaced()
+{
+    QFETCH(SEAL_TYPE, type);
+    CSealBase *item = makeSeal(type, QPointF(50, 50));
+    QList<QGraphicsItem *> onPage{item};
+    view->addSealItems(onPage);
+    const QByteArray before = bodyOf(item);
+
+    auto *picture = new CImageSeal;
+    QImage image(12, 8, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    picture->sealIcon.iconImage = image;
+    std::unique_ptr<QMimeData> mime(libItemData(payloadOf({picture})));
+    delete picture;
+
+    QSignalSpy finished(view.get(), &LabelGraphicsView::OperateFinish);
+    const QPoint at = view->mapFromScene(QPointF(5000, 5000));
+    const DropResult result = dragAndDrop(*view, mime.get(), at);
+    QVERIFY(result.dropAccepted);
+    QCOMPARE(bodyOf(item), before);
+    const QList<QGraphicsItem *> placed = view->getScene()->items(Qt::DescendingOrder);
+    QCOMPARE(placed.size(), 2);
+    auto *dropped = dynamic_cast<CImageSeal *>(placed.first());
+    QVERIFY(dropped);
+    QCOMPARE(dropped->GetCenterPt(), pageAt(*view, at) / 100);
+    QCOMPARE(dropped->sealIcon.iconImage.size(), QSize(12, 8));
+    QVERIFY(dropped->isSelected() && !item->isSelected());
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(view->docIsModify());
+}
+
+// Lists run topmost first; whichever way one is placed, the page stacks its items in the
+// list's order: the item in front stays in front.
+void TestPlacing::placedListsKeepTheirStacking_data()
+{
+    QTest::addColumn<PlaceBy>("by");
+    QTest::newRow("paste") << PlaceBy::Paste;
+    QTest::newRow("paste of a copied page selection") << PlaceBy::CopyOfPage;
+    QTest::newRow("template insertion") << PlaceBy::Insertion;
+    QTest::newRow("template drop") << PlaceBy::Drop;
+}
+
+void TestPlacing::placedListsKeepTheirStacking()
+{
+    QFETCH(PlaceBy, by);
+    // Three overlapping items, front to back: star, ellipse, rectangle.
+    const QList<int> frontToBack{int(ST_STARX), int(ST_ELLIPSEX), int(ST_JUXINX)};
+    QList<QGraphicsItem *> list{makeSeal(ST_STARX, QPointF(30, 30)),
+                                makeSeal(ST_ELLIPSEX, QPointF(35, 35)),
+                                makeSeal(ST_JUXINX, QPointF(40, 40))};
+    const QPoint at(300, 220);
+    switch (by) {
+    case PlaceBy::Paste:
+        view->pasteSeals(list);
+        qDeleteAll(list);
+        click(*view, at);
+        break;
+    case PlaceBy::CopyOfPage: {
+        // The page as reopening builds it, bottom first; then all selected and copied.
+        LabelGraphicsView source;
+        QList<QGraphicsItem *> bottomFirst(list.crbegin(), list.crend());
+        source.addSealItems(bottomFirst);
+        QCOMPARE(stackedKinds(source), frontToBack);
+        for (QGraphicsItem *item : list)
+            item->setSelected(true);
+        QList<QGraphicsItem *> copied = source.getSelectedItems();
+        view->pasteSeals(copied);
+        click(*view, at);
+        break;
+    }
+    case PlaceBy::Insertion:
+        view->InsertTemSeal(list);
+        click(*view, at);
+        break;
+    case PlaceBy::Drop: {
+        std::unique_ptr<QMimeData> mime(libItemData(payloadOf(list)));
+        qDeleteAll(list);
+        QVERIFY(dragAndDrop(*view, mime.get(), at).dropAccepted);
+        break;
+    }
+    }
+    QCOMPARE(stackedKinds(*view), frontToBack);
 }
 
 void TestPlacing::damagedPayloadIsRefused_data()

@@ -317,7 +317,7 @@ void TestScene::handleSquares()
     CSealBase *seal = sealAt(ST_JUXINX, QRectF(2999.7, 2999.7, 4000.6, 2000.6), Qt::red);
     scene.addItem(seal);
     seal->setSelected(true);
-    const QRectF box = seal->boundingRect();
+    const QRectF box = seal->GetSealRect();
     QCOMPARE(box.left(), 2999.7);
     QCOMPARE(box.bottom(), 5000.3);
 
@@ -456,7 +456,7 @@ void TestScene::pageWithSealsPicture()
     // Desk in the corner, white page, red ink at the round seal's ring (top edge).
     QCOMPARE(image.pixelColor(10, 10), QColor(100, 100, 100));
     QCOMPARE(image.pixelColor(75, 725), QColor(Qt::white));
-    const QRectF ring = seals.at(0)->boundingRect();
+    const QRectF ring = seals.at(0)->GetSealRect();
     bool ink = false;
     for (int dy = -3; dy <= 3 && !ink; ++dy) {
         const QColor c = image.pixelColor(qRound((ring.center().x() + 1000) * 0.05),

@@ -4,6 +4,7 @@
 
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
+#include "core/SealItemList.h"
 #include "document/CRecordCtrl.h"
 #include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
@@ -252,7 +253,8 @@ void TestView::viewOpCursors()
 }
 
 // update(): several items or one group give the selection bounds, one plain item an
-// empty frame, nothing selected keeps the frame.
+// empty frame; nothing selected empties the frame of a former selection, except while
+// items wait to be placed, whose dashed frame stays.
 void TestView::selectionFrameUpdate()
 {
     LabelGraphicsView view;
@@ -265,8 +267,12 @@ void TestView::selectionFrameUpdate()
     CMyScene *scene = view.getScene();
 
     scene->setSelectRcKuang(QRectF(1, 2, 3, 4));
+    view.setViewOp(PM_PLACE);
     view.update();
     QCOMPARE(scene->getSelectRcKuang(), QRectF(1, 2, 3, 4));
+    view.setViewOp(PM_SELECT);
+    view.update();
+    QVERIFY(scene->getSelectRcKuang().isEmpty());
 
     a->setSelected(true);
     b->setSelected(true);
@@ -375,7 +381,7 @@ void TestView::pageWithSealsOnScreen()
     QVERIFY(shot.save(QDir(sealTestOutputDir()).filePath("view_page.png")));
 
     // The round seal's ring at its top, in red, where the mapping puts it.
-    const QRectF ring = items.at(0)->boundingRect();
+    const QRectF ring = sealItemRect(items.at(0));
     const QPoint top = view.mapFromScene(QPointF(ring.center().x(), ring.top() + 60));
     bool ink = false;
     for (int dy = -3; dy <= 3 && !ink; ++dy) {

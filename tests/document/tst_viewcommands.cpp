@@ -78,6 +78,8 @@ private slots:
     void pageAlignmentMovesBlock_data();
     void pageAlignmentMovesBlock();
     void itemAlignments();
+    void alignmentReferenceIsTopmost_data();
+    void alignmentReferenceIsTopmost();
     void colourCommand();
     void deleteCommands();
     void addAndRemoveServices();
@@ -301,8 +303,7 @@ void TestViewCommands::pageAlignmentMovesBlock()
     QCOMPARE(second->GetCenterPt(), QPointF(50, 35));
 }
 
-// The selection's order is the toolkit's, so the reference item is either of the two;
-// either way both end on one line.
+// b, added last, is topmost: it is the reference and stays where it is.
 void TestViewCommands::itemAlignments()
 {
     LabelGraphicsView view;
@@ -313,24 +314,63 @@ void TestViewCommands::itemAlignments()
     b->setSelected(true);
 
     view.setSelectedSameLeft();
-    QVERIFY(qAbs(a->boundingRect().left() - b->boundingRect().left()) < 1e-3);
+    QCOMPARE(b->GetCenterPt(), QPointF(50, 32.5));
+    QVERIFY(qAbs(a->GetSealRect().left() - 4000) < 1e-3);
     QVERIFY(dynamic_cast<CEditSameLeft *>(view.getRecordCtrl()->recordAt(0)));
     view.Undo();
     QCOMPARE(a->GetCenterPt(), QPointF(15, 15));
     QCOMPARE(b->GetCenterPt(), QPointF(50, 32.5));
 
     view.setSelectedSameXY();
-    QCOMPARE(a->GetCenterPt(), b->GetCenterPt());
+    QCOMPARE(a->GetCenterPt(), QPointF(50, 32.5));
+    QCOMPARE(b->GetCenterPt(), QPointF(50, 32.5));
     QVERIFY(dynamic_cast<CEditSameXY *>(view.getRecordCtrl()->recordAt(0)));
     QCOMPARE(view.getRecordCtrl()->count(), 1); // the undone record was discarded
     view.Undo();
 
     view.setSelectedSameBottom();
-    QVERIFY(qAbs(a->boundingRect().bottom() - b->boundingRect().bottom()) < 1e-3);
+    QCOMPARE(b->GetCenterPt(), QPointF(50, 32.5));
+    QVERIFY(qAbs(a->GetSealRect().bottom() - 3500) < 1e-3);
     view.Undo();
     view.setSelectedSameY();
-    QCOMPARE(a->GetCenterPt().y(), b->GetCenterPt().y());
-    QVERIFY(a->GetCenterPt().x() == 15 && b->GetCenterPt().x() == 50);
+    QCOMPARE(a->GetCenterPt(), QPointF(15, 32.5));
+    QCOMPARE(b->GetCenterPt(), QPointF(50, 32.5));
+}
+
+// Three items added in a known order: the last added is topmost and is the reference
+// of every item alignment, in every one of 20 runs with fresh items (the toolkit's own
+// selection order changes with the items' addresses).
+void TestViewCommands::alignmentReferenceIsTopmost_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QPointF>("lowCentre");  // where the first added item ends, mm
+    QTest::newRow("left") << Command(&LabelGraphicsView::setSelectedSameLeft) << QPointF(65, 15);
+    QTest::newRow("right") << Command(&LabelGraphicsView::setSelectedSameRight) << QPointF(75, 15);
+    QTest::newRow("top") << Command(&LabelGraphicsView::setSelectedSameTop) << QPointF(15, 45);
+    QTest::newRow("bottom") << Command(&LabelGraphicsView::setSelectedSameBottom) << QPointF(15, 55);
+    QTest::newRow("centre x") << Command(&LabelGraphicsView::setSelectedSameX) << QPointF(70, 15);
+    QTest::newRow("centre y") << Command(&LabelGraphicsView::setSelectedSameY) << QPointF(15, 50);
+    QTest::newRow("same centre") << Command(&LabelGraphicsView::setSelectedSameXY) << QPointF(70, 50);
+}
+
+void TestViewCommands::alignmentReferenceIsTopmost()
+{
+    QFETCH(Command, command);
+    QFETCH(QPointF, lowCentre);
+    for (int run = 0; run < 20; ++run) {
+        LabelGraphicsView view;
+        // 10 x 10 mm at (15, 15), 20 x 20 at (40, 30), topmost 20 x 20 at (70, 50).
+        CSealBase *low = sealAt(ST_JUXINX, QRectF(1000, 1000, 1000, 1000));
+        CSealBase *middle = sealAt(ST_JUXINX, QRectF(3000, 2000, 2000, 2000));
+        CSealBase *top = sealAt(ST_JUXINX, QRectF(6000, 4000, 2000, 2000));
+        addEach(view, {low, middle, top});
+        for (CSealBase *seal : {middle, top, low})
+            seal->setSelected(true);
+        QCOMPARE(view.getSelectedItems(), (QList<QGraphicsItem *>{top, middle, low}));
+        command(view);
+        QCOMPARE(top->GetCenterPt(), QPointF(70, 50));
+        QCOMPARE(low->GetCenterPt(), lowCentre);
+    }
 }
 
 void TestViewCommands::colourCommand()

@@ -1,0 +1,328 @@
+// What the page shows after edits in the real main window: the window's own pixels, left
+// by the toolkit's partial repaints, against a full repaint of the same view. Any pixel
+// that differs is ink a partial repaint left behind or failed to draw.
+#include "shellfixture.h"
+
+#include "app/CToolBarInMenu.h"
+#include "core/CSealBase.h"
+#include "core/SealFactory.h"
+#include "core/SealItemList.h"
+#include "document/DialogSeam.h"
+#include "seals/CImageSeal.h"
+#include "support/sealtest.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CSealBase *sealOf(SEAL_TYPE type, const QPointF &centreMm)
+{
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(type));
+    seal->SetCenterPt(centreMm);
+    return seal;
+}
+
+void sendMouse(QWidget *port, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(port->mapToGlobal(pos)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(port, &event);
+}
+
+// A press, two moves with the button held and a release, as a hand drags.
+void dragOn(QWidget *port, const QPoint &from, const QPoint &to)
+{
+    sendMouse(port, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    sendMouse(port, QEvent::MouseMove, to + QPoint(1, 0), Qt::NoButton, Qt::NoButton);
+}
+
+void clickOn(QWidget *port, const QPoint &at)
+{
+    dragOn(port, at, at);
+}
+
+// An emblem from the library: one picture item in a "LibItem" payload.
+QMimeData *emblemPayload()
+{
+    CImageSeal picture;
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(8, 8, 24, 24), Qt::black);
+    painter.end();
+    picture.sealIcon.iconImage = image;
+    picture.sealIcon.dWidth = 12;
+    picture.sealIcon.dHeight = 12;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QList<QGraphicsItem *>{&picture};
+    auto *mime = new QMimeData;
+    mime->setData("LibItem", bytes);
+    return mime;
+}
+
+void dropOn(QWidget *port, const QMimeData *mime, const QPoint &at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &drop);
+}
+
+// Lets the scene hand its changes to the view and the view repaint what it was told.
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(15);
+    }
+}
+
+// The viewport as the window holds it: its backing store (offscreen) or the X window.
+QImage shown(QWidget *port)
+{
+    settle();
+    QWidget *top = port->window();
+    const QPoint at = port->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), port->width(), port->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestScreenInk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void deleteUndoRedoLeaveNoInk();
+    void undoneMoveLeavesNoInk();
+    void emblemDropLeavesNoInk();
+    void rotationLeavesNoInk();
+
+private:
+    // Compares the window's pixels with a full repaint of the viewport; saves both as
+    // <step>.png and <step>-full.png (and a difference map) in the test output.
+    void compareWithFullRepaint(const QString &step);
+    // The window's pixels now equal an earlier picture of the viewport.
+    void compareWith(const QImage &earlier, const QString &step);
+    QPoint px(const QPointF &page) const { return view()->mapFromScene(page); }
+    LabelGraphicsView *view() const { return doc->getView(); }
+    QWidget *port() const { return view()->viewport(); }
+    QList<CSealBase *> putThree();
+
+    std::unique_ptr<ScriptedDialogSeam> seam;
+    std::unique_ptr<ShownMainWindow> window;
+    CMyMdiSubWindow *doc = nullptr;
+};
+
+void TestScreenInk::init()
+{
+    seam = std::make_unique<ScriptedDialogSeam>();
+    window = std::make_unique<ShownMainWindow>();
+    QVERIFY(window->exposed);
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1280, 960);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->OnNewFile();
+    doc = window->getActiveMdiSubWin();
+    QVERIFY(doc);
+    view()->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->minimum());
+    view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->minimum());
+    settle();
+}
+
+void TestScreenInk::cleanup()
+{
+    doc = nullptr;
+    window.reset();
+    seam.reset();
+}
+
+// A round seal with its ring, a rectangle and a star, far from the page's top-left, so
+// that a shifted repaint would miss part of each.
+QList<CSealBase *> TestScreenInk::putThree()
+{
+    QList<CSealBase *> seals{sealOf(ST_YUANG, QPointF(80, 70)), sealOf(ST_JUXINX, QPointF(135, 60)),
+                             sealOf(ST_STARX, QPointF(120, 110))};
+    putOnPage(doc, {seals.at(0), seals.at(1), seals.at(2)});
+    return seals;
+}
+
+void TestScreenInk::compareWithFullRepaint(const QString &step)
+{
+    const QImage partial = shown(port());
+    port()->update();
+    const QImage full = shown(port());
+    const QDir out(sealTestOutputDir());
+    partial.save(out.filePath(step + QStringLiteral(".png")));
+    QCOMPARE(partial.size(), full.size());
+    QImage diff(full.size(), QImage::Format_RGB32);
+    diff.fill(Qt::white);
+    int differing = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) {
+            if (partial.pixel(x, y) != full.pixel(x, y)) {
+                ++differing;
+                diff.setPixel(x, y, qRgb(255, 0, 255));
+            }
+        }
+    if (differing) {
+        full.save(out.filePath(step + QStringLiteral("-full.png")));
+        diff.save(out.filePath(step + QStringLiteral("-diff.png")));
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ from a full repaint")
+                                            .arg(step)
+                                            .arg(differing)));
+}
+
+void TestScreenInk::compareWith(const QImage &earlier, const QString &step)
+{
+    const QImage now = shown(port());
+    QCOMPARE(now.size(), earlier.size());
+    int differing = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            differing += now.pixel(x, y) != earlier.pixel(x, y) ? 1 : 0;
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ from the page as it was")
+                                            .arg(step)
+                                            .arg(differing)));
+}
+
+// Several selected by a band, deleted with the Delete key (the question answered yes),
+// then undone and redone from the tool bar; nothing is selected after each step, so the
+// page shows just what it showed before with the same items and no selection.
+void TestScreenInk::deleteUndoRedoLeaveNoInk()
+{
+    const QImage emptyPage = shown(port());
+    const QList<CSealBase *> seals = putThree();
+    compareWithFullRepaint(QStringLiteral("ink-1-three-seals"));
+    const QImage threeSeals = shown(port());
+
+    dragOn(port(), px(QPointF(4000, 2500)), px(QPointF(16000, 14000)));
+    QCOMPARE(doc->getSelectedItems().size(), 3);
+    compareWithFullRepaint(QStringLiteral("ink-2-three-selected"));
+
+    seam->messageAnswers = {QMessageBox::Yes};
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    QCOMPARE(seam->messages.size(), 1);
+    QCOMPARE(doc->getSealNum(), 0);
+    compareWithFullRepaint(QStringLiteral("ink-3-deleted"));
+    compareWith(emptyPage, QStringLiteral("deleted"));
+
+    QToolBar *bar = window->standardToolBar();
+    QTest::mouseClick(bar->widgetForAction(&window->undoAct), Qt::LeftButton);
+    QCOMPARE(doc->getSealNum(), 3);
+    QVERIFY(doc->getSelectedItems().isEmpty());
+    compareWithFullRepaint(QStringLiteral("ink-4-undone"));
+    compareWith(threeSeals, QStringLiteral("undone"));
+
+    QTest::mouseClick(bar->widgetForAction(&window->redoAct), Qt::LeftButton);
+    QCOMPARE(doc->getSealNum(), 0);
+    compareWithFullRepaint(QStringLiteral("ink-5-redone"));
+    compareWith(emptyPage, QStringLiteral("redone"));
+
+    // One seal selected with its handles, deleted, and the deletion undone.
+    QTest::mouseClick(bar->widgetForAction(&window->undoAct), Qt::LeftButton);
+    clickOn(port(), px(QPointF(13500, 5200)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seals.at(1)}));
+    compareWithFullRepaint(QStringLiteral("ink-6-one-selected"));
+    seam->messageAnswers = {QMessageBox::Yes};
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    QCOMPARE(doc->getSealNum(), 2);
+    compareWithFullRepaint(QStringLiteral("ink-7-one-deleted"));
+    QTest::mouseClick(bar->widgetForAction(&window->undoAct), Qt::LeftButton);
+    QCOMPARE(doc->getSealNum(), 3);
+    compareWithFullRepaint(QStringLiteral("ink-8-one-undone"));
+    compareWith(threeSeals, QStringLiteral("one undone"));
+}
+
+// A seal dragged away, the selection cleared by a click on empty page, then the move
+// undone with nothing selected.
+void TestScreenInk::undoneMoveLeavesNoInk()
+{
+    const QList<CSealBase *> seals = putThree();
+    const QImage threeSeals = shown(port());
+    const QPoint from = px(QPointF(8000, 7000));
+    const QPoint to = px(QPointF(9500, 8500));
+    dragOn(port(), from, to);
+    QCOMPARE(seals.at(0)->GetCenterPt(),
+             QPointF(80, 70) + (view()->mapToScene(to) - view()->mapToScene(from)) / 100);
+    compareWithFullRepaint(QStringLiteral("ink-move-1-moved"));
+    clickOn(port(), px(QPointF(2000, 20000)));
+    QVERIFY(doc->getSelectedItems().isEmpty());
+    compareWithFullRepaint(QStringLiteral("ink-move-2-deselected"));
+    QTest::mouseClick(window->standardToolBar()->widgetForAction(&window->undoAct), Qt::LeftButton);
+    QCOMPARE(seals.at(0)->GetCenterPt(), QPointF(80, 70));
+    compareWithFullRepaint(QStringLiteral("ink-move-3-undone"));
+    compareWith(threeSeals, QStringLiteral("move undone"));
+}
+
+// An emblem dropped on one seal while another shows its handles, then on a seal of a
+// selection of several.
+void TestScreenInk::emblemDropLeavesNoInk()
+{
+    const QList<CSealBase *> seals = putThree();
+    clickOn(port(), px(QPointF(13500, 5200)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seals.at(1)}));
+    compareWithFullRepaint(QStringLiteral("ink-emblem-1-rectangle-selected"));
+
+    std::unique_ptr<QMimeData> mime(emblemPayload());
+    dropOn(port(), mime.get(), px(QPointF(8000, 7000)));
+    QCOMPARE(doc->getSealNum(), 3);
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seals.at(0)}));
+    QCOMPARE(seals.at(0)->sealIcon.iconImage.size(), QSize(40, 40));
+    compareWithFullRepaint(QStringLiteral("ink-emblem-2-dropped-on-round-seal"));
+
+    dragOn(port(), px(QPointF(4000, 2500)), px(QPointF(16000, 14000)));
+    QCOMPARE(doc->getSelectedItems().size(), 3);
+    dropOn(port(), mime.get(), px(QPointF(13500, 6000)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seals.at(1)}));
+    compareWithFullRepaint(QStringLiteral("ink-emblem-3-dropped-on-rectangle"));
+}
+
+// A seal turned by typing into the quick-settings bar's rotation box, then deselected.
+void TestScreenInk::rotationLeavesNoInk()
+{
+    const QList<CSealBase *> seals = putThree();
+    clickOn(port(), px(QPointF(13500, 5200)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seals.at(1)}));
+    QSpinBox *box = window->quickToolBar()->spinRotate;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("35"));
+    QCOMPARE(seals.at(1)->dRotate, 35.0);
+    compareWithFullRepaint(QStringLiteral("ink-rotate-1-turned"));
+    clickOn(port(), px(QPointF(2000, 20000)));
+    QVERIFY(doc->getSelectedItems().isEmpty());
+    compareWithFullRepaint(QStringLiteral("ink-rotate-2-deselected"));
+}
+
+SEAL_TEST_MAIN(TestScreenInk)
+#include "tst_screenink.moc"
