@@ -117,8 +117,9 @@ QRectF sealItemRect(const QGraphicsItem *item)
         return QRectF();
     if (auto *seal = dynamic_cast<const CSealBase *>(item))
         return seal->GetSealRect();
-    if (auto *group = dynamic_cast<const CZhuHeSeal *>(item))
-        return group->GetSealRect();
+    const SealGroupEntry &group = sealGroupEntry();
+    if (group.isGroup(item))
+        return group.sealRect(item);
     return item->sceneBoundingRect();
 }
 

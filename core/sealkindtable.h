@@ -4,6 +4,7 @@
 class CSealBase;
 class QDataStream;
 class QGraphicsItem;
+class QRectF;
 
 // How core makes, copies and streams the item kinds without knowing their classes: the
 // factory and the item list ask these two functions, and the catalogue of kinds
@@ -27,6 +28,8 @@ struct SealGroupEntry
     // Both take an item for which isGroup is true.
     void (*write)(const QGraphicsItem *group, QDataStream &out);
     void (*read)(QGraphicsItem *group, QDataStream &in, short version);
+    // The union of the members' page-unit rectangles.
+    QRectF (*sealRect)(const QGraphicsItem *group);
 };
 
 // The row of kind 1-40, or null for any other value and for kinds not built yet.

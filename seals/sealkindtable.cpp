@@ -165,7 +165,12 @@ void readGroup(QGraphicsItem *group, QDataStream &in, short version)
     static_cast<CZhuHeSeal *>(group)->deserialize(in, version);
 }
 
-const SealGroupEntry kGroup = {&makeGroup, &isGroup, &writeGroup, &readGroup};
+QRectF groupRect(const QGraphicsItem *group)
+{
+    return static_cast<const CZhuHeSeal *>(group)->GetSealRect();
+}
+
+const SealGroupEntry kGroup = {&makeGroup, &isGroup, &writeGroup, &readGroup, &groupRect};
 } // namespace
 
 const SealKindEntry *sealKindEntry(int type)
