@@ -150,12 +150,19 @@ void TestQuit::closeEntries_data()
     using B = QMessageBox::StandardButton;
     QTest::addColumn<bool>("closeAll");
     QTest::addColumn<QList<B>>("answers");
+    QTest::addColumn<QStringList>("files");
     QTest::addColumn<int>("left");
     // Two modified documents; the newer one is active.
-    QTest::newRow("关闭, 是, dialog cancelled") << false << QList<B>{B::Yes} << 2;
-    QTest::newRow("关闭, 否") << false << QList<B>{B::No} << 1;
-    QTest::newRow("关闭所有, each asked, one cancels") << true << QList<B>{B::Yes, B::No} << 1;
-    QTest::newRow("关闭所有, 否 twice") << true << QList<B>{B::No, B::No} << 0;
+    QTest::newRow("关闭, 是, dialog cancelled") << false << QList<B>{B::Yes} << QStringList{""} << 2;
+    QTest::newRow("关闭, 是, folder unusable")
+        << false << QList<B>{B::Yes} << QStringList{"plain/章.qhz"} << 2;
+    QTest::newRow("关闭, 是, saved") << false << QList<B>{B::Yes} << QStringList{"章"} << 1;
+    QTest::newRow("关闭, 否") << false << QList<B>{B::No} << QStringList() << 1;
+    QTest::newRow("关闭所有, each asked, one cancels")
+        << true << QList<B>{B::Yes, B::No} << QStringList{""} << 1;
+    QTest::newRow("关闭所有, one fails to write")
+        << true << QList<B>{B::No, B::Yes} << QStringList{"plain/章.qhz"} << 1;
+    QTest::newRow("关闭所有, 否 twice") << true << QList<B>{B::No, B::No} << QStringList() << 0;
 }
 
 void TestQuit::closeEntries()
@@ -163,9 +170,18 @@ void TestQuit::closeEntries()
     using B = QMessageBox::StandardButton;
     QFETCH(bool, closeAll);
     QFETCH(QList<B>, answers);
+    QFETCH(QStringList, files);
     QFETCH(int, left);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
     ScriptedDialogSeam seam;
     seam.messageAnswers = answers;
+    for (const QString &file : files)
+        seam.fileAnswers << (file.isEmpty() ? QString() : dir.filePath(file));
+    if (!files.isEmpty() && files.first().startsWith(QLatin1String("plain/")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Saving ")));
     ShownMainWindow window;
     for (int i = 0; i < 2; ++i) {
         window.OnNewFile();
@@ -175,7 +191,9 @@ void TestQuit::closeEntries()
     (closeAll ? window.closeAllAct : window.closeAct).trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(questionsIn(seam), int(answers.size()));
+    QCOMPARE(seam.saveRequests.size(), int(files.size()));
     QCOMPARE(window.midArea()->subWindowList().size(), left);
+    // What stays open keeps its work, still to be saved.
     for (QMdiSubWindow *open : window.midArea()->subWindowList())
         QVERIFY(qobject_cast<CMyMdiSubWindow *>(open)->docIsModify());
     QVERIFY(window.isVisible());
