@@ -6,7 +6,7 @@
 #include "app/CToolBarInMenu.h"
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
-#include "core/SealItemList.h"
+#include "core/SealItemList.h" // the item-list stream operators of the payload
 #include "document/DialogSeam.h"
 #include "seals/CImageSeal.h"
 #include "support/sealtest.h"
