@@ -129,9 +129,12 @@ bool MainWindow::close()
 
 // Edit commands.
 
+// An open property page is finished first (the window returns to its tree), so that its
+// record is the step that undo takes back.
 void MainWindow::OnUnDo()
 {
     if (CMyMdiSubWindow *window = getActiveMdiSubWin()) {
+        pPropertyDlg->OnSubWindowActivated(window);
         window->OnUnDo();
         OnSubWindowActivated(window);
     }
@@ -140,6 +143,7 @@ void MainWindow::OnUnDo()
 void MainWindow::OnReDo()
 {
     if (CMyMdiSubWindow *window = getActiveMdiSubWin()) {
+        pPropertyDlg->OnSubWindowActivated(window);
         window->OnReDo();
         OnSubWindowActivated(window);
     }
