@@ -210,6 +210,13 @@ void CSealPropertyDlg::OnSubWindowActivated(CMyMdiSubWindow *window)
     m_imageSealPage.OnSubWindowActivated(window);
 }
 
+bool CSealPropertyDlg::hasPendingEdit(CMyMdiSubWindow *window)
+{
+    auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget());
+    return window && page && m_stack.currentIndex() > 0 && page->getWnd() == window
+        && page->bChangeProValue();
+}
+
 void CSealPropertyDlg::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);

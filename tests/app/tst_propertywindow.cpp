@@ -424,32 +424,40 @@ void TestPropertyWindow::undoRedoWithPageOpen()
     seal->mainKuang.dWidth = 40;
     seal->mainKuang.dHeight = 40;
     shell.put({seal});
-    // An earlier step: the height.
+    QToolButton *undo = shell.toolButton(&shell.window.undoAct);
+    QToolButton *redo = shell.toolButton(&shell.window.redoAct);
+    QVERIFY(undo && redo);
+
+    // The first edit of a new document: undo is offered while the page is open.
     QVERIFY(shell.open(0));
+    QVERIFY(!undo->isEnabled());
     QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#kuangHeight")), "35"));
-    shell.leave();
+    QVERIFY(undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 0);
+    QCOMPARE(seal->mainKuang.dHeight, 40.0);
+    QVERIFY(redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(seal->mainKuang.dHeight, 35.0);
     QCOMPARE(shell.steps(), 1);
 
+    // With an earlier step: the page's step is the one taken back.
     selectOnly(shell.doc, {seal});
     QVERIFY(shell.open(0));
     QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#kuangWidth")), "25"));
     QCOMPARE(seal->mainKuang.dWidth, 25.0);
-    QToolButton *undo = shell.toolButton(&shell.window.undoAct);
-    QToolButton *redo = shell.toolButton(&shell.window.redoAct);
-    QVERIFY(undo && redo);
-    QVERIFY(undo->isEnabled());
     QTest::mouseClick(undo, Qt::LeftButton);
     QCOMPARE(shell.dlg->stack()->currentIndex(), 0);
     QCOMPARE(shell.steps(), 2);
     QCOMPARE(seal->mainKuang.dWidth, 40.0);
     QCOMPARE(seal->mainKuang.dHeight, 35.0);
-    QVERIFY(redo->isEnabled());
     QTest::mouseClick(redo, Qt::LeftButton);
     QCOMPARE(seal->mainKuang.dWidth, 25.0);
     QTest::mouseClick(undo, Qt::LeftButton);
     QTest::mouseClick(undo, Qt::LeftButton);
     QCOMPARE(seal->mainKuang.dWidth, 40.0);
     QCOMPARE(seal->mainKuang.dHeight, 40.0);
+    QVERIFY(!undo->isEnabled());
 }
 
 // A change reported by a document in the background does not point the open page at
