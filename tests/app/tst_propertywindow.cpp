@@ -521,8 +521,15 @@ void TestPropertyWindow::groupMemberTakesNewRaster()
     QCOMPARE(member->mainKuang.dWidth, 20.0);
     draw();
     QVERIFY(!member->sealImg.isNull());
-    const double ratio = double(member->sealImg.width() - 2) / (member->sealImg.height() - 2);
-    QVERIFY2(qAbs(ratio - 0.5) < 0.02, qPrintable(QString::number(ratio)));
+    auto ratio = [member] {
+        return double(member->sealImg.width() - 2) / (member->sealImg.height() - 2);
+    };
+    QVERIFY2(qAbs(ratio() - 0.5) < 0.02, qPrintable(QString::number(ratio())));
+    // Undone with the group still selected: drawn from a raster of the old frame again.
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QCOMPARE(member->mainKuang.dWidth, 40.0);
+    draw();
+    QVERIFY2(qAbs(ratio() - 1.0) < 0.02, qPrintable(QString::number(ratio())));
 }
 
 void TestPropertyWindow::undecodableFilesChangeNothing_data()
