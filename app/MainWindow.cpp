@@ -267,7 +267,10 @@ void MainWindow::OnDocModied(CMyMdiSubWindow *pMyMdiSubWindow)
         return;
     pStatusBar->setSaveStatus(!pMyMdiSubWindow->docIsModify());
     refreshMenuStatus(pMyMdiSubWindow);
-    pPropertyDlg->reFresh(pMyMdiSubWindow->getCurSelectSingleSeal());
+    // The property window shows the active document; a record that a page finishing for
+    // another document hands over must not point the pages at that document's items.
+    if (pMyMdiSubWindow == getActiveMdiSubWin())
+        pPropertyDlg->reFresh(pMyMdiSubWindow->getCurSelectSingleSeal());
 }
 
 void MainWindow::OnViewOperateFinish(CMyMdiSubWindow *pMyMdiSubWindow)

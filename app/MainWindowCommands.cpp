@@ -155,9 +155,12 @@ void MainWindow::closeEvent(QCloseEvent *e)
 
 // Edit commands.
 
+// An open property page is finished first (the window returns to its tree), so that its
+// record is the step that undo takes back.
 void MainWindow::OnUnDo()
 {
     if (CMyMdiSubWindow *window = getActiveMdiSubWin()) {
+        pPropertyDlg->OnSubWindowActivated(window);
         window->OnUnDo();
         OnSubWindowActivated(window);
     }
@@ -166,6 +169,7 @@ void MainWindow::OnUnDo()
 void MainWindow::OnReDo()
 {
     if (CMyMdiSubWindow *window = getActiveMdiSubWin()) {
+        pPropertyDlg->OnSubWindowActivated(window);
         window->OnReDo();
         OnSubWindowActivated(window);
     }

@@ -327,7 +327,9 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow *window)
     printReviewAct.setEnabled(doc);
     printAct.setEnabled(doc);
 
-    undoAct.setEnabled(doc && window->EnableUndo());
+    // An edit on the open property page counts: undo records it first, then takes it back.
+    undoAct.setEnabled(doc && (window->EnableUndo()
+                               || (pPropertyDlg && pPropertyDlg->hasPendingEdit(window))));
     redoAct.setEnabled(doc && window->EnableRedo());
     cutAct.setEnabled(count > 0);
     copyAct.setEnabled(count > 0);

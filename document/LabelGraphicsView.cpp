@@ -134,14 +134,28 @@ void LabelGraphicsView::setViewOp(ProcessMode mode)
         setCursor(zoomOutCursor);
 }
 
+namespace {
+
+// A group's members are reset as a single seal is: an edit or its undo may have changed
+// any of them, and a stale raster would be drawn squeezed into the new frame.
+void resetPictures(QGraphicsItem *item)
+{
+    if (CSealBase *seal = dynamic_cast<CSealBase *>(item)) {
+        seal->ResetImg();
+    } else if (auto *group = dynamic_cast<CZhuHeSeal *>(item)) {
+        for (QGraphicsItem *member : group->members())
+            resetPictures(member);
+    }
+}
+
+} // namespace
+
 void LabelGraphicsView::setDocModify(bool modify)
 {
     scene.setModify(modify);
     const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (selected.size() == 1) {
-        if (CSealBase *seal = dynamic_cast<CSealBase *>(selected.first()))
-            seal->ResetImg();
-    }
+    if (selected.size() == 1)
+        resetPictures(selected.first());
 }
 
 bool LabelGraphicsView::docIsModify() const

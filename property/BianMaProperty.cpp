@@ -1,5 +1,6 @@
 #include "property/BianMaProperty.h"
 
+#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
@@ -121,11 +122,11 @@ void BianMaProperty::OnSelected(CBianMa *code)
     const int fontIndex = fontBox.findText(code->strFontName);
     if (fontIndex >= 0)
         fontBox.setCurrentIndex(fontIndex);
-    m_textEdit.setText(code->strText);
-    ziWidthBox.setValue(code->dZiWidth);
-    ziHeightBox.setValue(code->dZiHeight);
-    angleBox.setValue(int(code->dAngle));
-    longBox.setValue(code->dLong);
+    setQuietly(m_textEdit, code->strText);
+    setQuietly(ziWidthBox, code->dZiWidth);
+    setQuietly(ziHeightBox, code->dZiHeight);
+    setQuietly(angleBox, int(code->dAngle));
+    setQuietly(longBox, code->dLong);
     if (m_pSeal) {
         const bool ring = isRingKind(m_pSeal->iSealType);
         angleCaption.setVisible(ring);
@@ -133,8 +134,8 @@ void BianMaProperty::OnSelected(CBianMa *code)
         longCaption.setVisible(!ring);
         longBox.setVisible(!ring);
     }
-    liKuangBox.setValue(code->dLiKuang);
-    penWidthBox.setValue(code->iPenWidth / 100.0);
+    setQuietly(liKuangBox, code->dLiKuang);
+    setQuietly(penWidthBox, code->iPenWidth / 100.0);
     hollowBox.setChecked(code->bHollow);
     xieTiBox.setChecked(code->bXieTi);
     atKuangBox.setChecked(code->bAtKuang);
@@ -257,4 +258,10 @@ void BianMaProperty::OnAtTop(bool bAtShangBu)
         return;
     pBianMa->bAtTop = bAtShangBu;
     changed();
+}
+
+void BianMaProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    pBianMa = nullptr;
 }

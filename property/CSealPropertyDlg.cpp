@@ -7,6 +7,7 @@
 #include "document/CMyMdiSubWindow.h"
 #include "seals/CZhuHeSeal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMetaType>
 
@@ -96,7 +97,8 @@ void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
         m_kuangPage.reFresh(elementOf<CSealBase>(qv));
         break;
     case PAGE_WENZI:
-        m_wenZiPage.PropertyBase::reFresh(treeSeal);
+        // The page's own loading: a name seal shows no ring rows.
+        m_wenZiPage.reFresh(treeSeal);
         m_wenZiPage.OnSelected(elementOf<CWenZi>(qv));
         break;
     case PAGE_ZHUANLUN:
@@ -142,6 +144,11 @@ void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
         m_imageSealPage.reFresh(static_cast<QGraphicsItem *>(elementOf<CSealBase>(qv)));
         break;
     }
+    // The tree hands the focus to the window, not to the page widget: a page that held
+    // the focus itself would finish its visit on the first click into one of its boxes.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && m_mainPage.isAncestorOf(focused))
+        m_stack.setFocus(Qt::OtherFocusReason);
     m_stack.setCurrentWidget(widget);
 }
 
@@ -149,10 +156,10 @@ void CSealPropertyDlg::onPropertyPageChange(int index)
 {
     if (m_curIndex > 0) {
         if (auto *left = qobject_cast<PropertyBase *>(m_stack.widget(m_curIndex)))
-            left->pageSheZhiFinish();
+            left->finishVisit();
     }
     if (auto *entered = qobject_cast<PropertyBase *>(m_stack.widget(index)))
-        entered->saveInitValue();
+        entered->startVisit();
     m_curIndex = index;
 }
 
@@ -201,6 +208,13 @@ void CSealPropertyDlg::OnSubWindowActivated(CMyMdiSubWindow *window)
             page->PropertyBase::OnSubWindowActivated(window);
     }
     m_imageSealPage.OnSubWindowActivated(window);
+}
+
+bool CSealPropertyDlg::hasPendingEdit(CMyMdiSubWindow *window)
+{
+    auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget());
+    return window && page && m_stack.currentIndex() > 0 && page->getWnd() == window
+        && page->bChangeProValue();
 }
 
 void CSealPropertyDlg::closeEvent(QCloseEvent *event)

@@ -46,6 +46,10 @@ public:
     // every page (null rebuilds an empty tree and leaves the pages' window unchanged).
     void OnSubWindowActivated(CMyMdiSubWindow *window);
 
+    // Whether the open element page holds an edit for window's history that is not
+    // recorded yet (undo then finishes the page first and takes the edit back).
+    bool hasPendingEdit(CMyMdiSubWindow *window);
+
     QStackedWidget *stack() { return &m_stack; }
     mainPage *treePage() { return &m_mainPage; }
 

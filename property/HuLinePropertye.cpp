@@ -162,4 +162,10 @@ void HuLinePropertye::OnSector(bool bSector)
     edited();
 }
 
+void HuLinePropertye::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pItem = nullptr;
+}
+
 #include "moc_HuLinePropertye.cpp"

@@ -1,5 +1,6 @@
 #include "property/IconProperty.h"
 
+#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
@@ -9,8 +10,11 @@
 #include "document/LabelGraphicsView.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 IconProperty::IconProperty(QWidget *parent)
     : PropertyBase(parent)
@@ -68,6 +72,8 @@ IconProperty::IconProperty(QWidget *parent)
     colorFromPenBox.setObjectName("colorFromPen");
     whiteTranBox.setObjectName("whiteTran");
     imageButton.setObjectName("changeImage");
+    // Enter in a number box must not open the file dialog.
+    imageButton.setAutoDefault(false);
 
     initConnect();
 }
@@ -105,13 +111,13 @@ void IconProperty::reFresh(CSealBase *seal)
     const QSignalBlocker blw(&lineWidthBox), bw(&widthBox), bh(&heightBox), bx(&xBox),
         by(&yBox), bww(&wenXianWidthBox), bwn(&wenXianNumBox), bz(&zhiXianBox),
         bc(&colorFromPenBox), bt(&whiteTranBox);
-    lineWidthBox.setValue(pIcon->dLineWidth);
-    widthBox.setValue(pIcon->dWidth);
-    heightBox.setValue(pIcon->dHeight);
-    xBox.setValue(pIcon->dXOffset);
-    yBox.setValue(pIcon->dYOffset);
-    wenXianWidthBox.setValue(pIcon->dWenXianWidth);
-    wenXianNumBox.setValue(pIcon->iWenXianNum);
+    setQuietly(lineWidthBox, pIcon->dLineWidth);
+    setQuietly(widthBox, pIcon->dWidth);
+    setQuietly(heightBox, pIcon->dHeight);
+    setQuietly(xBox, pIcon->dXOffset);
+    setQuietly(yBox, pIcon->dYOffset);
+    setQuietly(wenXianWidthBox, pIcon->dWenXianWidth);
+    setQuietly(wenXianNumBox, pIcon->iWenXianNum);
     zhiXianBox.setChecked(pIcon->bWenXianZhiXian);
     colorFromPenBox.setChecked(pIcon->bColorFromPen);
     whiteTranBox.setChecked(pIcon->bImageWhiteTran);
@@ -123,9 +129,23 @@ void IconProperty::saveInitValue()
         snapshot = *pIcon;
 }
 
+// Only the fields the page edits: the emblem's colour and its cached pictures follow
+// the seal, and the snapshot keeps its own (its assignment leaves the colour out).
 bool IconProperty::bChangeProValue()
 {
-    return pIcon && !(*pIcon == snapshot);
+    if (!pIcon)
+        return false;
+    const CIcon &live = *pIcon;
+    auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
+    return live.bHasIcon != snapshot.bHasIcon || live.bStarIcon != snapshot.bStarIcon
+        || differ(live.dLineWidth, snapshot.dLineWidth) || differ(live.dWidth, snapshot.dWidth)
+        || differ(live.dHeight, snapshot.dHeight) || differ(live.dXOffset, snapshot.dXOffset)
+        || differ(live.dYOffset, snapshot.dYOffset)
+        || differ(live.dWenXianWidth, snapshot.dWenXianWidth)
+        || live.bWenXianZhiXian != snapshot.bWenXianZhiXian
+        || live.bColorFromPen != snapshot.bColorFromPen
+        || live.bImageWhiteTran != snapshot.bImageWhiteTran
+        || live.iconImage != snapshot.iconImage;
 }
 
 void IconProperty::pageSheZhiFinish()
@@ -228,7 +248,7 @@ void IconProperty::OnChangeImage()
         this, tr("打开图像..."), QCoreApplication::applicationDirPath(),
         tr("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;"
            "BMP Files(*.bmp);;gif Files(*.gif)"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !isReadablePicture(path))
         return;
     // The picture goes in through a full copy so that the live emblem keeps its own
     // colour and anti-colour flag (the assignment leaves those out).
@@ -236,4 +256,10 @@ void IconProperty::OnChangeImage()
     replaced.LoadIconBmp(path);
     *pIcon = replaced;
     changed();
+}
+
+void IconProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    pIcon = nullptr;
 }

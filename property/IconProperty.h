@@ -23,6 +23,7 @@ public:
     void saveInitValue() override;
     bool bChangeProValue() override;
     void pageSheZhiFinish() override;
+    void forgetElements() override;
 
 public slots:
     void OnChangeLineWidth(double dWidth);

@@ -38,6 +38,8 @@ ImageSealProperty::ImageSealProperty(QWidget *parent)
     m_whiteTranCheck.setText(tr("图符透明白色)"));
     column->addWidget(&m_whiteTranCheck);
     m_changeImageButton.setText(tr("切换图像..."));
+    // Enter in a number box must not open the file dialog.
+    m_changeImageButton.setAutoDefault(false);
     column->addWidget(&m_changeImageButton);
     column->addStretch();
     initConnect();
@@ -195,16 +197,23 @@ void ImageSealProperty::OnWhiteToTrans(bool bWhiteToTrans)
 }
 
 // The picture is drawn scaled into the emblem's box, which keeps its size. A file that
-// cannot be read leaves the item without a picture.
+// does not decode changes nothing.
 void ImageSealProperty::OnChangeImage()
 {
     const QString path = DialogSeam::instance()->getOpenFileName(
         this, tr("打开图像..."), QCoreApplication::applicationDirPath(),
         tr("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;BMP Files(*.bmp);;gif Files(*.gif)"));
-    if (path.isEmpty() || !m_pItem)
+    if (path.isEmpty() || !m_pItem || !isReadablePicture(path))
         return;
     m_pIcon->LoadIconBmp(path);
     edited();
+}
+
+void ImageSealProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pIcon = nullptr;
+    m_pItem = nullptr;
 }
 
 #include "moc_ImageSealProperty.cpp"

@@ -1,5 +1,6 @@
 #include "property/KuangProperty.h"
 
+#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
@@ -217,33 +218,31 @@ void KuangProperty::reFresh(CSealBase *seal)
     if (!seal)
         return;
 
-    const QSignalBlocker bx(&xBox), by(&yBox), blw(&lineWidthBox), bw(&widthBox),
-        bh(&heightBox), bt(&typeBox), bq(&qieJiaoBox), bcw(&chenXianWidthBox),
-        bcg(&chenXianGapBox), bnw(&neiKuangWidthBox), bng(&neiKuangGapBox);
-
     const QPointF centre = seal->GetCenterPt();
-    xBox.setValue(centre.x());
-    yBox.setValue(centre.y());
+    setQuietly(xBox, centre.x());
+    setQuietly(yBox, centre.y());
 
     pKuang = &seal->mainKuang;
-    heightBox.setValue(pKuang->dHeight);
-    widthBox.setValue(pKuang->dWidth);
-    lineWidthBox.setValue(pKuang->dLineWidth);
+    setQuietly(heightBox, pKuang->dHeight);
+    setQuietly(widthBox, pKuang->dWidth);
+    setQuietly(lineWidthBox, pKuang->dLineWidth);
     const int typeIndex = typeBox.findData(int(pKuang->kuangType));
-    if (typeIndex >= 0)
+    if (typeIndex >= 0) {
+        const QSignalBlocker blocker(typeBox);
         typeBox.setCurrentIndex(typeIndex);
-    qieJiaoBox.setValue(pKuang->dQieJiao);
+    }
+    setQuietly(qieJiaoBox, pKuang->dQieJiao);
     showQieJiaoRow(pKuang->kuangType);
 
     pChenXian = seal->GetChenXianPtr();
     if (pChenXian) {
-        chenXianGapBox.setValue(pChenXian->dJianJu);
-        chenXianWidthBox.setValue(pChenXian->dLineWidth);
+        setQuietly(chenXianGapBox, pChenXian->dJianJu);
+        setQuietly(chenXianWidthBox, pChenXian->dLineWidth);
     }
     pNeiKuang = seal->GetNeiKuangPtr();
     if (pNeiKuang) {
-        neiKuangGapBox.setValue(pNeiKuang->dJianJu);
-        neiKuangWidthBox.setValue(pNeiKuang->dLineWidth);
+        setQuietly(neiKuangGapBox, pNeiKuang->dJianJu);
+        setQuietly(neiKuangWidthBox, pNeiKuang->dLineWidth);
     }
 }
 
@@ -297,4 +296,12 @@ void KuangProperty::pageSheZhiFinish()
     if (neiKuang && *neiKuang != neiKuangSnapshot)
         view->recordOperate(new CEditChangeSingleChenLine(view, neiKuang, neiKuangSnapshot));
     bCentreMoved = false;
+}
+
+void KuangProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    pKuang = nullptr;
+    pChenXian = nullptr;
+    pNeiKuang = nullptr;
 }

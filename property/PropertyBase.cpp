@@ -1,12 +1,14 @@
 #include "property/PropertyBase.h"
 
 #include "core/CSealBase.h"
+#include "core/sealimage.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -35,6 +37,9 @@ PropertyBase::PropertyBase(QWidget *parent)
         const QSignalBlocker blocker(m_miDuSpin);
         m_miDuSpin.setValue(1);
     }
+    // The window is a dialog: Enter in a number box must not press a page button.
+    for (QPushButton *button : {&m_zhiWenButton, &m_otherZhiWenButton, &m_clearZhiWenButton})
+        button->setAutoDefault(false);
     m_zhiWenButton.setEnabled(false);
     m_otherZhiWenButton.setEnabled(false);
     m_clearZhiWenButton.setEnabled(false);
@@ -80,8 +85,33 @@ void PropertyBase::reFresh(CSealBase *seal)
 
 void PropertyBase::OnSubWindowActivated(CMyMdiSubWindow *window)
 {
-    if (window)
-        m_pWnd = window;
+    if (!window || window == m_pWnd)
+        return;
+    if (m_pWnd)
+        disconnect(m_pWnd, &QObject::destroyed, this, &PropertyBase::forgetElements);
+    forgetElements();
+    m_pWnd = window;
+    connect(window, &QObject::destroyed, this, &PropertyBase::forgetElements);
+}
+
+void PropertyBase::forgetElements()
+{
+    m_pSeal = nullptr;
+}
+
+void PropertyBase::startVisit()
+{
+    m_bFinished = false;
+    saveInitValue();
+}
+
+void PropertyBase::finishVisit()
+{
+    // Set first: the records reload the pages, which may turn the window again.
+    if (m_bFinished)
+        return;
+    m_bFinished = true;
+    pageSheZhiFinish();
 }
 
 void PropertyBase::saveInitValue()
@@ -135,7 +165,7 @@ void PropertyBase::OnSetOtherZhiWen(bool)
     const QString path = DialogSeam::instance()->getOpenFileName(
         this, tr("装入图像..."), QCoreApplication::applicationDirPath(),
         tr("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;BMP Files(*.bmp);;gif Files(*.gif)"));
-    if (path.isEmpty() || !m_pSeal)
+    if (path.isEmpty() || !m_pSeal || !isReadablePicture(path))
         return;
     m_pSeal->loadKuoZhanMap(path);
     docModified();
@@ -159,8 +189,11 @@ void PropertyBase::focusInEvent(QFocusEvent *event)
 
 void PropertyBase::focusOutEvent(QFocusEvent *event)
 {
-    if (bChangeProValue())
+    // A visit that a focus-out finished is not finished again until it is edited.
+    if (!m_bFinished && bChangeProValue()) {
+        m_bFinished = true;
         pageSheZhiFinish();
+    }
     QWidget::focusOutEvent(event);
 }
 
@@ -182,12 +215,24 @@ void PropertyBase::addCustomEffectGroup(QBoxLayout *column)
 
 void PropertyBase::docModified()
 {
+    m_bFinished = false;
+    if (m_pSeal)
+        m_pSeal->ResetImg();
     if (!m_pWnd)
         return;
     m_pWnd->setDocModidy(true);
     // setDocModidy reloads the pages, which may end with the window closed.
     if (m_pWnd)
         m_pWnd->updateView();
+}
+
+bool PropertyBase::isReadablePicture(const QString &path)
+{
+    if (!loadSealImage(path).isNull())
+        return true;
+    qWarning() << "not a picture:" << path;
+    sealCritical(this, tr("警告"), QDir::toNativeSeparators(path) + tr("不是可以读取的图像文件！"));
+    return false;
 }
 
 void PropertyBase::updateClearButton()

@@ -55,8 +55,17 @@ public:
     // Stores the seal (null allowed) and loads the custom effect controls without
     // running their handlers. Every page's own reFresh begins with this one.
     void reFresh(CSealBase *seal);
-    // A non-null window becomes the page's document window; null changes nothing.
+    // A non-null window becomes the page's document window; null changes nothing. A page
+    // handed another window, or whose window is destroyed, forgets the elements it held
+    // (they belong to that window's items).
     void OnSubWindowActivated(CMyMdiSubWindow *window);
+    // The window's page protocol. startVisit takes the snapshot (saveInitValue);
+    // finishVisit, when the window turns away, finishes the page (pageSheZhiFinish)
+    // unless a focus-out already finished it and nothing was edited since: one visit,
+    // one finish, also when hiding the page takes the focus from it. A focus-out
+    // finishes a changed page only when an edit came after the last finish.
+    void startVisit();
+    void finishVisit();
 
     CSealBase *getSeal() const { return m_pSeal; }
     CMyMdiSubWindow *getWnd() const;
@@ -70,6 +79,8 @@ public slots:
     virtual void saveInitValue();
     virtual bool bChangeProValue();
     virtual void pageSheZhiFinish();
+    // Drops every pointer into the items of a document (the page's seal and elements).
+    virtual void forgetElements();
 
     void OnChangeMiduNum(int iMidu);
     void OnDingZhi(bool bChecked);
@@ -85,8 +96,12 @@ protected:
     // the density row (its box's minimum becomes 1), the enable box and the three
     // buttons. The page adds its closing stretch after it.
     void addCustomEffectGroup(QBoxLayout *column);
-    // After a handler wrote into the live item: setDocModidy(true), then updateView().
+    // After a handler wrote into the live item: its cached picture is dropped (also for a
+    // member of a group, which the document window does not reset), then
+    // setDocModidy(true) and updateView().
     void docModified();
+    // True when path decodes as a picture; otherwise a "警告" box names the file.
+    bool isReadablePicture(const QString &path);
 
     // Created without a parent; a page that shows one puts it into its own layout.
     MyTextEdit m_textEdit;            // text field of the pages that edit a text
@@ -105,6 +120,9 @@ protected:
 
 private:
     void updateClearButton();
+
+    // The visit is finished (by a focus-out or by the window) and not edited since.
+    bool m_bFinished = false;
 };
 
 #endif

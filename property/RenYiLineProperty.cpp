@@ -136,4 +136,10 @@ void RenYiLineProperty::OnChangeQinJiao(int iAngle)
     edited();
 }
 
+void RenYiLineProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pItem = nullptr;
+}
+
 #include "moc_RenYiLineProperty.cpp"

@@ -1,6 +1,7 @@
 #include "property/SingleWenZiProperty.h"
 
 #include "core/CSealBase.h"
+#include "document/CEditChangeWenZiSeal.h"
 #include "document/CEditElementRecords.h"
 #include "document/CMyMdiSubWindow.h"
 #include "property/itempagerows.h"
@@ -138,10 +139,7 @@ void SingleWenZiProperty::load(CSealBase *seal)
         if (index >= 0)
             m_fontCombo.setCurrentIndex(index);
     }
-    {
-        const QSignalBlocker blocker(m_textEdit);
-        m_textEdit.setText(run->strText);
-    }
+    setQuietly(m_textEdit, run->strText);
     setQuietly(m_widthSpin, run->dWidth);
     setQuietly(m_heightSpin, run->dHeight);
     setQuietly(m_ziWidthSpin, run->dZiWidth);
@@ -169,6 +167,8 @@ void SingleWenZiProperty::saveInitValue()
         const QPointF centre = m_pSeal->GetCenterPt();
         m_dInitX = centre.x();
         m_dInitY = centre.y();
+        m_initKuangSize = QSizeF(m_pSeal->mainKuang.dWidth, m_pSeal->mainKuang.dHeight);
+        m_initIconSize = QSizeF(m_pSeal->sealIcon.dWidth, m_pSeal->sealIcon.dHeight);
     }
     m_bCentMoved = false;
 }
@@ -190,8 +190,9 @@ void SingleWenZiProperty::pageSheZhiFinish()
     const bool recordRun = run && bChangeProValue();
     const bool centMoved = m_bCentMoved;
     LabelGraphicsView *view = wnd->getView();
-    if (recordRun)
-        view->recordOperate(new CEditChangeWenZi(view, run, m_initValue));
+    if (recordRun && seal)
+        view->recordOperate(
+            new CEditChangeWenZiSeal(view, seal, m_initValue, m_initKuangSize, m_initIconSize));
     if (centMoved && seal)
         view->recordOperate(new CEditChangeSingleCenter(view, seal, QPointF(m_dInitX, m_dInitY)));
 }
@@ -240,14 +241,13 @@ void SingleWenZiProperty::OnChangeStr()
     runEdited(true);
 }
 
-// The item takes the new side in page units and keeps its other side at the extent of
-// its bounding rectangle.
+// The item takes the new side in page units and keeps its other side: the frame's, not
+// that of the bounding rectangle, which a rotation widens.
 void SingleWenZiProperty::OnChangeWidth(double dWidth)
 {
     if (!m_pWenZi || !m_pSeal || std::fabs(m_pWenZi->dWidth - dWidth) <= kSameValue)
         return;
-    const QRectF rect = m_pSeal->GetSealRect();
-    m_pSeal->SetSize(dWidth * 100, rect.height());
+    m_pSeal->SetSize(dWidth * 100, m_pSeal->mainKuang.dHeight * 100);
     m_pWenZi->dWidth = dWidth;
     runEdited(true);
 }
@@ -256,8 +256,7 @@ void SingleWenZiProperty::OnChangeHeight(double dHeight)
 {
     if (!m_pWenZi || !m_pSeal || std::fabs(m_pWenZi->dHeight - dHeight) <= kSameValue)
         return;
-    const QRectF rect = m_pSeal->GetSealRect();
-    m_pSeal->SetSize(rect.width(), dHeight * 100);
+    m_pSeal->SetSize(m_pSeal->mainKuang.dWidth * 100, dHeight * 100);
     m_pWenZi->dHeight = dHeight;
     runEdited(true);
 }
@@ -352,6 +351,12 @@ void SingleWenZiProperty::OnLetToRight(bool bCheck)
         return;
     m_pWenZi->bLetToRight = bCheck;
     runEdited(true);
+}
+
+void SingleWenZiProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pWenZi = nullptr;
 }
 
 #include "moc_SingleWenZiProperty.cpp"

@@ -6,11 +6,12 @@
 
 #include <QFont>
 #include <QFontComboBox>
+#include <QSizeF>
 
 // Page of the stand-alone text items (horizontal, ring and free slanted text): the
 // item's centre and its text run 1 (font, text, box, character size, style, ring span
-// or slant), written straight into the live item. Leaving records the run, then the
-// centre when it was moved.
+// or slant), written straight into the live item. Leaving records the run with the frame
+// it sizes, then the centre when it was moved.
 class SingleWenZiProperty : public PropertyBase
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public slots:
     void saveInitValue() override;
     bool bChangeProValue() override;
     void pageSheZhiFinish() override;
+    void forgetElements() override;
 
     void OnChangeXoffset(double xoffset);
     void OnChangeYoffset(double yoffset);
@@ -54,6 +56,9 @@ private:
 
     CWenZi *m_pWenZi;
     CWenZi m_initValue;
+    // Frame and emblem box (mm) as the page became current; size and slant change them.
+    QSizeF m_initKuangSize;
+    QSizeF m_initIconSize;
     double m_dInitX;
     double m_dInitY;
     bool m_bCentMoved;

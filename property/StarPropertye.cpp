@@ -179,4 +179,10 @@ void StarPropertye::OnZhiXian(bool bZhiXian)
     edited();
 }
 
+void StarPropertye::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pItem = nullptr;
+}
+
 #include "moc_StarPropertye.cpp"

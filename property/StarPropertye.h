@@ -20,6 +20,7 @@ public slots:
     void saveInitValue() override;
     bool bChangeProValue() override;
     void pageSheZhiFinish() override;
+    void forgetElements() override;
 
     void OnChangeXoffset(double xOffset);
     void OnChangeYoffset(double yOffset);

@@ -183,4 +183,10 @@ void TableProperty::OnChangeRowNum(int iRowNum)
     edited();
 }
 
+void TableProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pItem = nullptr;
+}
+
 #include "moc_TableProperty.cpp"

@@ -119,4 +119,10 @@ void VerLineProperty::OnChangeLong(double dLong)
     docModified();
 }
 
+void VerLineProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pItem = nullptr;
+}
+
 #include "moc_VerLineProperty.cpp"

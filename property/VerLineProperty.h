@@ -19,6 +19,7 @@ public slots:
     void saveInitValue() override;
     bool bChangeProValue() override;
     void pageSheZhiFinish() override;
+    void forgetElements() override;
 
     void OnChangeXoffset(double xoffset);
     void OnChangeYoffset(double yoffset);

@@ -1,5 +1,6 @@
 #include "property/WenXianProperty.h"
 
+#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
@@ -77,8 +78,8 @@ void WenXianProperty::reFresh(CSealBase *seal)
     const QSignalBlocker bs(&styleBox), bw(&lineWidthBox), bn(&lineNumBox), bz(&zhiXianBox),
         bpw(&poWaiBox), bpn(&poNeiBox);
     styleBox.setCurrentIndex(pWenLine->bFullRandom ? 0 : 1);
-    lineWidthBox.setValue(pWenLine->dLineWidth);
-    lineNumBox.setValue(pWenLine->iLineNum);
+    setQuietly(lineWidthBox, pWenLine->dLineWidth);
+    setQuietly(lineNumBox, pWenLine->iLineNum);
     zhiXianBox.setChecked(pWenLine->bZhiXian);
     poWaiBox.setChecked(pWenLine->bPoWai);
     poNeiBox.setChecked(pWenLine->bPoNei);
@@ -151,4 +152,10 @@ void WenXianProperty::OnPoNei(bool bPoNei)
         return;
     pWenLine->bPoNei = bPoNei;
     changed();
+}
+
+void WenXianProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    pWenLine = nullptr;
 }

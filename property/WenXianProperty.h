@@ -25,6 +25,7 @@ public:
     void saveInitValue() override;
     bool bChangeProValue() override;
     void pageSheZhiFinish() override;
+    void forgetElements() override;
 
 public slots:
     void OnChangeCreateStyle(int iStyle);

@@ -1,5 +1,6 @@
 #include "property/WenZiProperty.h"
 
+#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
@@ -131,14 +132,14 @@ void WenZiProperty::OnSelected(CWenZi *run)
     const int fontIndex = fontBox.findText(run->strFontName);
     if (fontIndex >= 0)
         fontBox.setCurrentIndex(fontIndex);
-    m_textEdit.setText(run->strText);
-    widthBox.setValue(run->dWidth);
-    heightBox.setValue(run->dHeight);
-    ziWidthBox.setValue(run->dZiWidth);
-    ziHeightBox.setValue(run->dZiHeight);
-    xBox.setValue(run->dXOffset);
-    yBox.setValue(run->dYOffset);
-    penWidthBox.setValue(run->iPenWidth / 100.0);
+    setQuietly(m_textEdit, run->strText);
+    setQuietly(widthBox, run->dWidth);
+    setQuietly(heightBox, run->dHeight);
+    setQuietly(ziWidthBox, run->dZiWidth);
+    setQuietly(ziHeightBox, run->dZiHeight);
+    setQuietly(xBox, run->dXOffset);
+    setQuietly(yBox, run->dYOffset);
+    setQuietly(penWidthBox, run->iPenWidth / 100.0);
     hollowBox.setChecked(run->bHollow);
     xieTiBox.setChecked(run->bXieTi);
     xiPenWidthBox.setChecked(run->bXiPenWidth);
@@ -158,7 +159,7 @@ void WenZiProperty::freshRingWenZiProperty()
         angleCaption.setText(tr("环排角度："));
         artAtTopBox.setText(tr("弧顶朝上(下)"));
         artAtTopBox.setChecked(pWenZi->bArtAtTop);
-        angleBox.setValue(int(pWenZi->dHuanPaiJiao));
+        setQuietly(angleBox, int(pWenZi->dHuanPaiJiao));
     } else {
         artAtTopBox.setText(tr("横向(纵向)排版"));
         artAtTopBox.setChecked(pWenZi->bHengPai);
@@ -335,4 +336,10 @@ void WenZiProperty::OnLetToRight(bool bCheck)
         return;
     pWenZi->bLetToRight = bCheck;
     changed(true);
+}
+
+void WenZiProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    pWenZi = nullptr;
 }

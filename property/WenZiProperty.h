@@ -24,6 +24,7 @@ public:
     void saveInitValue() override;
     bool bChangeProValue() override;
     void pageSheZhiFinish() override;
+    void forgetElements() override;
     void freshRingWenZiProperty();
 
 public slots:

@@ -1,5 +1,6 @@
 #include "property/WenZiWeiTiaoProperty.h"
 
+#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "document/CEditElementRecords.h"
@@ -136,13 +137,13 @@ void WenZiWeiTiaoProperty::setDlgValue()
         return;
     const QSignalBlocker bj(&jiaoBox), bx(&xBox), by(&yBox), bw(&ziWidthBox), bh(&ziHeightBox),
         bz(&ziJiaoBox), bp(&penWidthBox);
-    jiaoBox.setValue(pWenZi->dWenZiJiao);
-    xBox.setValue(pt->ptOffset.x());
-    yBox.setValue(pt->ptOffset.y());
-    ziWidthBox.setValue(pt->dZiWidth);
-    ziHeightBox.setValue(pt->dZiHeight);
-    ziJiaoBox.setValue(pt->dZiJiao);
-    penWidthBox.setValue(pt->dPenWidth);
+    setQuietly(jiaoBox, pWenZi->dWenZiJiao);
+    setQuietly(xBox, pt->ptOffset.x());
+    setQuietly(yBox, pt->ptOffset.y());
+    setQuietly(ziWidthBox, pt->dZiWidth);
+    setQuietly(ziHeightBox, pt->dZiHeight);
+    setQuietly(ziJiaoBox, pt->dZiJiao);
+    setQuietly(penWidthBox, pt->dPenWidth);
 }
 
 void WenZiWeiTiaoProperty::saveInitValue()
@@ -254,4 +255,10 @@ void WenZiWeiTiaoProperty::OnChangePenWidth(double dWidth)
     pt->dPenWidth = dWidth;
     changed();
     bZiChanged = true;
+}
+
+void WenZiWeiTiaoProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    pWenZi = nullptr;
 }

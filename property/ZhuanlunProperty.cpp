@@ -1,5 +1,6 @@
 #include "property/ZhuanlunProperty.h"
 
+#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "document/CEditElementRecords.h"
@@ -68,12 +69,12 @@ void ZhuanlunProperty::OnSelected(CZhuanLun *band)
     snapshot = *band;
     const QSignalBlocker blw(&lineWidthBox), bw(&widthBox), bh(&heightBox), bj(&jianJuBox),
         bx(&xBox), by(&yBox);
-    lineWidthBox.setValue(band->dLineWidth);
-    widthBox.setValue(band->dWidth);
-    heightBox.setValue(band->dHeight);
-    jianJuBox.setValue(band->dJianJu);
-    xBox.setValue(band->dXOffset);
-    yBox.setValue(band->dYOffset);
+    setQuietly(lineWidthBox, band->dLineWidth);
+    setQuietly(widthBox, band->dWidth);
+    setQuietly(heightBox, band->dHeight);
+    setQuietly(jianJuBox, band->dJianJu);
+    setQuietly(xBox, band->dXOffset);
+    setQuietly(yBox, band->dYOffset);
 }
 
 void ZhuanlunProperty::saveInitValue()
@@ -141,4 +142,10 @@ void ZhuanlunProperty::OnChangeYoffset(double dYoffset)
         return;
     pZhuanLun->dYOffset = dYoffset;
     changed();
+}
+
+void ZhuanlunProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    pZhuanLun = nullptr;
 }

@@ -18,6 +18,7 @@ public:
     void saveInitValue() override;
     bool bChangeProValue() override;
     void pageSheZhiFinish() override;
+    void forgetElements() override;
 
 public slots:
     void OnChangeLineWidth(double dWidth);

@@ -119,4 +119,10 @@ void horizLineProperty::OnChangeLong(double dLong)
     docModified();
 }
 
+void horizLineProperty::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pItem = nullptr;
+}
+
 #include "moc_horizLineProperty.cpp"

@@ -2,13 +2,10 @@
 #define ITEMPAGEROWS_H
 
 #include "property/MyQLabel.h"
+#include "property/pageloading.h"
 
-#include <QAbstractButton>
 #include <QBoxLayout>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
-#include <QSpinBox>
 #include <QString>
 
 // One row of a drawing-item page: the caption and its box side by side.
@@ -19,25 +16,6 @@ inline void addCaptionRow(QBoxLayout *column, MyQLabel &caption, const QString &
     row->addWidget(&caption);
     row->addWidget(&box);
     column->addLayout(row);
-}
-
-// Loading a page sets its controls without running their change handlers.
-inline void setQuietly(QDoubleSpinBox &box, double value)
-{
-    const QSignalBlocker blocker(box);
-    box.setValue(value);
-}
-
-inline void setQuietly(QSpinBox &box, int value)
-{
-    const QSignalBlocker blocker(box);
-    box.setValue(value);
-}
-
-inline void setQuietly(QAbstractButton &box, bool checked)
-{
-    const QSignalBlocker blocker(box);
-    box.setChecked(checked);
 }
 
 #endif

@@ -303,3 +303,9 @@ void mainPage::processTreeRightClick(QPoint pos)
         page = PAGE_WENZI_WEITIAO;
     emit ShowPropertyPage(Property_Page(page), node->value());
 }
+
+void mainPage::forgetElements()
+{
+    PropertyBase::forgetElements();
+    m_pCurSeal = nullptr;
+}

@@ -63,6 +63,7 @@ public:
     void OnSubWindowActivated(CMyMdiSubWindow *window);
     // The seal of the node last double- or right-clicked; null after every rebuild.
     CSealBase *getCurSeal() const { return m_pCurSeal; }
+    void forgetElements() override;
     MyTreeWidget *treeWidget() const { return m_pTree; }
 
     void addSealtoTreeWidget(QGraphicsItem *item);

@@ -612,18 +612,33 @@ void TestExport::infaceBaseDialog()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
+// Pictures of the two dialogs for people to look at. Each must show its controls: more
+// than the window's background colour, with dark text in it.
 void TestExport::renderDialogs()
 {
+    auto check = [](QWidget &dialog, const char *file) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage picture = dialog.grab().toImage();
+        const QRgb background = picture.pixel(1, 1);
+        int other = 0, dark = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                other += c != background;
+                dark += qGray(c) < 80;
+            }
+        }
+        QVERIFY2(other > picture.width() * picture.height() / 50, file);
+        QVERIFY2(dark > 50, file);
+        QVERIFY(picture.save(QDir(sealTestOutputDir()).filePath(QString::fromLatin1(file))));
+    };
     ExportImg img;
     img.setDpiValue(96, 600);
-    img.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&img));
-    QVERIFY(img.grab().save(QDir(sealTestOutputDir()).filePath("export_image_dialog.png")));
+    check(img, "export_image_dialog.png");
     InfaceBase send(nullptr, QStringLiteral("导出到word"));
     send.setDpiValue(96, 600);
-    send.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&send));
-    QVERIFY(send.grab().save(QDir(sealTestOutputDir()).filePath("export_send_dialog.png")));
+    check(send, "export_send_dialog.png");
 }
 
 SEAL_TEST_MAIN(TestExport)

@@ -1166,13 +1166,18 @@ void TestElementPages::iconChangeImage()
     QVERIFY(icon.bStarIcon);
     QVERIFY(icon.iconImage.isNull());
 
-    // An unreadable file: emblem flag on, star off, no picture.
-    seam.fileAnswers << dir.filePath(QStringLiteral("missing.png"));
+    // A file that does not decode changes nothing and says so.
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    seam.fileAnswers << missing;
     openPage(&page, Icon, doc.seal);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a picture")));
     control<QPushButton>(&page, "changeImage")->click();
     QVERIFY(icon.bHasIcon);
-    QVERIFY(!icon.bStarIcon);
-    QVERIFY(icon.iconImage.isNull());
+    QVERIFY(icon.bStarIcon);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QVERIFY(seam.messages[0].text.contains(QDir::toNativeSeparators(missing)));
+    QVERIFY(!page.bChangeProValue());
 }
 
 // Each page filled from a seal, for people to look at.

@@ -89,13 +89,25 @@ bool inkAt(const QImage &image, double xMm, double yMm)
     return c.red() > 150 && c.green() < 120 && c.blue() < 120;
 }
 
+// Saves a picture of the page for people to look at; the page must show its red
+// numbers in the boxes, not an empty or unpainted widget.
 void savePicture(QWidget &page, const QString &name)
 {
     page.resize(260, page.sizeHint().height());
     page.show();
     QCoreApplication::processEvents();
+    const QImage picture = page.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                ++red;
+        }
+    }
+    QVERIFY2(red > 20, qPrintable(name));
     const QString path = QDir(sealTestOutputDir()).filePath(name + QStringLiteral(".png"));
-    QVERIFY(page.grab().save(path));
+    QVERIFY(picture.save(path));
 }
 
 } // namespace
@@ -695,17 +707,16 @@ void TestItemPages::pictureFiles()
     page.pageSheZhiFinish();
     QCOMPARE(desk.steps(), 1);
 
-    // An unreadable file leaves the item without a picture and counts as an edit;
-    // undoing brings the blue picture back.
+    // A file that does not decode keeps the blue picture, says so and is no edit.
     page.saveInitValue();
     seam.fileAnswers << brokenPath;
     page.m_changeImageButton.click();
-    QVERIFY(image->sealIcon.iconImage.isNull());
-    QVERIFY(image->sealIcon.bHasIcon);
-    page.pageSheZhiFinish();
-    QCOMPARE(desk.steps(), 2);
-    desk.undo();
     QCOMPARE(image->sealIcon.iconImage.pixelColor(4, 4), QColor(Qt::blue));
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QVERIFY(seam.messages[0].text.contains(QStringLiteral("broken.png")));
+    page.pageSheZhiFinish();
+    QCOMPARE(desk.steps(), 1);
 }
 
 // "颜色跟随画笔" off shows the picture's own colours, on recolours it with the item's.

@@ -108,11 +108,17 @@ void tst_PropertyBase::numberBoxes()
     QCOMPARE(d.value(), 99999.0);
     d.setValue(-123456.0);
     QCOMPARE(d.value(), -99999.0);
-    // Typed digits beyond the range are not taken.
+    // Typed digits beyond the range give the bound.
     d.selectAll();
     QTest::keyClicks(&d, QStringLiteral("1234567"));
-    d.interpretText();
-    QVERIFY(d.value() <= 99999.0);
+    QCOMPARE(d.value(), 99999.0);
+    QCOMPARE(d.text(), QStringLiteral("99999.00"));
+    d.selectAll();
+    QTest::keyClicks(&d, QStringLiteral("-1234567"));
+    QCOMPARE(d.value(), -99999.0);
+    d.selectAll();
+    QTest::keyClicks(&d, QStringLiteral("12.345"));
+    QCOMPARE(d.text(), QStringLiteral("12.34"));
 
     MySpinBox i;
     QCOMPARE(i.minimum(), -9999);
@@ -121,6 +127,13 @@ void tst_PropertyBase::numberBoxes()
     QCOMPARE(i.styleSheet(), QStringLiteral("color:red"));
     i.setValue(10000);
     QCOMPARE(i.value(), 9999);
+    i.selectAll();
+    QTest::keyClicks(&i, QStringLiteral("123456"));
+    QCOMPARE(i.value(), 9999);
+    i.setMinimum(0);
+    i.selectAll();
+    QTest::keyClicks(&i, QStringLiteral("-5"));
+    QCOMPARE(i.value(), 5);
 }
 
 void tst_PropertyBase::captions_data()
@@ -429,15 +442,20 @@ void tst_PropertyBase::focusOutFinishesOnlyChangedPage()
     QApplication::sendEvent(&page, &out);
     QCOMPARE(page.finishes, 1);
 
+    // Finished and not edited since: another focus-out finishes nothing more.
+    QApplication::sendEvent(&page, &out);
+    QCOMPARE(page.finishes, 1);
+
     // Through real focus: the page widget itself gives the focus to one of its controls.
-    page.finishes = 0;
-    page.show();
-    page.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page));
-    page.setFocus();
-    QTRY_VERIFY(page.hasFocus());
-    page.miDu().setFocus();
-    QTRY_COMPARE(page.finishes, 1);
+    ProbePage focused;
+    focused.changed = true;
+    focused.show();
+    focused.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&focused));
+    focused.setFocus();
+    QTRY_VERIFY(focused.hasFocus());
+    focused.miDu().setFocus();
+    QTRY_COMPARE(focused.finishes, 1);
 }
 
 void tst_PropertyBase::windowOnlyFromNonNull()

@@ -257,8 +257,7 @@ void tst_PropertyDlg::reFreshKinds()
     Doc doc;
     CSealPropertyDlg dlg(nullptr);
     PropertyBase *framePage = qobject_cast<PropertyBase *>(dlg.stack()->widget(1));
-    if (!framePage)
-        QSKIP("the frame page is not built into this program");
+    QVERIFY(framePage);
     dlg.reFresh(doc.seal);
     QCOMPARE(framePage->getSeal(), doc.seal);
 
@@ -272,8 +271,11 @@ void tst_PropertyDlg::reFreshKinds()
     window.getView()->addSealItems(items);
     group->setSelected(true);
     dlg.OnSubWindowActivated(&window);
+    // Another document window: the pages forget the first window's seal; no member is
+    // clicked yet, so the group reloads nothing.
+    QCOMPARE(framePage->getSeal(), nullptr);
     dlg.reFresh(group);
-    QCOMPARE(framePage->getSeal(), doc.seal); // no member clicked yet
+    QCOMPARE(framePage->getSeal(), nullptr);
     QTreeWidgetItem *sealTop = dlg.treePage()->treeWidget()->topLevelItem(1);
     dlg.treePage()->OnItemDoubleClicked(sealTop->child(0), 0);
     QCOMPARE(dlg.stack()->currentIndex(), 1);
@@ -322,8 +324,7 @@ void tst_PropertyDlg::frameNodeOpensFramePage()
     Doc doc;
     CSealPropertyDlg dlg(nullptr);
     auto *framePage = qobject_cast<PropertyBase *>(dlg.stack()->widget(1));
-    if (!framePage)
-        QSKIP("the frame page is not built into this program");
+    QVERIFY(framePage);
     dlg.OnSubWindowActivated(&doc.window);
     // The selection moved on since the last document change: the page still gets the
     // seal of the node.
@@ -348,8 +349,7 @@ void tst_PropertyDlg::framePageRecordsOnLeaving()
     QList<QGraphicsItem *> items{other};
     doc.window.getView()->addSealItems(items);
     CSealPropertyDlg dlg(nullptr);
-    if (!qobject_cast<PropertyBase *>(dlg.stack()->widget(1)))
-        QSKIP("the frame page is not built into this program");
+    QVERIFY(qobject_cast<PropertyBase *>(dlg.stack()->widget(1)));
     // The main window's answers to document and selection changes.
     connect(&doc.window, &CMyMdiSubWindow::docModied, &dlg,
             [&dlg](CMyMdiSubWindow *w) { dlg.reFresh(w->getCurSelectSingleSeal()); });

@@ -1,0 +1,35 @@
+#include "document/CEditChangeWenZiSeal.h"
+
+#include "core/CSealBase.h"
+
+CEditChangeWenZiSeal::CEditChangeWenZiSeal(LabelGraphicsView *view, CSealBase *item,
+                                           const CWenZi &oldRun, QSizeF oldKuang, QSizeF oldIcon)
+    : CEditRecord(view)
+    , pLive(item)
+    , oldKuangSize(oldKuang)
+    , oldIconSize(oldIcon)
+{
+    oldValue = oldRun;
+}
+
+void CEditChangeWenZiSeal::Operate()
+{
+    CWenZi *run = pLive ? pLive->GetDiYiWenZiPtr() : nullptr;
+    if (run) {
+        CWenZi currentRun;
+        currentRun = *run;
+        const QSizeF currentKuang(pLive->mainKuang.dWidth, pLive->mainKuang.dHeight);
+        const QSizeF currentIcon(pLive->sealIcon.dWidth, pLive->sealIcon.dHeight);
+        // Announces the change of the bounding rectangle and drops the cached picture.
+        pLive->ResetImg();
+        pLive->mainKuang.dWidth = oldKuangSize.width();
+        pLive->mainKuang.dHeight = oldKuangSize.height();
+        pLive->mainKuang.wenLine.bPathValid = false;
+        pLive->sealIcon.SetSize(oldIconSize.width(), oldIconSize.height());
+        *run = oldValue;
+        oldValue = currentRun;
+        oldKuangSize = currentKuang;
+        oldIconSize = currentIcon;
+    }
+    CEditRecord::Operate();
+}

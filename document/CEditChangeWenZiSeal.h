@@ -1,0 +1,29 @@
+#ifndef CEDITCHANGEWENZISEAL_H
+#define CEDITCHANGEWENZISEAL_H
+
+#include "document/CEditRecord.h"
+
+#include "core/CWenZi.h"
+
+#include <QSizeF>
+
+class CSealBase;
+
+// A visit of the stand-alone text page: the item's text run 1 together with the frame and
+// the emblem box that its size and slant edits change (millimetres). Operate() exchanges
+// them with the kept ones, so undo returns the whole item to its earlier state. The item
+// is not owned.
+class CEditChangeWenZiSeal : public CEditRecord
+{
+public:
+    CEditChangeWenZiSeal(LabelGraphicsView *view, CSealBase *item, const CWenZi &oldRun,
+                         QSizeF oldKuang, QSizeF oldIcon);
+    void Operate() override;
+
+    CSealBase *pLive;
+    CWenZi oldValue;
+    QSizeF oldKuangSize;
+    QSizeF oldIconSize;
+};
+
+#endif // CEDITCHANGEWENZISEAL_H

@@ -1,0 +1,62 @@
+#ifndef PAGELOADING_H
+#define PAGELOADING_H
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QString>
+
+#include <cmath>
+
+// Loading a page sets its controls without running their change handlers. Every edit
+// reloads the pages, so a box the user is typing in (it has the keyboard focus) or one
+// that already holds the value keeps its text and cursor: rewriting it would turn "12"
+// into "12.00" with the cursor after "12" and refuse the "." that comes next.
+inline void setQuietly(QDoubleSpinBox &box, double value)
+{
+    if (box.hasFocus())
+        return;
+    const double step = std::pow(10.0, -box.decimals());
+    const double shown = qBound(box.minimum(), value, box.maximum());
+    if (std::fabs(box.value() - shown) < step / 2)
+        return;
+    const QSignalBlocker blocker(box);
+    box.setValue(value);
+}
+
+inline void setQuietly(QSpinBox &box, int value)
+{
+    if (box.hasFocus() || box.value() == qBound(box.minimum(), value, box.maximum()))
+        return;
+    const QSignalBlocker blocker(box);
+    box.setValue(value);
+}
+
+inline void setQuietly(QLineEdit &field, const QString &text)
+{
+    if (field.hasFocus() || field.text() == text)
+        return;
+    const QSignalBlocker blocker(field);
+    field.setText(text);
+}
+
+inline void setQuietly(QAbstractButton &box, bool checked)
+{
+    const QSignalBlocker blocker(box);
+    box.setChecked(checked);
+}
+
+// The entry whose text is text; an unknown text leaves the box on its entry.
+inline void setQuietlyByText(QComboBox &box, const QString &text)
+{
+    const int index = box.findText(text);
+    if (index < 0)
+        return;
+    const QSignalBlocker blocker(box);
+    box.setCurrentIndex(index);
+}
+
+#endif // PAGELOADING_H

@@ -1,0 +1,716 @@
+// The property window inside the real main window, driven the way a person does it:
+// tree nodes opened with the mouse, numbers typed into the boxes key by key (every
+// keystroke reloads the pages), undo and redo from the tool bar, a second document, a
+// group, files that are no pictures and the text item page's history.
+#include "app/MainWindow.h"
+#include "core/CSealBase.h"
+#include "core/SealFactory.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/CRecordCtrl.h"
+#include "document/DialogSeam.h"
+#include "document/LabelGraphicsView.h"
+#include "property/CSealPropertyDlg.h"
+#include "seals/CImageSeal.h"
+#include "seals/CStarXSeal.h"
+#include "seals/CTableSeal.h"
+#include "seals/CZhuHeSeal.h"
+#include "shellfixture.h"
+#include "support/sealtest.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDataStream>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+CSealBase *newSeal(int kind)
+{
+    return dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(kind)));
+}
+
+QByteArray bytesOf(const CSealBase *seal)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    seal->serialize(out);
+    return bytes;
+}
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The control of a page row: "#name" by object name, otherwise the box right of the
+// caption (its n-th occurrence with "caption@n", rows counted top to bottom).
+void collectRows(QLayout *layout, QList<QPair<QWidget *, QWidget *>> &rows)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayout *sub = layout->itemAt(i)->layout();
+        if (!sub)
+            continue;
+        if (sub->count() >= 2 && qobject_cast<QLabel *>(sub->itemAt(0)->widget()))
+            rows.append(qMakePair(sub->itemAt(0)->widget(), sub->itemAt(1)->widget()));
+        else
+            collectRows(sub, rows);
+    }
+}
+
+QWidget *controlOf(QWidget *page, const QString &locator)
+{
+    if (locator.startsWith('#'))
+        return page->findChild<QWidget *>(locator.mid(1));
+    const QStringList parts = locator.split('@');
+    const QString caption = withoutSpaces(parts[0]);
+    int wanted = parts.size() > 1 ? parts[1].toInt() : 0;
+    QList<QPair<QWidget *, QWidget *>> rows;
+    collectRows(page->layout(), rows);
+    for (const auto &[label, control] : rows) {
+        if (withoutSpaces(static_cast<QLabel *>(label)->text()) == caption && wanted-- == 0)
+            return control;
+    }
+    return nullptr;
+}
+
+// A value of the item that a row of the typing table stores into.
+struct Field
+{
+    std::function<double(CSealBase *)> get;
+    std::function<void(CSealBase *, double)> set;
+};
+
+const std::map<QString, Field> &fields()
+{
+    static const std::map<QString, Field> table{
+        {"centre x", {[](CSealBase *s) { return s->GetCenterPt().x(); },
+                      [](CSealBase *s, double v) { s->SetCenterPt(QPointF(v, s->GetCenterPt().y())); }}},
+        {"frame width", {[](CSealBase *s) { return s->mainKuang.dWidth; },
+                         [](CSealBase *s, double v) { s->mainKuang.dWidth = v; }}},
+        {"frame height", {[](CSealBase *s) { return s->mainKuang.dHeight; },
+                          [](CSealBase *s, double v) { s->mainKuang.dHeight = v; }}},
+        {"frame line", {[](CSealBase *s) { return s->mainKuang.dLineWidth; },
+                        [](CSealBase *s, double v) { s->mainKuang.dLineWidth = v; }}},
+        {"liner gap", {[](CSealBase *s) { return s->GetChenXianPtr()->dJianJu; },
+                       [](CSealBase *s, double v) { s->GetChenXianPtr()->dJianJu = v; }}},
+        {"emblem width", {[](CSealBase *s) { return s->sealIcon.dWidth; },
+                          [](CSealBase *s, double v) { s->sealIcon.dWidth = v; }}},
+        {"emblem x", {[](CSealBase *s) { return s->sealIcon.dXOffset; },
+                      [](CSealBase *s, double v) { s->sealIcon.dXOffset = v; }}},
+        {"pattern width", {[](CSealBase *s) { return s->mainKuang.wenLine.dLineWidth; },
+                           [](CSealBase *s, double v) { s->mainKuang.wenLine.dLineWidth = v; }}},
+        {"pattern count", {[](CSealBase *s) { return double(s->mainKuang.wenLine.iLineNum); },
+                           [](CSealBase *s, double v) { s->mainKuang.wenLine.iLineNum = int(v); }}},
+        {"run width", {[](CSealBase *s) { return s->GetDiYiWenZiPtr()->dWidth; },
+                       [](CSealBase *s, double v) { s->GetDiYiWenZiPtr()->dWidth = v; }}},
+        {"run y", {[](CSealBase *s) { return s->GetDiYiWenZiPtr()->dYOffset; },
+                   [](CSealBase *s, double v) { s->GetDiYiWenZiPtr()->dYOffset = v; }}},
+        {"run slant", {[](CSealBase *s) { return s->GetDiYiWenZiPtr()->dHuanPaiJiao; },
+                       [](CSealBase *s, double v) { s->GetDiYiWenZiPtr()->dHuanPaiJiao = v; }}},
+        {"char angle", {[](CSealBase *s) { return s->GetDiYiWenZiPtr()->dWenZiJiao; },
+                        [](CSealBase *s, double v) { s->GetDiYiWenZiPtr()->dWenZiJiao = v; }}},
+        {"code char width", {[](CSealBase *s) { return s->GetSealBianMaPtr()->dZiWidth; },
+                             [](CSealBase *s, double v) { s->GetSealBianMaPtr()->dZiWidth = v; }}},
+        {"wheel width", {[](CSealBase *s) { return s->GetZhuanLunXianPtr()->dWidth; },
+                         [](CSealBase *s, double v) { s->GetZhuanLunXianPtr()->dWidth = v; }}},
+        {"table columns", {[](CSealBase *s) { return double(static_cast<CTableSeal *>(s)->colNum); },
+                           [](CSealBase *s, double v) { static_cast<CTableSeal *>(s)->colNum = int(v); }}},
+        {"picture width", {[](CSealBase *s) { return static_cast<CImageSeal *>(s)->getSize().first; },
+                           [](CSealBase *s, double v) {
+                               s->SetSize(v * 100, static_cast<CImageSeal *>(s)->getSize().second * 100);
+                           }}},
+        {"ink density", {[](CSealBase *s) { return double(s->iYinNiMiDu); },
+                         [](CSealBase *s, double v) { s->setYinNiMiDu(int(v)); }}},
+    };
+    return table;
+}
+
+// The main window with one document and the property window shown beside it.
+struct Shell
+{
+    ScriptedDialogSeam seam; // no dialog ever blocks
+    ShownMainWindow window;
+    CMyMdiSubWindow *doc = nullptr;
+    CSealPropertyDlg *dlg = nullptr;
+
+    Shell()
+    {
+        window.OnNewFile();
+        doc = window.getActiveMdiSubWin();
+        dlg = window.propertyDlg();
+        dlg->resize(200, 1000);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    }
+
+    // Puts the items on the page and selects the first.
+    CSealBase *put(QList<QGraphicsItem *> items)
+    {
+        putOnPage(doc, items);
+        selectOnly(doc, {items.first()});
+        return dynamic_cast<CSealBase *>(items.first());
+    }
+
+    int steps() { return doc->getView()->getRecordCtrl()->count(); }
+
+    QTreeWidget *tree() { return dlg->treePage()->treeWidget(); }
+
+    QTreeWidgetItem *node(int child)
+    {
+        QTreeWidgetItem *top = tree()->topLevelItem(0);
+        return child < 0 || !top ? top : top->child(child);
+    }
+
+    // A real double click (or a right click) on a node of the tree.
+    bool open(int child, bool rightClick = false)
+    {
+        dlg->activateWindow();
+        if (!QTest::qWaitForWindowActive(dlg))
+            return false;
+        QTreeWidgetItem *item = node(child);
+        if (!item)
+            return false;
+        tree()->scrollToItem(item);
+        const QPoint at = tree()->visualItemRect(item).center();
+        if (rightClick) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree()->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(tree()->viewport(), &event);
+        } else {
+            // Through the window, as the window system delivers it: press, release, press
+            // (which becomes the double click) and release.
+            QTest::mouseDClick(dlg->windowHandle(), Qt::LeftButton, {},
+                               tree()->viewport()->mapTo(dlg, at));
+        }
+        return dlg->stack()->currentIndex() > 0;
+    }
+
+    QWidget *page() { return dlg->stack()->currentWidget(); }
+
+    // Clicks into the box, as a person does, and types: "\b" presses Backspace at the end
+    // of the box's text, other text replaces what the box shows.
+    bool type(QAbstractSpinBox *box, const QString &text)
+    {
+        if (!box)
+            return false;
+        auto *edit = box->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        if (!box->hasFocus())
+            return false;
+        QWidget *focused = QApplication::focusWidget();
+        if (text.startsWith('\b'))
+            QTest::keyClick(focused, Qt::Key_End);
+        else
+            QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text) {
+            if (c == '\b')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        }
+        return true;
+    }
+
+    // Another click on the page: the property window returns to its tree.
+    void leave() { selectOnly(doc, {}); }
+
+    QToolButton *toolButton(QAction *action)
+    {
+        return qobject_cast<QToolButton *>(window.standardToolBar()->widgetForAction(action));
+    }
+};
+
+} // namespace
+
+class TestPropertyWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typingStoresWhatIsTyped_data();
+    void typingStoresWhatIsTyped();
+    void oneVisitOneFinish_data();
+    void oneVisitOneFinish();
+    void undoRedoWithPageOpen();
+    void inactiveDocumentLeavesPagesAlone();
+    void groupMemberTakesNewRaster();
+    void undecodableFilesChangeNothing_data();
+    void undecodableFilesChangeNothing();
+    void emblemVisitWithoutChange();
+    void textPageUndoRestoresItem_data();
+    void textPageUndoRestoresItem();
+    void textNodeLoadsItsPage();
+    void closedDocumentLeavesNoElements();
+};
+
+void TestPropertyWindow::typingStoresWhatIsTyped_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");      // child of the top node, -1 the top node itself
+    QTest::addColumn<bool>("rightClick");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+
+    // Round official seal: frame 0, texts 1-4, wheel 5, emblem 6, pattern lines 7, code 8.
+    QTest::newRow("frame width 12.5") << int(ST_YUANG) << 0 << false << "#kuangWidth"
+                                      << "frame width" << 40.0 << "12.5" << 12.5 << "12.5";
+    QTest::newRow("frame height 33.25") << int(ST_YUANG) << 0 << false << "#kuangHeight"
+                                        << "frame height" << 40.0 << "33.25" << 33.25 << "33.25";
+    QTest::newRow("frame line, five backspaces then 30")
+        << int(ST_YUANG) << 0 << false << "#kuangLineWidth" << "frame line" << 42.0
+        << "\b\b\b\b\b30" << 30.0 << "30";
+    QTest::newRow("liner gap 0.75") << int(ST_YUANG) << 0 << false << "#chenXianJianJu"
+                                    << "liner gap" << 1.0 << "0.75" << 0.75 << "0.75";
+    QTest::newRow("centre beyond the range") << int(ST_YUANG) << 0 << false << "#centreX"
+                                             << "centre x" << 10.0 << "1234567" << 99999.0
+                                             << "99999.00";
+    QTest::newRow("centre below the range") << int(ST_YUANG) << 0 << false << "#centreX"
+                                            << "centre x" << 10.0 << "-1234567" << -99999.0
+                                            << "-99999.00";
+    QTest::newRow("emblem width 12.5") << int(ST_YUANG) << 6 << false << "#width"
+                                       << "emblem width" << 10.0 << "12.5" << 12.5 << "12.5";
+    QTest::newRow("emblem offset -3.75") << int(ST_YUANG) << 6 << false << "#xOffset"
+                                         << "emblem x" << 0.0 << "-3.75" << -3.75 << "-3.75";
+    QTest::newRow("pattern line width 0.35") << int(ST_YUANG) << 7 << false << "#lineWidth"
+                                             << "pattern width" << 0.1 << "0.35" << 0.35 << "0.35";
+    QTest::newRow("pattern line count 25") << int(ST_YUANG) << 7 << false << "#lineNum"
+                                           << "pattern count" << 10.0 << "25" << 25.0 << "25";
+    QTest::newRow("text run width 33.25") << int(ST_YUANG) << 1 << false << "#width"
+                                          << "run width" << 30.0 << "33.25" << 33.25 << "33.25";
+    QTest::newRow("text run offset -1.5") << int(ST_YUANG) << 1 << false << "#yOffset"
+                                          << "run y" << 0.0 << "-1.5" << -1.5 << "-1.5";
+    QTest::newRow("character angle 12.5") << int(ST_YUANG) << 1 << true << "#wenZiJiao"
+                                          << "char angle" << 0.0 << "12.5" << 12.5 << "12.5";
+    QTest::newRow("code character width 3.25") << int(ST_YUANG) << 8 << false << "#ziWidth"
+                                                << "code char width" << 2.0 << "3.25" << 3.25
+                                                << "3.25";
+    QTest::newRow("wheel width 12.5") << int(ST_YUANZL1) << 5 << false << "#width"
+                                      << "wheel width" << 20.0 << "12.5" << 12.5 << "12.5";
+    QTest::newRow("horizontal line length 33.25") << int(ST_SHUIPX) << -1 << false << "线长："
+                                                  << "frame width" << 40.0 << "33.25" << 33.25
+                                                  << "33.25";
+    QTest::newRow("vertical line length 12.5") << int(ST_SHUZX) << -1 << false << "线长："
+                                               << "frame height" << 40.0 << "12.5" << 12.5
+                                               << "12.5";
+    QTest::newRow("slanted line width 33.25") << int(ST_RENYX) << -1 << false << "宽度："
+                                              << "frame width" << 40.0 << "33.25" << 33.25
+                                              << "33.25";
+    QTest::newRow("arc height 12.5") << int(ST_HUX) << -1 << false << "高度："
+                                     << "frame height" << 40.0 << "12.5" << 12.5 << "12.5";
+    QTest::newRow("star width 12.5") << int(ST_STARX) << -1 << false << "宽度："
+                                     << "emblem width" << 20.0 << "12.5" << 12.5 << "12.5";
+    QTest::newRow("table width 33.25") << int(ST_TABLE) << -1 << false << "表格宽度："
+                                       << "frame width" << 40.0 << "33.25" << 33.25 << "33.25";
+    QTest::newRow("table columns 12") << int(ST_TABLE) << -1 << false << "表格列数："
+                                      << "table columns" << 3.0 << "12" << 12.0 << "12";
+    QTest::newRow("text item width 33.25") << int(ST_SHUPWENZI) << -1 << false << "宽度："
+                                           << "run width" << 40.0 << "33.25" << 33.25 << "33.25";
+    QTest::newRow("text item slant 30") << int(ST_RENYWENZI) << -1 << false << "倾斜角度："
+                                        << "run slant" << 45.0 << "30" << 30.0 << "30";
+    QTest::newRow("picture width 12.5") << int(ST_IMAGE) << -1 << false << "宽度："
+                                        << "picture width" << 20.0 << "12.5" << 12.5 << "12.5";
+    QTest::newRow("ink density 12") << int(ST_SHUIPX) << -1 << false << "贴图密度："
+                                    << "ink density" << 1.0 << "12" << 12.0 << "12";
+    QTest::newRow("ink density beyond the range") << int(ST_TABLE) << -1 << false << "贴图密度："
+                                                  << "ink density" << 1.0 << "123456" << 9999.0
+                                                  << "9999";
+}
+
+// Every keystroke changes the item and reloads the pages; the box keeps what is typed.
+void TestPropertyWindow::typingStoresWhatIsTyped()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(bool, rightClick);
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(double, start);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    QVERIFY(seal);
+    const Field &value = fields().at(field);
+    value.set(seal, start);
+    shell.put({seal});
+    QVERIFY(shell.open(node, rightClick));
+    auto *spin = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box));
+    QVERIFY(spin);
+    QVERIFY(spin->isVisible());
+    QVERIFY(shell.type(spin, typed));
+    QCOMPARE(value.get(seal), stored);
+    QCOMPARE(spin->text(), shown);
+    QVERIFY(shell.doc->docIsModify());
+    // Enter keeps the value and presses no button of the page (no file dialog, no
+    // texture).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(value.get(seal), stored);
+    QVERIFY(shell.seam.openRequests.isEmpty());
+    QVERIFY(seal->kuoZhanMap.isNull());
+}
+
+void TestPropertyWindow::oneVisitOneFinish_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("typed");   // into the first box of the page; empty: no edit
+    QTest::addColumn<bool>("mainWindowFirst");
+    QTest::addColumn<int>("steps");
+
+    // The text item page records its run on every finish, the frame page only changes.
+    QTest::newRow("text item, nothing changed") << int(ST_SHUPWENZI) << -1 << "" << false << 1;
+    QTest::newRow("text item, moved") << int(ST_SHUPWENZI) << -1 << "12" << false << 2;
+    QTest::newRow("frame, nothing changed") << int(ST_YUANG) << 0 << "" << false << 0;
+    QTest::newRow("frame, moved") << int(ST_YUANG) << 0 << "12" << false << 1;
+    QTest::newRow("frame, moved, main window, left") << int(ST_YUANG) << 0 << "12" << true << 1;
+}
+
+// After a real double click the page widget itself holds the focus; leaving the page
+// takes it away, and the visit still ends in one finish.
+void TestPropertyWindow::oneVisitOneFinish()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, typed);
+    QFETCH(bool, mainWindowFirst);
+    QFETCH(int, steps);
+
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    shell.put({seal});
+    QVERIFY(shell.open(node));
+    // The tree gave the focus to the window, not to the page, which would finish on the
+    // first click into a box.
+    QVERIFY(QApplication::focusWidget() != shell.page());
+    if (!typed.isEmpty()) {
+        // "横向定位：" is the first box of both pages.
+        QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "横向定位：")), typed));
+        QCOMPARE(seal->GetCenterPt().x(), typed.toDouble());
+        // Back to the page's background, as after a click on it.
+        shell.page()->setFocus(Qt::MouseFocusReason);
+    }
+    if (mainWindowFirst) {
+        shell.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+    }
+    shell.leave();
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 0);
+    QCOMPARE(shell.steps(), steps);
+}
+
+// Undo with a page open finishes the page first and takes back its step; redo brings
+// it again.
+void TestPropertyWindow::undoRedoWithPageOpen()
+{
+    Shell shell;
+    CSealBase *seal = newSeal(ST_YUANG);
+    seal->mainKuang.dWidth = 40;
+    seal->mainKuang.dHeight = 40;
+    shell.put({seal});
+    QToolButton *undo = shell.toolButton(&shell.window.undoAct);
+    QToolButton *redo = shell.toolButton(&shell.window.redoAct);
+    QVERIFY(undo && redo);
+
+    // The first edit of a new document: undo is offered while the page is open.
+    QVERIFY(shell.open(0));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#kuangHeight")), "35"));
+    QVERIFY(undo->isEnabled());
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 0);
+    QCOMPARE(seal->mainKuang.dHeight, 40.0);
+    QVERIFY(redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(seal->mainKuang.dHeight, 35.0);
+    QCOMPARE(shell.steps(), 1);
+
+    // With an earlier step: the page's step is the one taken back.
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(0));
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#kuangWidth")), "25"));
+    QCOMPARE(seal->mainKuang.dWidth, 25.0);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 0);
+    QCOMPARE(shell.steps(), 2);
+    QCOMPARE(seal->mainKuang.dWidth, 40.0);
+    QCOMPARE(seal->mainKuang.dHeight, 35.0);
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(seal->mainKuang.dWidth, 25.0);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(seal->mainKuang.dWidth, 40.0);
+    QCOMPARE(seal->mainKuang.dHeight, 40.0);
+    QVERIFY(!undo->isEnabled());
+}
+
+// A change reported by a document in the background does not point the open page at
+// that document's items.
+void TestPropertyWindow::inactiveDocumentLeavesPagesAlone()
+{
+    Shell shell;
+    CMyMdiSubWindow *first = shell.doc;
+    CSealBase *a = shell.put({newSeal(ST_YUANG)});
+    shell.window.OnNewFile();
+    shell.doc = shell.window.getActiveMdiSubWin();
+    QVERIFY(shell.doc != first);
+    CSealBase *b = shell.put({newSeal(ST_YUANG)});
+    a->mainKuang.dWidth = 40;
+    b->mainKuang.dWidth = 40;
+    QVERIFY(shell.open(0));
+    first->setDocModidy(true);
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#kuangWidth")), "25"));
+    QCOMPARE(b->mainKuang.dWidth, 25.0);
+    QCOMPARE(a->mainKuang.dWidth, 40.0);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QCOMPARE(first->getView()->getRecordCtrl()->count(), 0);
+    shell.window.OnUnDo();
+    QCOMPARE(b->mainKuang.dWidth, 40.0);
+}
+
+// A member of a group edited through a page is drawn from a raster of its new frame, not
+// from the old one squeezed into it.
+void TestPropertyWindow::groupMemberTakesNewRaster()
+{
+    Shell shell;
+    CSealBase *member = newSeal(ST_YUANG);
+    member->mainKuang.dWidth = 40;
+    member->mainKuang.dHeight = 40;
+    member->SetNoice(30);
+    auto *line = new CShuiPXSeal();
+    line->SetCenterPt(QPointF(80, 20));
+    auto *group = new CZhuHeSeal(nullptr);
+    group->addToGroup({line, member});
+    shell.put({group});
+    auto draw = [member] {
+        QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.scale(0.01, 0.01);
+        member->DrawObject(&painter);
+    };
+    draw();
+    QVERIFY(!member->sealImg.isNull());
+    QCOMPARE(member->sealImg.width(), member->sealImg.height());
+    // The member's tree node: the line comes first, then the seal with its children.
+    QTreeWidgetItem *frame = shell.tree()->topLevelItem(1)->child(0);
+    QVERIFY(frame);
+    const QPoint at = shell.tree()->visualItemRect(frame).center();
+    shell.dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shell.dlg));
+    QTest::mouseDClick(shell.dlg->windowHandle(), Qt::LeftButton, {},
+                       shell.tree()->viewport()->mapTo(shell.dlg, at));
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#kuangWidth")), "20"));
+    QCOMPARE(member->mainKuang.dWidth, 20.0);
+    draw();
+    QVERIFY(!member->sealImg.isNull());
+    auto ratio = [member] {
+        return double(member->sealImg.width() - 2) / (member->sealImg.height() - 2);
+    };
+    QVERIFY2(qAbs(ratio() - 0.5) < 0.02, qPrintable(QString::number(ratio())));
+    // Undone with the group still selected: drawn from a raster of the old frame again.
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QCOMPARE(member->mainKuang.dWidth, 40.0);
+    draw();
+    QVERIFY2(qAbs(ratio() - 1.0) < 0.02, qPrintable(QString::number(ratio())));
+}
+
+void TestPropertyWindow::undecodableFilesChangeNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("ink texture of a line") << int(ST_SHUIPX) << "其他...";
+    QTest::newRow("star emblem of a round seal") << int(ST_YUANG) << "切换图像...";
+    QTest::newRow("picture item") << int(ST_IMAGE) << "切换图像...";
+}
+
+// A file that does not decode keeps the texture, the star and the picture and says why.
+void TestPropertyWindow::undecodableFilesChangeNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, button);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("笔记.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture at all");
+    file.close();
+
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    if (kind == ST_IMAGE) {
+        QImage blue(8, 8, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        seal->sealIcon.iconImage = blue;
+    } else if (kind == ST_YUANG) {
+        seal->sealIcon.bHasIcon = true;
+        seal->sealIcon.bStarIcon = true;
+    } else {
+        seal->setKuoZhanYinNi(true);
+        seal->loadKuoZhanMap(QStringLiteral(":/Simulation/rc/Simulation/101.bmp"));
+        QVERIFY(!seal->kuoZhanMap.isNull());
+    }
+    shell.put({seal});
+    QVERIFY(shell.open(kind == ST_YUANG ? 6 : -1));
+    const QByteArray before = bytesOf(seal);
+    QPushButton *push = nullptr;
+    for (QPushButton *candidate : shell.page()->findChildren<QPushButton *>())
+        if (candidate->text() == button)
+            push = candidate;
+    QVERIFY(push && push->isEnabled());
+
+    ScriptedDialogSeam &seam = shell.seam;
+    seam.fileAnswers << path;
+    QTest::mouseClick(push, Qt::LeftButton);
+    QCOMPARE(seam.openRequests.size(), 1);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QVERIFY(seam.messages[0].text.contains(QStringLiteral("笔记.png")));
+    QCOMPARE(bytesOf(seal), before);
+    if (kind == ST_YUANG)
+        QVERIFY(seal->sealIcon.bStarIcon);
+}
+
+// The emblem of a blue seal visited without a change: no step from the focus-out, one
+// for the visit.
+void TestPropertyWindow::emblemVisitWithoutChange()
+{
+    QTemporaryDir dir;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QString path = dir.filePath(QStringLiteral("black.png"));
+    QVERIFY(picture.save(path));
+
+    Shell shell;
+    CSealBase *seal = newSeal(ST_YUANG);
+    seal->sealIcon.LoadIconBmp(path);
+    seal->SetColor(QColor(0, 0, 255));
+    shell.put({seal});
+    QVERIFY(shell.open(6));
+    auto *page = qobject_cast<PropertyBase *>(shell.page());
+    QVERIFY(!page->bChangeProValue());
+    shell.page()->setFocus(Qt::MouseFocusReason);
+    shell.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+    QCOMPARE(shell.steps(), 0);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+}
+
+void TestPropertyWindow::textPageUndoRestoresItem_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("width of horizontal text") << int(ST_SHUPWENZI) << 0.0 << "宽度：" << "50";
+    QTest::newRow("height of ring text") << int(ST_HUANPWENZI) << 0.0 << "高度：" << "25";
+    QTest::newRow("width of turned slanted text") << int(ST_RENYWENZI) << 30.0 << "宽度：" << "50";
+    QTest::newRow("slant") << int(ST_RENYWENZI) << 0.0 << "倾斜角度：" << "30";
+}
+
+// One undo returns the whole item, frame and run, to its bytes before the visit, so the
+// text is drawn inside its selection box again.
+void TestPropertyWindow::textPageUndoRestoresItem()
+{
+    QFETCH(int, kind);
+    QFETCH(double, rotation);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+
+    Shell shell;
+    CSealBase *item = newSeal(kind);
+    item->dRotate = rotation;
+    shell.put({item});
+    // Drawn once, so that its run holds its placements, as on a page a person sees.
+    shell.doc->getView()->viewport()->repaint();
+    QVERIFY(item->GetDiYiWenZiPtr()->bPtsValid);
+    const QByteArray before = bytesOf(item);
+    QVERIFY(shell.open(-1));
+    QCOMPARE(bytesOf(item), before);
+    const double kuangWidth = item->mainKuang.dWidth;
+    const double kuangHeight = item->mainKuang.dHeight;
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box)), typed));
+    QVERIFY(bytesOf(item) != before);
+    if (box == QStringLiteral("宽度：")) {
+        QCOMPARE(item->mainKuang.dWidth, typed.toDouble());
+        QCOMPARE(item->mainKuang.dHeight, kuangHeight);
+    } else if (box == QStringLiteral("高度：")) {
+        QCOMPARE(item->mainKuang.dWidth, kuangWidth);
+        QCOMPARE(item->mainKuang.dHeight, typed.toDouble());
+    }
+    // The run's box follows the frame.
+    QCOMPARE(item->GetDiYiWenZiPtr()->dWidth, item->mainKuang.dWidth);
+    QCOMPARE(item->GetDiYiWenZiPtr()->dHeight, item->mainKuang.dHeight);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QCOMPARE(bytesOf(item), before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(bytesOf(item) != before);
+}
+
+// The text page of a name seal opened right after a round seal's shows no ring rows.
+void TestPropertyWindow::textNodeLoadsItsPage()
+{
+    Shell shell;
+    CSealBase *round = newSeal(ST_YUANG);
+    CSealBase *name = newSeal(ST_SANZI);
+    name->SetCenterPt(QPointF(100, 100));
+    shell.put({round, name});
+    QVERIFY(shell.open(1));
+    QWidget *ring = shell.page()->findChild<QWidget *>(QStringLiteral("huanPai"));
+    QVERIFY(ring && ring->isVisible());
+    shell.leave();
+    selectOnly(shell.doc, {name});
+    QVERIFY(shell.open(1));
+    QVERIFY(!ring->isVisible());
+    QVERIFY(!shell.page()->findChild<QWidget *>(QStringLiteral("angle"))->isVisible());
+}
+
+// Closing the document leaves no page holding an element of it: a later value change on
+// a page is harmless (the sanitizer build watches for freed memory).
+void TestPropertyWindow::closedDocumentLeavesNoElements()
+{
+    Shell shell;
+    shell.put({newSeal(ST_YUANZL1)});
+    QVERIFY(shell.open(5));
+    shell.leave();
+    shell.doc->close();
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!shell.window.getActiveMdiSubWin());
+    QStackedWidget *stack = shell.dlg->stack();
+    for (int i = 1; i < stack->count(); ++i) {
+        auto *page = qobject_cast<PropertyBase *>(stack->widget(i));
+        QVERIFY(page);
+        QCOMPARE(page->getSeal(), nullptr);
+        for (QDoubleSpinBox *spin : page->findChildren<QDoubleSpinBox *>())
+            spin->setValue(spin->value() + 1);
+        for (QSpinBox *spin : page->findChildren<QSpinBox *>())
+            spin->setValue(spin->value() + 1);
+    }
+}
+
+QTEST_MAIN(TestPropertyWindow)
+#include "tst_propertywindow.moc"
