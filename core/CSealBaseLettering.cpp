@@ -118,7 +118,12 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         run.InitWenZiPtArr();
 
     const bool mengWen = run.bMengWen();
-    const bool vertical = run.strFontName.startsWith(QLatin1Char('@')) || mengWen;
+    const bool atFamily = run.strFontName.startsWith(QLatin1Char('@'));
+    const bool vertical = atFamily || mengWen;
+    // The "@" turn suits faces whose glyphs lie on their side. The faces drawn here stand
+    // upright, so a vertical straight run in an "@" family would come out upside down:
+    // it is drawn as a column of upright characters instead, in the same cells.
+    const bool uprightColumn = atFamily && !mengWen && !run.bHengPai && !run.bHuanPai;
     QFont font = run.getFont();
     if (!mengWen) {
         QString family = run.strFontName;
@@ -156,7 +161,13 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         const double X = p.ptPos.x() + 100.0 * p.ptOffset.x();
         const double Y = p.ptPos.y() + 100.0 * p.ptOffset.y();
         t.translate(X * cosT + Y * sinT, -X * sinT + Y * cosT);
-        if (vertical) {
+        if (uprightColumn) {
+            // The cell the turned glyph would cover, its bottom-left corner w below the
+            // placement in the frame turned a quarter less than the line.
+            std::swap(w, h);
+            t.rotate(a - 90.0);
+            t.translate(0, 100.0 * h);
+        } else if (vertical) {
             const double ar = a * (kPi / 180.0);
             t.translate(100.0 * h * std::sin(ar), -100.0 * h * std::cos(ar));
             t.rotate(a + 90.0);

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <memory>
 
@@ -44,6 +45,10 @@ void CImageSeal::SetSealIcon(const CIcon &icon)
 {
     CSealBase::SetSealIcon(icon);
     sealIcon.bHasIcon = true;
+    // The emblem's pattern lines were made for its own box: when the box becomes the
+    // frame, drop them so the next drawing makes them for the frame.
+    if (sealIcon.dWidth != mainKuang.dWidth || sealIcon.dHeight != mainKuang.dHeight)
+        sealIcon.wenXianPath = QPainterPath();
     sealIcon.dWidth = mainKuang.dWidth;
     sealIcon.dHeight = mainKuang.dHeight;
 }

@@ -50,7 +50,11 @@ CWenZi partOfRun(const CWenZi &run, std::initializer_list<int> units)
     part.strText.clear();
     part.lstZiPt.clear();
     bool placed = true;
+    // Units of Mongolian text are words: joined without a space they would read as one.
+    const bool words = run.bMengWen();
     for (int unit : units) {
+        if (words && !part.strText.isEmpty())
+            part.strText += QLatin1Char(' ');
         part.strText += run.GetAt(unit);
         placed = placed && unit < run.lstZiPt.size();
         if (placed)

@@ -38,8 +38,9 @@ struct XingMingCells
 void placeInCells(CWenZi &run, const QList<QPointF> &cells);
 
 // A temporary copy of the run for drawing some of its characters: every value of the
-// run, the text of the given layout units in order and, for as many of them as the run
-// has, copies of their placements (a unit whose placement is missing draws nothing).
+// run, the text of the given layout units in order (Mongolian words joined by one space,
+// so each stays a word) and, for as many of them as the run has, copies of their
+// placements (a unit whose placement is missing draws nothing).
 CWenZi partOfRun(const CWenZi &run, std::initializer_list<int> units);
 
 // Draws units 0 and 1 of the run in their cells, then unit 2 alone with its character

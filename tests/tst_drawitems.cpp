@@ -1,9 +1,11 @@
 // The drawing items without text of their own: vertical and slanted lines, arc, table,
 // the six framed shapes, star and picture. Defaults, own stream fields, operators and
 // setters, resizing, and the geometry they draw.
+#include "core/CIcon.h"
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
+#include "core/sealrandom.h"
 #include "seals/CEllipseXSeal.h"
 #include "seals/CHuXSeal.h"
 #include "seals/CImageSeal.h"
@@ -215,6 +217,7 @@ private Q_SLOTS:
     void hostileStoredWidths();
     void pictureItem();
     void pictureAssignmentAndStarFlag();
+    void pictureEmblemLinesFollowTheFrame();
 
     void textureReplacesColour();
     void lookAtEveryKind();
@@ -1319,6 +1322,37 @@ void TstDrawItems::textureReplacesColour()
     QCOMPARE(starOps.size(), 2);
     QCOMPARE(starOps.at(0).pen.brush().style(), Qt::TexturePattern);
     QCOMPARE(starOps.at(1).brush.style(), Qt::SolidPattern);
+}
+
+// An emblem whose pattern lines were made for a 15 mm box, set on a 20 x 20 mm picture
+// item: its lines are made again for the 20 mm box the emblem now has. With the random
+// draws fixed, they are the lines a 20 mm emblem gets.
+void TstDrawItems::pictureEmblemLinesFollowTheFrame()
+{
+    setSealRandSource([] { return 1234567; });
+    CIcon emblem;
+    emblem.iconImage = samplePicture();
+    emblem.bStarIcon = false;
+    emblem.setWenXianZhiXian(true);
+    emblem.setWenXianNum(6);
+    emblem.setWenXianWidth(0.1);
+    emblem.SetSize(15, 15);
+    CIcon wide(emblem);
+    wide.SetSize(20, 20);
+    QVERIFY(wide.wenXianPath != emblem.wenXianPath);
+
+    CImageSeal picture;
+    picture.SetSealIcon(emblem);
+    QCOMPARE(picture.sealIcon.dWidth, 20.0);
+    RecordingPaintDevice device;
+    record(device, picture);
+    setSealRandSource({});
+    QList<QPainterPath> lines;
+    for (const RecordedOp &op : device.ops(RecordedOp::Path))
+        if (op.isStroked())
+            lines << op.path;
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first(), wide.wenXianPath);
 }
 
 void TstDrawItems::hostileStarOutline_data()

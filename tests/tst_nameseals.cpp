@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -213,6 +214,8 @@ private Q_SLOTS:
     void inkTextureReachesEveryCharacter();
     void textPageEditKeepsTheFineTuning_data();
     void textPageEditKeepsTheFineTuning();
+    void mongolianWordsEachInTheirCell_data();
+    void mongolianWordsEachInTheirCell();
     void sheetAt600Dpi();
 };
 
@@ -1066,6 +1069,64 @@ void TstNameSeals::sheetAt600Dpi()
         QVERIFY2(ink > (red + white) / 10, where.constData());
         QVERIFY2(ground > ink, where.constData());
     }
+}
+
+void TstNameSeals::mongolianWordsEachInTheirCell_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("上一下二方章") << 5;
+    QTest::newRow("上二下一方章") << 6;
+    QTest::newRow("左二右一方章") << 8;
+    QTest::newRow("左一右二方章") << 9;
+}
+
+// Units of Mongolian text are words. The kinds that draw two of them through one copy
+// of the run draw each word on its own, at its own placement, not the two run together.
+void TstNameSeals::mongolianWordsEachInTheirCell()
+{
+    QFETCH(int, type);
+    const QStringList words{QString::fromUtf8("ᠮᠣᠩᠭᠣᠯ"), QString::fromUtf8("ᠪᠢᠴᠢᠭ"),
+                            QString::fromUtf8("ᠦᠰᠦᠭ")};
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    changeRun(*seal, [&](CWenZi &run) { run.strText = words.join(QLatin1Char(' ')); });
+    const CWenZi *run = seal->GetDiYiWenZiPtr();
+    QCOMPARE(run->GetLength(), 3);
+    QCOMPARE(run->lstZiPt.size(), qsizetype(3));
+
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    seal->DrawShiJi(&painter);
+    painter.end();
+    QList<RecordedOp> glyphs;
+    for (const RecordedOp &op : device.ops(RecordedOp::Path))
+        if (op.isFilled() && op.path.fillRule() == Qt::WindingFill)
+            glyphs << op;
+    QCOMPARE(glyphs.size(), 3);
+
+    // Every drawn outline is one word alone (same outline structure as the word set by
+    // itself in the Mongolian face), and each stands at a placement of its own.
+    QFont font;
+    font.setWeight(QFont::Bold);
+    font.setFamily(QStringLiteral("Mongolian Baiti"));
+    font.setPixelSize(600);
+    QList<int> wordElements;
+    for (const QString &word : words) {
+        QPainterPath path;
+        path.addText(0, 0, font, word);
+        wordElements << path.elementCount();
+    }
+    QSet<int> seen;
+    QList<QPointF> origins;
+    for (const RecordedOp &op : glyphs) {
+        const int which = int(wordElements.indexOf(op.path.elementCount()));
+        QVERIFY2(which >= 0, qPrintable(QString::number(op.path.elementCount())));
+        seen.insert(which);
+        origins << op.transform.map(QPointF(0, 0));
+    }
+    QCOMPARE(seen.size(), 3);
+    for (int i = 0; i < origins.size(); ++i)
+        for (int j = i + 1; j < origins.size(); ++j)
+            QVERIFY(QLineF(origins[i], origins[j]).length() > 100);
 }
 
 SEAL_TEST_MAIN(TstNameSeals)

@@ -89,6 +89,8 @@ private slots:
     void copyKeepsLookButNotPatternLines();
     void copyOfItemsWithoutClass();
     void sameFontOnlyForRunsWithText();
+    void sameFontLaysLatinRunOutAgain_data();
+    void sameFontLaysLatinRunOutAgain();
     void elementInterfaceOfBase();
     void bodyRoundTrip_data();
     void bodyRoundTrip();
@@ -433,6 +435,55 @@ void TestSealBase::sameFontOnlyForRunsWithText()
     QCOMPARE(seal.diYiWenZi.strFontName, QStringLiteral("KaiTi"));
     QCOMPARE(seal.diYiWenZi.strText, QStringLiteral("印章"));
     QVERIFY(seal.sealImg.isNull());
+}
+
+void TestSealBase::sameFontLaysLatinRunOutAgain_data()
+{
+    QTest::addColumn<bool>("fineTuned");
+    QTest::newRow("no fine-tuning: laid out for the new font") << false;
+    QTest::newRow("fine-tuned: the placements stay") << true;
+}
+
+// A Latin run's widths come from its font. After a font change a run without fine-tuning
+// stands where a run laid out in the new font stands; a fine-tuned run keeps every
+// placement as the user left it.
+void TestSealBase::sameFontLaysLatinRunOutAgain()
+{
+    QFETCH(bool, fineTuned);
+    std::unique_ptr<CSealBase> seal(dynamic_cast<CSealBase *>(createSeal(ST_SHUPWENZI)));
+    QVERIFY(seal);
+    CWenZi run;
+    seal->GetDiYiWenZi(run);
+    run.strText = QStringLiteral("Seal Works Limited");
+    run.strFontName = QStringLiteral("SimSong");
+    run.InitWenZiPtArr();
+    if (fineTuned)
+        run.lstZiPt[2].ptOffset = QPointF(0.5, 0);
+    seal->SetDiYiWenZi(run);
+    const QList<CWenZiPt> before = seal->GetDiYiWenZiPtr()->lstZiPt;
+
+    seal->SetSealSameFont(QStringLiteral("Microsoft YaHei"));
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    seal->DrawObject(&painter);
+    painter.end();
+    const CWenZi *now = seal->GetDiYiWenZiPtr();
+    QCOMPARE(now->strFontName, QStringLiteral("Microsoft YaHei"));
+    QVERIFY(now->bPtsValid);
+
+    CWenZi fresh(run);
+    fresh.strFontName = QStringLiteral("Microsoft YaHei");
+    fresh.InitWenZiPtArr();
+    const QList<CWenZiPt> &expected = fineTuned ? before : fresh.lstZiPt;
+    QCOMPARE(now->lstZiPt.size(), expected.size());
+    bool moved = false;
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(now->lstZiPt[i].ptPos, expected[i].ptPos);
+        QCOMPARE(now->lstZiPt[i].ptOffset, expected[i].ptOffset);
+        moved = moved || before[i].ptPos != fresh.lstZiPt[i].ptPos;
+    }
+    // The two fonts do lay the run out differently, so the first row shows a real move.
+    QVERIFY(moved);
 }
 
 void TestSealBase::elementInterfaceOfBase()

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void wheelSealLowerTextBelowBand();
     void ringRunInsideFrame_data();
     void ringRunInsideFrame();
+    void verticalFamilies_data();
+    void verticalFamilies();
 };
 
 void TstSealPlacement::nameSealCharactersCentredInCells_data()
@@ -249,6 +251,86 @@ void TstSealPlacement::ringRunInsideFrame()
     QVERIFY2(reach <= inner - 50,
              qPrintable(QStringLiteral("ink reaches %1 mm, frame inner edge %2 mm")
                             .arg(reach / 100).arg(inner / 100)));
+}
+
+void TstSealPlacement::verticalFamilies_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QString>("reads"); // where the long bottom stroke of 上 lies
+    QTest::newRow("plain, horizontal: upright") << "SimSong" << true << "bottom";
+    QTest::newRow("plain, vertical: turned with the line") << "SimSong" << false << "left";
+    QTest::newRow("@, horizontal: turned glyphs") << "@SimSong" << true << "left";
+    QTest::newRow("@, vertical: an upright column") << "@SimSong" << false << "bottom";
+}
+
+// Which way the characters of a straight run face, read from the picture: the long bottom
+// stroke of 上 lies at the bottom of an upright character, on the left of one turned a
+// quarter clockwise, at the top of one upside down. A vertical run reads top to bottom.
+void TstSealPlacement::verticalFamilies()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, horizontal);
+    QFETCH(QString, reads);
+    CSealBase seal(QPointF(0, 0), QColor(255, 0, 0));
+    seal.mainKuang = CKuang(30, 30, 1, KUANG_JUXING, 0);
+    CWenZi run;
+    run.strFontName = family;
+    run.strText = QString::fromUtf8("上一");
+    run.dWidth = 20;
+    run.dHeight = 20;
+    run.dZiWidth = 6;
+    run.dZiHeight = 6;
+    run.bHuanPai = false;
+    run.bHengPai = horizontal;
+    run.bLetToRight = true;
+    run.bPtsValid = false;
+    const Picture picture = paint(seal, [&](QPainter *p) { seal.DrawSealText(p, run, nullptr); });
+    saveForLooking(picture, QStringLiteral("placement_%1_%2.png")
+                                .arg(family.startsWith(QLatin1Char('@')) ? QStringLiteral("at") : QStringLiteral("plain"))
+                                .arg(horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")));
+
+    // The two characters in reading order: 上 first (left, or top of the column), then 一.
+    const QRect all = inkBoxOf(picture);
+    QVERIFY(!all.isEmpty());
+    QRect first = horizontal ? QRect(all.left(), all.top(), all.width() / 2, all.height())
+                             : QRect(all.left(), all.top(), all.width(), all.height() / 2);
+    QImage part = picture.image.copy(first);
+    Picture shang{part, 0};
+    first = inkBoxOf(shang);
+    // 上 is about as tall as wide whichever way it faces; 一 alone would be a thin bar.
+    QVERIFY(!first.isEmpty());
+    QVERIFY2(first.height() > first.width() / 2 && first.width() > first.height() / 2,
+             "the first character is not 上");
+    // Longest run of ink along rows and along columns, and where it lies.
+    int bestRow = 0, rowAt = 0, bestCol = 0, colAt = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y) {
+        int n = 0;
+        for (int x = first.left(); x <= first.right(); ++x)
+            n += inked(part.pixel(x, y)) ? 1 : 0;
+        if (n > bestRow) {
+            bestRow = n;
+            rowAt = y;
+        }
+    }
+    for (int x = first.left(); x <= first.right(); ++x) {
+        int n = 0;
+        for (int y = first.top(); y <= first.bottom(); ++y)
+            n += inked(part.pixel(x, y)) ? 1 : 0;
+        if (n > bestCol) {
+            bestCol = n;
+            colAt = x;
+        }
+    }
+    QString got;
+    if (bestRow >= bestCol) {
+        const double where = double(rowAt - first.top()) / first.height();
+        got = where > 0.75 ? QStringLiteral("bottom") : where < 0.25 ? QStringLiteral("top") : QStringLiteral("middle");
+    } else {
+        const double where = double(colAt - first.left()) / first.width();
+        got = where < 0.25 ? QStringLiteral("left") : where > 0.75 ? QStringLiteral("right") : QStringLiteral("middle");
+    }
+    QCOMPARE(got, reads);
 }
 
 SEAL_TEST_MAIN(TstSealPlacement)
