@@ -81,13 +81,15 @@ void CConvertClient::OnExportImage()
     pendingRequest = dialog.strImgFormat();
     if (dialog.bExportToClipBoard()) {
         const QPixmap picture = window->selectedItemsToImg(w, h, dialog.bUseAnti(), true);
-        QGuiApplication::clipboard()->setPixmap(picture);
+        if (!picture.isNull())
+            QGuiApplication::clipboard()->setPixmap(picture);
         return;
     }
     const bool transparent = pendingRequest.contains(QLatin1String("gif"))
                              || pendingRequest.contains(QLatin1String("png"));
     QPixmap picture = window->selectedItemsToImg(w, h, dialog.bUseAnti(), transparent);
-    postImgToHttp(picture, pendingRequest);
+    if (!picture.isNull())
+        postImgToHttp(picture, pendingRequest);
 }
 
 void CConvertClient::OnSendToWord()

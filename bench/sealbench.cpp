@@ -1,21 +1,36 @@
 // Speed of drawing and storing round seals.
 //   SealVector/screen, SealVector/600dpi  one round official seal drawn as vectors
-//   PageFrame                             100 round seals on an A4 page at 100 % zoom
-//   PageFrameFinalPaths                   the same page replayed from the seals' final paths
 //   SealFinalPaths                        the same seal replayed from its final paths
+//   Frame/<view>, Floor/<view>            a real document window (1400 x 1000) with 100
+//                                         round seals on an A4 page, repainted: the whole
+//                                         page at 50 %, 100 %, 100 % while one seal moves,
+//                                         400 % scrolled to the middle; the floor is the
+//                                         same window blitting the visible seals from
+//                                         pictures made once
+//   First/<view>, Second/<view>           the first frame after the page was opened (the
+//                                         seals drawn) and the second (pictures made)
+//   Vector/<view>                         the frame with the picture cache off
+//   Large/...                             the largest values: a 999.99 mm round seal with
+//                                         9999 pattern lines, its emblem with 9999 lines, a
+//                                         table of 10000 x 10000 cells, a tall item's picture
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
 //   ItemList10000                         writing and reading 10,000 round seals
-// After the runs the ratio of SealVector/screen to SealFinalPaths is printed.
+// After the runs frame / floor is printed for each view (goal 2 or less).
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "core/sealfonts.h"
+#include "document/CMyMdiSubWindow.h"
+#include "seals/CTableSeal.h"
 #include "seals/CYuanGSeal.h"
 #include "support/RecordingPaintDevice.h"
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QScrollBar>
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
@@ -33,8 +48,6 @@ namespace {
 
 // Screen resolution the page view maps page units with (scale x dpi / 2540).
 constexpr double kScreenDpi = 96;
-constexpr double kPageWidth = 21000;  // A4, page units
-constexpr double kPageHeight = 29700;
 
 // Peak resident memory of the process in megabytes.
 double peakMegabytes()
@@ -147,57 +160,254 @@ void SealFinalPaths(benchmark::State &state)
 
 // 100 round seals of kinds 21 to 24 on a 10 x 10 grid of centres over an A4 page (mm);
 // neighbours overlap.
-std::vector<std::unique_ptr<CSealBase>> pageOfSeals()
+QList<QGraphicsItem *> pageOfSeals()
 {
-    std::vector<std::unique_ptr<CSealBase>> seals;
+    QList<QGraphicsItem *> seals;
     for (int i = 0; i < 100; ++i) {
-        std::unique_ptr<CSealBase> seal(
-            dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(ST_YUANZL2 + i % 4))));
+        auto *seal = dynamic_cast<CSealBase *>(createSeal(SEAL_TYPE(ST_YUANZL2 + i % 4)));
         seal->SetCenterPt(QPointF(21.0 * (i % 10) + 10.5, 29.7 * (i / 10) + 14.85));
-        seals.push_back(std::move(seal));
+        seals.append(seal);
     }
     return seals;
 }
 
-QImage pageImage()
+enum View { WholePage, At100, At100Moving, At400Middle };
+
+// A shown document window of 1400 x 1000 at the view's zoom and scroll position.
+struct DocumentPage
 {
-    const double scale = kScreenDpi / 2540;
-    return QImage(int(kPageWidth * scale), int(kPageHeight * scale),
-                  QImage::Format_ARGB32_Premultiplied);
+    DocumentPage(View view, bool withSeals)
+    {
+        window.resize(1400, 1000);
+        window.setPageSize(QSizeF(21000, 29700));
+        window.show();
+        QCoreApplication::processEvents();
+        if (withSeals) {
+            seals = pageOfSeals();
+            window.getView()->addSealItems(seals);
+        }
+        window.setViewScale(view == WholePage ? 0.5f : view == At400Middle ? 4.0f : 1.0f);
+        QCoreApplication::processEvents();
+        for (QScrollBar *bar : {window.getView()->horizontalScrollBar(),
+                                window.getView()->verticalScrollBar()})
+            bar->setValue(view == At400Middle ? (bar->minimum() + bar->maximum()) / 2 : 0);
+        QCoreApplication::processEvents();
+    }
+    QWidget *viewport() { return window.getView()->viewport(); }
+    void frame() { viewport()->repaint(); }
+
+    CMyMdiSubWindow window;
+    QList<QGraphicsItem *> seals;
+};
+
+// The floor's page item: blits device-pixel pictures at fixed viewport positions.
+class BlitItem : public QGraphicsItem
+{
+public:
+    QRectF boundingRect() const override { return QRectF(-1e6, -1e6, 2e6, 2e6); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->save();
+        painter->resetTransform();
+        for (const auto &[at, image] : pictures)
+            painter->drawImage(at, image);
+        painter->restore();
+    }
+    std::vector<std::pair<QPoint, QImage>> pictures;
+};
+
+// The seal drawn once into a transparent picture at the view's transform, and where
+// it goes on the viewport; an empty picture when it lies outside the viewport.
+std::pair<QPoint, QImage> pictureOf(CSealBase *seal, const QTransform &view, QSize viewport)
+{
+    const QRectF box = view.mapRect(seal->GetSealRect()).adjusted(-2, -2, 2, 2);
+    const QRect pixels = box.toAlignedRect();
+    if (!pixels.intersects(QRect(QPoint(0, 0), viewport)))
+        return {};
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setWorldTransform(view * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    seal->DrawObject(&painter);
+    return {pixels.topLeft(), image};
 }
 
-void PageFrame(benchmark::State &state)
+// One seal in view that the moving runs move by a pixel and back.
+CSealBase *movingSeal(DocumentPage &page)
 {
-    const double scale = kScreenDpi / 2540;
-    QImage page = pageImage();
-    const std::vector<std::unique_ptr<CSealBase>> seals = pageOfSeals();
-    for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(scale, scale);
-        for (const auto &seal : seals)
-            seal->DrawObject(&painter);
-    }
-    state.counters["seals"] = 100;
+    return static_cast<CSealBase *>(page.seals.at(11));
 }
 
-void PageFrameFinalPaths(benchmark::State &state)
+void Frame(benchmark::State &state)
+{
+    const View view = View(state.range(0));
+    DocumentPage page(view, true);
+    // The first frame draws the seals, the second pictures them.
+    page.frame();
+    page.frame();
+    CSealBase *moving = movingSeal(page);
+    const QPointF home = moving->GetCenterPt();
+    const double pixel = 25.4 / 96 / 1.0; // mm of one pixel at 100 %
+    int step = 0;
+    for (auto _ : state) {
+        if (view == At100Moving)
+            moving->SetCenterPt(home + QPointF((++step % 2) * pixel, 0));
+        page.frame();
+    }
+    state.counters["pictures"] = page.window.getView()->getScene()->pictureCache().count();
+}
+
+void Floor(benchmark::State &state)
+{
+    const View view = View(state.range(0));
+    DocumentPage seals(view, true);
+    DocumentPage page(view, false);
+    const QTransform transform = seals.window.getView()->viewportTransform();
+    auto *blits = new BlitItem;
+    int movingIndex = -1;
+    for (QGraphicsItem *item : std::as_const(seals.seals)) {
+        auto picture = pictureOf(static_cast<CSealBase *>(item), transform,
+                                 seals.viewport()->size());
+        if (picture.second.isNull())
+            continue;
+        if (item == movingSeal(seals))
+            movingIndex = int(blits->pictures.size());
+        blits->pictures.push_back(picture);
+    }
+    // The seals' stacking order: the topmost of the scene's descending order is drawn
+    // first and the bottom one last, in front.
+    blits->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    page.window.getView()->getScene()->addItem(blits);
+    page.frame();
+    int step = 0;
+    for (auto _ : state) {
+        if (view == At100Moving && movingIndex >= 0)
+            blits->pictures[movingIndex].first.rx() += (++step % 2) ? 1 : -1;
+        page.frame();
+    }
+    state.counters["pictures"] = double(blits->pictures.size());
+}
+
+void FirstFrame(benchmark::State &state)
+{
+    DocumentPage page(View(state.range(0)), true);
+    for (auto _ : state) {
+        page.window.getView()->getScene()->dropPictures();
+        page.frame();
+    }
+}
+
+// The frame after the first, which makes the pictures.
+void SecondFrame(benchmark::State &state)
+{
+    DocumentPage page(View(state.range(0)), true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.window.getView()->getScene()->dropPictures();
+        page.frame();
+        state.ResumeTiming();
+        page.frame();
+    }
+}
+
+void VectorFrame(benchmark::State &state)
+{
+    DocumentPage page(View(state.range(0)), true);
+    page.window.getView()->getScene()->setPictureCacheEnabled(false);
+    for (auto _ : state)
+        page.frame();
+}
+
+// The largest values the pages accept: a round seal of the largest frame with the most
+// pattern lines at the widest pen, its emblem box as large with as many lines.
+std::unique_ptr<CSealBase> largestRoundSeal(double lineWidthMm)
+{
+    std::unique_ptr<CSealBase> seal(dynamic_cast<CSealBase *>(createSeal(ST_YUANG)));
+    seal->SetSize(99999, 99999);
+    seal->mainKuang.wenLine.iLineNum = 9999;
+    seal->mainKuang.wenLine.dLineWidth = lineWidthMm;
+    seal->mainKuang.wenLine.bPathValid = false;
+    seal->SetCenterPt(QPointF(500, 500));
+    return seal;
+}
+
+// One drawing of the whole seal at screen scale (96 dpi), as a picture of it is made.
+void drawWholeAtScreen(CSealBase &seal)
 {
     const double scale = kScreenDpi / 2540;
-    QImage page = pageImage();
-    std::vector<QList<RecordedOp>> pages;
-    for (const std::unique_ptr<CSealBase> &seal : pageOfSeals())
-        pages.push_back(finalPaths(*seal));
+    const QRectF box = seal.GetSealRect();
+    QImage image(int(box.width() * scale) + 2, int(box.height() * scale) + 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(scale, scale);
+    painter.translate(-box.topLeft());
+    seal.DrawObject(&painter);
+}
+
+void LargePatternLines(benchmark::State &state)
+{
+    const std::unique_ptr<CSealBase> seal = largestRoundSeal(double(state.range(0)));
+    for (auto _ : state)
+        drawWholeAtScreen(*seal);
+}
+
+void LargeEmblemLines(benchmark::State &state)
+{
+    const std::unique_ptr<CSealBase> seal = largestRoundSeal(0.2);
+    seal->mainKuang.wenLine.iLineNum = 0;
+    CIcon icon(seal->sealIcon);
+    icon.iWenXianNum = 9999;
+    icon.dWenXianWidth = 0.3;
+    icon.SetSize(999.99, 999.99);
+    seal->SetSealIcon(icon);
+    for (auto _ : state)
+        drawWholeAtScreen(*seal);
+}
+
+void LargeTable(benchmark::State &state)
+{
+    std::unique_ptr<CSealBase> table(dynamic_cast<CSealBase *>(createSeal(ST_TABLE)));
+    auto *cells = static_cast<CTableSeal *>(table.get());
+    cells->SetSize(99999, 99999);
+    cells->SetRowNum(10000);
+    cells->SetColNum(10000);
+    cells->SetNeiLineWidth(double(state.range(0)));
+    for (auto _ : state)
+        drawWholeAtScreen(*table);
+}
+
+// The document window at 100 % over the middle of the largest seal.
+void LargeSealFrame(benchmark::State &state)
+{
+    DocumentPage page(At100, false);
+    std::unique_ptr<CSealBase> seal = largestRoundSeal(99999);
+    seal->SetCenterPt(QPointF(105, 148.5));
+    QList<QGraphicsItem *> items{seal.release()};
+    page.window.getView()->addSealItems(items);
     for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(scale, scale);
-        for (const QList<RecordedOp> &ops : pages)
-            replay(painter, ops);
+        page.window.getView()->getScene()->dropPictures();
+        static_cast<CSealBase *>(items.first())->ResetImg();
+        page.frame();
     }
-    state.counters["seals"] = 100;
+}
+
+// A 50 dpi picture of the selection holding one very tall item.
+void LargeTallPicture(benchmark::State &state)
+{
+    DocumentPage page(At100, false);
+    auto *line = dynamic_cast<CSealBase *>(createSeal(ST_SHUZX));
+    line->SetSize(2000, 99999999);
+    QList<QGraphicsItem *> items{line};
+    page.window.getView()->addSealItems(items);
+    line->setSelected(true);
+    QSize size;
+    for (auto _ : state)
+        size = page.window.selectedItemsToImg(50, true, false).size();
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
 }
 
 void NoiseRasterBuild(benchmark::State &state)
@@ -303,8 +513,25 @@ private:
 BENCHMARK(SealVector)->Name("SealVector/screen")->Arg(int(kScreenDpi))->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealVector)->Name("SealVector/600dpi")->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealFinalPaths)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PageFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(PageFrameFinalPaths)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Name("Frame/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor)->Name("Floor/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Name("Frame/100")->Arg(At100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor)->Name("Floor/100")->Arg(At100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Name("Frame/100moving")->Arg(At100Moving)->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor)->Name("Floor/100moving")->Arg(At100Moving)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Name("Frame/400middle")->Arg(At400Middle)->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor)->Name("Floor/400middle")->Arg(At400Middle)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Name("First/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(SecondFrame)->Name("Second/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(VectorFrame)->Name("Vector/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Name("First/100")->Arg(At100)->Unit(benchmark::kMillisecond);
+BENCHMARK(SecondFrame)->Name("Second/100")->Arg(At100)->Unit(benchmark::kMillisecond);
+BENCHMARK(VectorFrame)->Name("Vector/100")->Arg(At100)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargePatternLines)->Name("Large/patternlines/width")->Arg(1)->Arg(99999)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeEmblemLines)->Name("Large/emblemlines")->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeTable)->Name("Large/table/width")->Arg(0)->Arg(99999)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeSealFrame)->Name("Large/sealframe")->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -313,7 +540,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     registerSealFontSubstitutes();
 
     benchmark::Initialize(&argc, argv);
@@ -330,13 +557,30 @@ int main(int argc, char **argv)
         std::printf("SealVector/screen / SealFinalPaths = %.2f (goal 1.5 or less)\n",
                     vector->second / floor->second);
     }
-    const auto page = reporter.milliseconds.find("PageFrame");
-    if (page != reporter.milliseconds.end())
-        std::printf("PageFrame = %.2f ms (goal 16 ms or less)\n", page->second);
-    const auto pageFloor = reporter.milliseconds.find("PageFrameFinalPaths");
-    if (pageFloor != reporter.milliseconds.end())
-        std::printf("PageFrameFinalPaths = %.2f ms (the same page from final paths)\n",
-                    pageFloor->second);
+    // Runs with an argument carry it in their names ("Frame/100/1").
+    auto byPrefix = [&reporter](const std::string &prefix) {
+        for (const auto &[name, ms] : reporter.milliseconds) {
+            if (name.compare(0, prefix.size(), prefix) == 0)
+                return ms;
+        }
+        return -1.0;
+    };
+    for (const char *view : {"whole", "100", "100moving", "400middle"}) {
+        const double frame = byPrefix(std::string("Frame/") + view + "/");
+        const double floor = byPrefix(std::string("Floor/") + view + "/");
+        if (frame >= 0 && floor > 0)
+            std::printf("Frame/%s / Floor/%s = %.2f ms / %.2f ms = %.2f (goal 2 or less)\n", view,
+                        view, frame, floor, frame / floor);
+    }
+    for (const char *view : {"whole", "100"}) {
+        const double first = byPrefix(std::string("First/") + view + "/");
+        const double second = byPrefix(std::string("Second/") + view + "/");
+        const double vector = byPrefix(std::string("Vector/") + view + "/");
+        if (first >= 0 && second >= 0 && vector > 0)
+            std::printf("At %s: first frame %.2f ms, second (making the pictures) %.2f ms, "
+                        "drawn anew without pictures %.2f ms\n",
+                        view, first, second, vector);
+    }
     const auto list = reporter.milliseconds.find("ItemList10000/iterations:5");
     if (list != reporter.milliseconds.end())
         std::printf("ItemList10000 write + read = %.1f ms (goal 1000 ms or less)\n", list->second);

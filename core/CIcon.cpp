@@ -5,6 +5,7 @@
 #include "core/sealimage.h"
 #include "core/sealrandom.h"
 #include "core/sealtolerance.h"
+#include "core/sealvisiblearea.h"
 
 #include <QPainter>
 #include <QPen>
@@ -410,7 +411,11 @@ void CIcon::DrawWenXian(QPainter *painter, QColor color)
         return;
     QPen pen(QBrush(color), sealPenWidth(dWenXianWidth * 100), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     // Stroke only: the open curves must not be filled by the painter's brush.
-    painter->strokePath(wenXianPath, pen);
+    painter->save();
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    sealDrawRepeatedLines(painter, wenXianPath);
+    painter->restore();
 }
 
 void CIcon::AddZhiWenXian()

@@ -6,6 +6,7 @@
 
 #include "core/sealellipse.h"
 #include "core/sealrandom.h"
+#include "core/sealvisiblearea.h"
 
 #include <QPainter>
 #include <QPen>
@@ -214,7 +215,7 @@ void CKuang::DrawWenXian(QPainter *painter, const QColor &colour)
     }
     painter->setPen(QPen(QBrush(colour), sealPenWidth(wenLine.dLineWidth * 100), Qt::SolidLine, Qt::RoundCap,
                          Qt::BevelJoin));
-    painter->drawPath(wenLine.wenLinePath);
+    sealDrawRepeatedLines(painter, wenLine.wenLinePath);
 }
 
 void CKuang::InitJuXingWenXian()

@@ -3,6 +3,7 @@
 
 #include "core/CIcon.h"
 #include "core/CKuang.h"
+#include "core/SealRenderImage.h"
 #include "core/sealtypes.h"
 
 #include <QColor>
@@ -161,7 +162,7 @@ public:
     SEAL_TYPE iSealType;       // the item's kind, set by the kind's constructor
     CKuang mainKuang;          // main frame (mm)
     CIcon sealIcon;            // emblem
-    QImage sealImg;            // render cache: the item at 140 dpi with noise
+    SealRenderImage sealImg;   // render cache: the item at 140 dpi with noise
 
 private:
     Q_DISABLE_COPY(CSealBase)

@@ -20,6 +20,8 @@ constexpr double kCos18 = 0.9510565179511692;
 constexpr double kTan36 = 0.7265425116297772;
 constexpr double kSin54 = 0.8090169849251603;
 constexpr double kCos54 = 0.5877852652989892;
+// Device pixels up to which the emblem picture is scaled as a whole before it is drawn.
+constexpr double kMaxScaledEmblemPixels = 16.0 * 1024 * 1024;
 
 // The ten corners of a star fitted to a box of W x H around (cx, cy), y up:
 // P0 the top point, then clockwise on the page alternately inner and outer corners.
@@ -166,7 +168,15 @@ void CSealBase::DrawSealIcon(QPainter *painter, QBrush *texture)
     painter->resetTransform();
     const int sw = int(std::abs(wd));
     const int sh = int(std::abs(hd));
-    if (sw > 0 && sh > 0) {
+    if (sw > 0 && sh > 0 && double(sw) * sh > kMaxScaledEmblemPixels) {
+        // Too large to scale as a whole: the painter samples the picture for the pixels
+        // it covers, flipped and turned as below.
+        painter->translate(c);
+        painter->rotate(wd < 0 != hd < 0 ? -dRotate : dRotate);
+        painter->scale(wd < 0 ? -1 : 1, hd < 0 ? -1 : 1);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter->drawImage(QRectF(-sw / 2.0, -sh / 2.0, sw, sh), *img, QRectF(img->rect()));
+    } else if (sw > 0 && sh > 0) {
         QImage scaled = img->scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // A mirrored seal maps the box with a negative extent: show the picture flipped,
         // and turned the other way, as the mirrored star and pattern lines are.

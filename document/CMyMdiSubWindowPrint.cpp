@@ -2,10 +2,15 @@
 #include "document/CMyMdiSubWindow.h"
 
 #include "core/CSealBase.h"
+#include "document/DialogSeam.h"
 #include "seals/CZhuHeSeal.h"
+
+#include <QCoreApplication>
 
 #include <QPainter>
 #include <QPrinter>
+
+#include <cmath>
 
 namespace {
 // Near-white pixels (all three components above 240) become transparent.
@@ -23,6 +28,28 @@ void whiteToTransparentPixels(QImage &image)
     }
 }
 
+// Pictures of the selection larger than this are refused: making one would take
+// seconds and hundreds of megabytes (an A4 page at 600 dpi has 35 million pixels).
+constexpr double kMaxPicturePixels = 40e6;
+
+// Tells the user, and returns true, when a picture of w x h pixels is too large to make.
+bool refusePicture(QWidget *parent, double w, double h)
+{
+    if (std::isfinite(w) && std::isfinite(h) && w * h <= kMaxPicturePixels)
+        return false;
+    qWarning("A picture of %g x %g pixels is not made", w, h);
+    SealMessage message;
+    message.parent = parent;
+    message.icon = QMessageBox::Warning;
+    message.title = QCoreApplication::translate("CMyMdiSubWindow", "警告");
+    message.text = QCoreApplication::translate("CMyMdiSubWindow",
+                                               "所选内容的图片将有 %1 × %2 像素，超过 4000 万像素的上限，"
+                                               "未能生成。请降低分辨率或缩小所选内容。")
+                       .arg(std::isfinite(w) ? QString::number(qint64(w)) : QStringLiteral("∞"),
+                            std::isfinite(h) ? QString::number(qint64(h)) : QStringLiteral("∞"));
+    DialogSeam::instance()->showMessage(message);
+    return true;
+}
 } // namespace
 
 // Page units are drawn at true size (1/100 mm) from the corner of the printer's
@@ -50,6 +77,8 @@ QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteTo
     const QRectF bounds = getSelectedBround();
     const double wd = bounds.width() / 2540 * dpi + 4;
     const double hd = bounds.height() / 2540 * dpi + 4;
+    if (refusePicture(this, wd, hd))
+        return QImage();
     QImage image(int(wd), int(hd), QImage::Format_ARGB32);
     if (image.isNull()) {
         qWarning("No picture of %g x %g pixels can be made", wd, hd);
@@ -82,7 +111,7 @@ QPixmap CMyMdiSubWindow::selectedItemsToImg(int width, int height, bool antialia
 {
     // Drawn in the page's own order, so overlapping items look as they do there.
     const QList<QGraphicsItem *> items = selectedInStackingOrder();
-    if (items.isEmpty())
+    if (items.isEmpty() || refusePicture(this, width, height))
         return QPixmap();
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull())

@@ -6,6 +6,9 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QSet>
+
+#include <cmath>
 
 namespace {
 
@@ -116,19 +119,61 @@ void CMyScene::drawBackground(QPainter *painter, const QRectF &exposed)
         painter->drawLine(QLineF(left, int(y), right, int(y)));
 }
 
-void CMyScene::drawForeground(QPainter *painter, const QRectF &)
+void CMyScene::setPictureCacheEnabled(bool on)
+{
+    bPictureCache = on;
+    pictures.clear();
+    update(QRectF());
+}
+
+void CMyScene::drawForeground(QPainter *painter, const QRectF &exposed)
+{
+    drawPageForeground(painter, exposed, false);
+}
+
+void CMyScene::drawViewportForeground(QPainter *painter, const QRectF &exposed)
+{
+    drawPageForeground(painter, exposed, bPictureCache);
+}
+
+void CMyScene::drawPageForeground(QPainter *painter, const QRectF &exposed, bool screen)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
+
+    // A seal whose box (grown by a few device pixels for antialiased edges) misses the
+    // exposed area is not drawn. An embossed seal draws its relief at the page origin,
+    // away from its box: it is always drawn.
+    const double scale = std::sqrt(std::abs(painter->worldTransform().determinant()));
+    const double edge = scale > 0 ? 3 / scale : 0;
+    QSet<const CSealBase *> onPage;
+    auto drawSeal = [&](CSealBase *seal) {
+        onPage.insert(seal);
+        if (!seal->bEmboss
+            && !seal->GetSealRect().adjusted(-edge, -edge, edge, edge).intersects(exposed))
+            return;
+        if (screen)
+            pictures.draw(painter, seal);
+        else
+            seal->DrawObject(painter);
+    };
 
     const QList<QGraphicsItem *> all = items(Qt::DescendingOrder);
     for (QGraphicsItem *item : all) {
         if (item->parentItem())
             continue; // drawn by its group
-        if (CSealBase *seal = dynamic_cast<CSealBase *>(item))
-            seal->DrawObject(painter);
-        else if (CZhuHeSeal *group = dynamic_cast<CZhuHeSeal *>(item))
-            group->drawObject(painter);
+        if (CSealBase *seal = dynamic_cast<CSealBase *>(item)) {
+            drawSeal(seal);
+        } else if (CZhuHeSeal *group = dynamic_cast<CZhuHeSeal *>(item)) {
+            // Members in the group's own drawing order.
+            const QList<QGraphicsItem *> children = group->childItems();
+            for (QGraphicsItem *child : children) {
+                if (auto *member = dynamic_cast<CSealBase *>(child))
+                    drawSeal(member);
+            }
+        }
     }
+    if (screen)
+        pictures.endFrame(onPage);
 
     painter->setBrush(Qt::NoBrush);
     QList<QGraphicsItem *> selected = selectedItems();

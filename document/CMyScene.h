@@ -1,6 +1,8 @@
 #ifndef CMYSCENE_H
 #define CMYSCENE_H
 
+#include "document/SealPictureCache.h"
+
 #include <QGraphicsScene>
 #include <QList>
 #include <QRectF>
@@ -43,16 +45,31 @@ public:
     // top-right, right middle, bottom-right, bottom middle, bottom-left, left middle.
     static QList<QRectF> selFlagRects(const QRectF &rect);
 
+    // The foreground pass of the page view's viewport: with the picture cache on (the
+    // default) the seals are drawn from pictures kept per seal; switched off, every
+    // frame draws them anew. Every other painter gets drawForeground, always anew.
+    void drawViewportForeground(QPainter *painter, const QRectF &exposed);
+    void setPictureCacheEnabled(bool on);
+    bool isPictureCacheEnabled() const { return bPictureCache; }
+    const SealPictureCache &pictureCache() const { return pictures; }
+    // Forgets every picture, e.g. after an undo, whose records write elements of items
+    // that need not be the selected one.
+    void dropPictures() { pictures.clear(); }
+
 protected:
     void drawBackground(QPainter *painter, const QRectF &exposed) override;
     void drawForeground(QPainter *painter, const QRectF &exposed) override;
     void drawSingleSelFlag(QPainter *painter, const QRectF &rect);
 
 private:
+    void drawPageForeground(QPainter *painter, const QRectF &exposed, bool screen);
+
     bool bModify;
     QRectF selectRcKuang;
     QSizeF pageSize;
     bool bPageView;
+    bool bPictureCache = true;
+    SealPictureCache pictures;
 };
 
 #endif // CMYSCENE_H

@@ -450,14 +450,27 @@ bool LabelGraphicsView::EnableRedo()
     return pRecordCtrl && pRecordCtrl->EnableRedo();
 }
 
+void LabelGraphicsView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    scene.drawViewportForeground(painter, rect);
+}
+
+// Element records write into elements of items that need not be the selected one, whose
+// render cache nobody resets: the page's pictures all go.
 bool LabelGraphicsView::Undo()
 {
-    return pRecordCtrl && pRecordCtrl->Undo();
+    const bool done = pRecordCtrl && pRecordCtrl->Undo();
+    if (done)
+        scene.dropPictures();
+    return done;
 }
 
 bool LabelGraphicsView::Redo()
 {
-    return pRecordCtrl && pRecordCtrl->Redo();
+    const bool done = pRecordCtrl && pRecordCtrl->Redo();
+    if (done)
+        scene.dropPictures();
+    return done;
 }
 
 #include "moc_LabelGraphicsView.cpp"

@@ -196,6 +196,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // The page's foreground on the viewport, from the scene's seal pictures.
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     // Top-level items (no group member) in descending stacking order, topmost first.

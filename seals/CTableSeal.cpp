@@ -3,17 +3,77 @@
 #include "core/sealclamp.h"
 #include "seals/sealdrawitem.h"
 
+#include "core/sealvisiblearea.h"
+
 #include <QBrush>
 #include <QDataStream>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
 // Separators drawn per direction at the most. A stored count can be any int32, and
 // far fewer lines already fill the table solid; the limit keeps drawing bounded.
 constexpr qint32 kMaxTableLines = 10000;
+
+// The separators 1 .. count - 1 worth drawing, every step-th of them.
+struct SeparatorRange
+{
+    qint32 first = 1;
+    qint32 last = 0;
+    qint32 step = 1;
+};
+
+// Separators of a side of the given length cut into count parts, each running from
+// from to to across it (page units around the item centre; columns run down). Only
+// those whose pen can reach the visible area are drawn and, except on a printer, no
+// more than one a device pixel; a pen that alone covers the visible area is drawn once.
+SeparatorRange visibleSeparators(const QPainter *painter, const QRectF &table, qint32 count,
+                                 double from, double to, bool columns)
+{
+    SeparatorRange range;
+    if (count <= 1)
+        return range; // none: first 1 lies past last 0
+    range.last = count - 1;
+    const double length = columns ? table.width() : table.height();
+    if (count <= 64)
+        return range;
+    const QRectF visible = sealVisibleArea(painter);
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    if (visible.isNull() || !(perUnit > 0) || !(length > 0))
+        return range;
+    const double pen = painter->pen().widthF();
+    const double reach = (pen > 0 ? pen / 2 : 0.5 / perUnit) + 2 / perUnit;
+    const double spacing = length / count;
+    // Along the side: the band of positions whose line can touch the visible area.
+    const double low = (columns ? visible.left() : visible.top()) - reach;
+    const double high = (columns ? visible.right() : visible.bottom()) + reach;
+    // Across it: the lines' own extent must meet the visible area too.
+    const double acrossLow = std::min(from, to) - reach;
+    const double acrossHigh = std::max(from, to) + reach;
+    const double visibleLow = columns ? visible.top() : visible.left();
+    const double visibleHigh = columns ? visible.bottom() : visible.right();
+    if (acrossHigh < visibleLow || acrossLow > visibleHigh) {
+        range.last = 0;
+        return range;
+    }
+    const double firstAt = std::ceil((low + length / 2) / spacing);
+    const double lastAt = std::floor((high + length / 2) / spacing);
+    range.first = qint32(std::max(1.0, std::min(firstAt, double(count))));
+    range.last = qint32(std::min(double(count - 1), std::max(lastAt, 0.0)));
+    const QRectF both = visible.united(table);
+    const bool covers = pen / 2 >= std::hypot(both.width(), both.height());
+    if (covers) {
+        range.last = std::min(range.last, range.first);
+        return range;
+    }
+    if (!sealPaintsForPrinter(painter))
+        range.step = qint32(
+            std::min(double(count), std::max(1.0, std::ceil(1 / (spacing * perUnit)))));
+    return range;
+}
 }
 
 CTableSeal::CTableSeal()
@@ -120,11 +180,16 @@ void CTableSeal::DrawShiJi(QPainter *painter)
     const double t = mainKuang.dLineWidth * 100;
     const qint32 rows = std::min(rowNum, kMaxTableLines);
     const qint32 columns = std::min(colNum, kMaxTableLines);
-    for (qint32 i = 1; i < rows; ++i) {
+    const QRectF table(-w / 2, -h / 2, w, h);
+    const SeparatorRange across =
+        visibleSeparators(painter, table, rows, -w / 2 + t, w / 2 - t, false);
+    for (qint32 i = across.first; i <= across.last; i += across.step) {
         const double y = -h / 2 + i * h / rows;
         painter->drawLine(QPointF(-w / 2 + t, y), QPointF(w / 2 - t, y));
     }
-    for (qint32 i = 1; i < columns; ++i) {
+    const SeparatorRange down =
+        visibleSeparators(painter, table, columns, -h / 2 + t, h / 2 - t, true);
+    for (qint32 i = down.first; i <= down.last; i += down.step) {
         const double x = -w / 2 + i * w / columns;
         painter->drawLine(QPointF(x, h / 2 - t), QPointF(x, -h / 2 + t));
     }

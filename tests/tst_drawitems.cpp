@@ -627,15 +627,30 @@ void TstDrawItems::tableNegativeAndHugeCounts()
             QCOMPARE(op.pen.color(), QColor(255, 255, 255));
     }
 
-    // A stored count may be any int32: the drawing stays bounded (10000 per direction).
+    // A stored count may be any int32: the drawing stays bounded (10000 per direction),
+    // and only separators that can be seen are drawn, no more than one a device pixel.
+    // The device shows page units 0 to 4000 at one pixel each: the lower half of the
+    // 38.63 mm high table, whose 10000 rows lie 0.3863 pixels apart.
     table.SetYangSeal(true);
     table.SetRowNum(INT_MAX);
     table.SetColNum(3);
     device.clear();
     record(device, table);
-    const QList<QLineF> many = linesOfWidth(device, 30);
-    QCOMPARE(many.size(), 9999 + 2);
-    QVERIFY(qAbs(many.first().y1() - (-1931.5 + 3863.0 / 10000)) < 1e-6);
+    QList<double> rows;
+    int columns = 0;
+    for (const QLineF &line : linesOfWidth(device, 30)) {
+        if (line.y1() == line.y2())
+            rows.append(line.y1());
+        else
+            ++columns;
+    }
+    QCOMPARE(columns, 2);
+    QVERIFY(rows.size() > 1931.5 / 2 * 0.9);
+    QVERIFY(rows.size() < 1931.5 * 1.05);
+    QVERIFY(rows.first() > -15 - 2 - 0.39); // the pen's reach above the top pixel row
+    QVERIFY(rows.last() <= 1931.5);
+    for (int i = 1; i < rows.size(); ++i)
+        QVERIFY(rows.at(i) - rows.at(i - 1) >= 0.999);
 }
 
 void TstDrawItems::tableSettersAndAssignment()

@@ -1,0 +1,31 @@
+#ifndef SEALVISIBLEAREA_H
+#define SEALVISIBLEAREA_H
+
+#include <QRectF>
+
+class QPainter;
+class QPainterPath;
+
+// What a painter can show, so that repeated geometry (pattern lines, table separators)
+// is built only where it can be seen and no finer than a device pixel. Printers keep
+// every line within the printed page.
+
+// The device area, within the clip when there is one, in the painter's current
+// coordinates (the bounding box when turned); a null rectangle when the device has no
+// known size.
+QRectF sealVisibleArea(const QPainter *painter);
+
+// Device pixels per unit of the painter's current coordinates.
+double sealDevicePixelsPerUnit(const QPainter *painter);
+
+// Whether the painter draws on a printer, which keeps every line.
+bool sealPaintsForPrinter(const QPainter *painter);
+
+// Draws many short lines (the sub-paths of lines, each an open line or curve) as one
+// path with the painter's pen and brush, as QPainter::drawPath does, leaving out lines
+// that cannot reach the visible area and, except on a printer, a line whose ends both
+// lie within a device pixel of those of the last line kept. A pen so wide that any line
+// covers all of the visible area fills that area with the pen's brush instead.
+void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines);
+
+#endif // SEALVISIBLEAREA_H

@@ -1,0 +1,340 @@
+// The page drawn from cached seal pictures: only what is in view, equal within
+// antialiasing to the page drawn anew after every kind of change, and never used by
+// printing or pictures of the selection.
+#include "core/CSealBase.h"
+#include "core/CWenZi.h"
+#include "core/SealFactory.h"
+#include "document/CEditElementRecords.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/CMyScene.h"
+#include "seals/CZhuHeSeal.h"
+#include "support/RecordingPaintDevice.h"
+#include "support/sealtest.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+CSealBase *sealAt(SEAL_TYPE type, double x, double y)
+{
+    auto *seal = static_cast<CSealBase *>(createSeal(type));
+    seal->SetCenterPt(QPointF(x, y));
+    return seal;
+}
+
+// A shown document window at 100 % with a few overlapping seals, the first selected.
+struct Page
+{
+    Page()
+    {
+        window.resize(900, 700);
+        window.setPageSize(QSizeF(21000, 29700));
+        window.setViewScale(1.0f);
+        window.show();
+        shown = QTest::qWaitForWindowExposed(&window);
+        first = sealAt(ST_YUANG, 60, 60);
+        second = sealAt(ST_YUANZL2, 90, 70);
+        third = sealAt(ST_ELLIPSE, 70, 100);
+        QList<QGraphicsItem *> items{first, second, third};
+        view()->addSealItems(items);
+        first->setSelected(true);
+        view()->horizontalScrollBar()->setValue(0);
+        view()->verticalScrollBar()->setValue(0);
+    }
+    LabelGraphicsView *view() { return window.getView(); }
+    CMyScene *scene() { return view()->getScene(); }
+    // The viewport as the screen shows it now. A seal is pictured at its second frame.
+    QImage frame() { return view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The same view drawn anew, without pictures; the pictures are made again after.
+    QImage fresh()
+    {
+        scene()->setPictureCacheEnabled(false);
+        const QImage image = frame();
+        scene()->setPictureCacheEnabled(true);
+        frame();
+        frame();
+        return image;
+    }
+
+    CMyMdiSubWindow window;
+    bool shown = false;
+    CSealBase *first = nullptr;
+    CSealBase *second = nullptr;
+    CSealBase *third = nullptr;
+};
+
+// Largest difference of one colour channel between two pictures of equal size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(pa[x]) - qRed(pb[x])),
+                                std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+        }
+    }
+    return largest;
+}
+
+// Antialiased edges may differ by a sixteenth of a pixel and by rounding; a stale or
+// missing picture differs by far more.
+constexpr int kEdgeTolerance = 48;
+
+// A PDF without the parts that name the moment it was written.
+QByteArray timelessPdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    static const QRegularExpression moment(QStringLiteral("/CreationDate \\([^)]*\\)|/ID \\[[^\\]]*\\]"));
+    return QString::fromLatin1(bytes).remove(moment).toLatin1();
+}
+
+QByteArray printed(CMyMdiSubWindow &window, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    window.print(&printer);
+    return timelessPdf(path);
+}
+
+// A change to the page; undo cases set the picture of the page before the undo.
+using Change = std::function<void(Page &, QImage &before)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestPictureCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void changeShowsAtOnce_data();
+    void changeShowsAtOnce();
+    void movedOutAndBack();
+    void zoomThereAndBack();
+    void onlyWhatIsInView();
+    void picturesOfAnotherZoomGo();
+    void printAndSelectionPicturesIgnoreTheCache();
+};
+
+void TestPictureCache::changeShowsAtOnce_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("text setter") << Change([](Page &p, QImage &) {
+        CWenZi run;
+        p.first->GetDiYiWenZi(run);
+        run.strText = QStringLiteral("测试印章有限公司");
+        p.first->SetDiYiWenZi(run);
+    });
+    QTest::newRow("element edit") << Change([](Page &p, QImage &) {
+        p.first->GetDiYiWenZiPtr()->strText = QStringLiteral("另一家公司");
+        p.window.setDocModidy(true);
+        p.window.updateView();
+    });
+    QTest::newRow("colour") << Change([](Page &p, QImage &) { p.window.setSelectedItemColor(Qt::blue); });
+    QTest::newRow("size") << Change([](Page &p, QImage &) { p.first->SetSize(3000, 3000); });
+    QTest::newRow("rotation") << Change([](Page &p, QImage &) {
+        p.first->dRotate = 30;
+        p.window.setDocModidy(true);
+        p.window.updateView();
+    });
+    QTest::newRow("mirror") << Change([](Page &p, QImage &) { p.first->SetMirror(true); });
+    QTest::newRow("noise") << Change([](Page &p, QImage &) { p.first->SetNoice(40); });
+    QTest::newRow("negative") << Change([](Page &p, QImage &) { p.first->SetYangSeal(false); });
+    QTest::newRow("emblem off") << Change([](Page &p, QImage &) { p.first->SetHasIcon(false); });
+    QTest::newRow("frame width written") << Change([](Page &p, QImage &) {
+        p.first->mainKuang.dLineWidth = 3;
+        p.window.setDocModidy(true);
+    });
+    QTest::newRow("undo of an unselected seal") << Change([](Page &p, QImage &before) {
+        CWenZi *run = p.first->GetDiYiWenZiPtr();
+        const CWenZi old = *run;
+        run->strText = QStringLiteral("另一家公司");
+        p.window.setDocModidy(true);
+        p.view()->recordOperate(new CEditChangeWenZi(p.view(), run, old));
+        before = p.frame();
+        p.scene()->clearSelection();
+        p.second->setSelected(true);
+        p.window.OnUnDo();
+    });
+    QTest::newRow("undo then redo") << Change([](Page &p, QImage &before) {
+        p.window.setSelectedItemColor(Qt::darkGreen);
+        p.window.OnUnDo();
+        before = p.frame();
+        p.window.OnReDo();
+    });
+    QTest::newRow("group member edit") << Change([](Page &p, QImage &) {
+        auto *group = new CZhuHeSeal(nullptr);
+        p.view()->removeItem(p.second);
+        p.view()->removeItem(p.third);
+        group->addToGroup({p.second, p.third});
+        p.view()->addZuHeSeal(group);
+        p.frame();
+        p.third->SetColor(Qt::magenta);
+    });
+    QTest::newRow("zoom") << Change([](Page &p, QImage &) { p.window.setViewScale(1.5f); });
+    QTest::newRow("move") << Change([](Page &p, QImage &) { p.second->SetCenterPt(QPointF(75.3, 52.1)); });
+}
+
+void TestPictureCache::changeShowsAtOnce()
+{
+    QFETCH(Change, change);
+    Page page;
+    QVERIFY(page.shown);
+    page.frame();
+    const QImage before = page.frame();
+    QCOMPARE(page.scene()->pictureCache().count(), 3);
+    QImage shown = before;
+    change(page, shown);
+    // The frame right after the change, and the next one, drawn from the new picture.
+    const QImage cached = page.frame();
+    const QImage pictured = page.frame();
+    const QImage fresh = page.fresh();
+    QVERIFY2(largestDifference(cached, fresh) <= kEdgeTolerance,
+             qPrintable(QStringLiteral("difference %1").arg(largestDifference(cached, fresh))));
+    QVERIFY2(largestDifference(pictured, fresh) <= kEdgeTolerance,
+             qPrintable(QStringLiteral("difference %1").arg(largestDifference(pictured, fresh))));
+    // The change itself is visible, so the comparison above is not between two pictures
+    // of an unchanged page.
+    QVERIFY(largestDifference(shown, fresh) > kEdgeTolerance);
+}
+
+void TestPictureCache::movedOutAndBack()
+{
+    Page page;
+    QVERIFY(page.shown);
+    page.frame();
+    // Far below the view, edited while away, then back.
+    page.first->SetCenterPt(QPointF(60, 260));
+    page.frame();
+    page.first->SetColor(Qt::blue);
+    page.frame();
+    page.first->SetCenterPt(QPointF(60, 60));
+    page.frame();
+    const QImage cached = page.frame();
+    QVERIFY(largestDifference(cached, page.fresh()) <= kEdgeTolerance);
+    QCOMPARE(cached.pixelColor(page.view()->mapFromScene(QPointF(6000, 6000 - 2050))).blue() > 150,
+             true);
+}
+
+void TestPictureCache::zoomThereAndBack()
+{
+    Page page;
+    QVERIFY(page.shown);
+    page.frame();
+    const QImage at100 = page.frame();
+    for (float scale : {0.25f, 4.0f, 1.0f}) {
+        page.window.setViewScale(scale);
+        page.view()->horizontalScrollBar()->setValue(0);
+        page.view()->verticalScrollBar()->setValue(0);
+        page.frame();
+        const QImage cached = page.frame();
+        QVERIFY2(largestDifference(cached, page.fresh()) <= kEdgeTolerance,
+                 qPrintable(QString::number(scale)));
+    }
+    QVERIFY(largestDifference(page.frame(), at100) <= kEdgeTolerance);
+}
+
+void TestPictureCache::onlyWhatIsInView()
+{
+    Page page;
+    QVERIFY(page.shown);
+    // The foreground pass over an area that holds only the second seal's box draws only it.
+    class Pass : public CMyScene
+    {
+    public:
+        using CMyScene::drawForeground;
+    };
+    Pass scene;
+    CSealBase *left = sealAt(ST_YUANG, 30, 30);
+    CSealBase *right = sealAt(ST_YUANG, 150, 30);
+    left->SetColor(QColor(1, 2, 3));
+    right->SetColor(QColor(4, 5, 6));
+    scene.addItem(left);
+    scene.addItem(right);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    scene.drawForeground(&painter, QRectF(14000, 1000, 2000, 2000));
+    painter.end();
+    bool leftDrawn = false;
+    bool rightDrawn = false;
+    for (const RecordedOp &op : device.ops()) {
+        leftDrawn |= op.pen.color() == QColor(1, 2, 3) || op.brush.color() == QColor(1, 2, 3);
+        rightDrawn |= op.pen.color() == QColor(4, 5, 6) || op.brush.color() == QColor(4, 5, 6);
+    }
+    QVERIFY(!leftDrawn);
+    QVERIFY(rightDrawn);
+}
+
+void TestPictureCache::picturesOfAnotherZoomGo()
+{
+    Page page;
+    QVERIFY(page.shown);
+    // The first frame draws the seals, the second pictures them.
+    page.frame();
+    QCOMPARE(page.scene()->pictureCache().count(), 0);
+    page.frame();
+    QCOMPARE(page.scene()->pictureCache().count(), 3);
+    const qint64 at100 = page.scene()->pictureCache().bytes();
+    page.window.setViewScale(0.5f);
+    page.frame();
+    QCOMPARE(page.scene()->pictureCache().count(), 0);
+    page.frame();
+    QCOMPARE(page.scene()->pictureCache().count(), 3);
+    QVERIFY(page.scene()->pictureCache().bytes() < at100);
+    // Taken off the page: its picture goes with it.
+    page.view()->removeItem(page.third);
+    page.frame();
+    QCOMPARE(page.scene()->pictureCache().count(), 2);
+    delete page.third;
+    // A still frame makes no picture anew.
+    const quint64 builds = page.scene()->pictureCache().builds();
+    page.frame();
+    QCOMPARE(page.scene()->pictureCache().builds(), builds);
+}
+
+void TestPictureCache::printAndSelectionPicturesIgnoreTheCache()
+{
+    Page page;
+    QVERIFY(page.shown);
+    for (CSealBase *seal : {page.first, page.second, page.third})
+        seal->setSelected(true);
+    page.first->SetNoice(20);
+    QTemporaryDir temp;
+
+    page.scene()->setPictureCacheEnabled(false);
+    const QByteArray pdfWithout = printed(page.window, temp.filePath(QStringLiteral("a.pdf")));
+    const QImage dpiWithout = page.window.selectedItemsToImg(300, true, true);
+    const QImage fitWithout = page.window.selectedItemsToImg(240, 160, true, false).toImage();
+
+    page.scene()->setPictureCacheEnabled(true);
+    page.frame();
+    page.frame();
+    QCOMPARE(page.scene()->pictureCache().count(), 3);
+    const QByteArray pdfWith = printed(page.window, temp.filePath(QStringLiteral("b.pdf")));
+    QVERIFY(!pdfWith.isEmpty());
+    QCOMPARE(pdfWith, pdfWithout);
+    QCOMPARE(page.window.selectedItemsToImg(300, true, true), dpiWithout);
+    QCOMPARE(page.window.selectedItemsToImg(240, 160, true, false).toImage(), fitWithout);
+}
+
+SEAL_TEST_MAIN(TestPictureCache)
+#include "tst_picturecache.moc"
