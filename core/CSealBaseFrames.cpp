@@ -3,6 +3,7 @@
 #include "core/CSealBase.h"
 
 #include "core/CChenLine.h"
+#include "core/sealnumeric.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -262,7 +263,7 @@ void CSealBase::DrawChenXian(QPainter *painter, const CChenLine &line, const QBr
     if (line.dLineWidth <= 0)
         return;
     // Whole hundredths of a millimetre; what truncates to 0 is a one-pixel pen.
-    QPen pen = makePen(sealColor, int(line.dLineWidth * 100), Qt::SquareCap, Qt::MiterJoin,
+    QPen pen = makePen(sealColor, sealTruncToInt(line.dLineWidth * 100), Qt::SquareCap, Qt::MiterJoin,
                        brush);
     if (!bYangSeal)
         pen.setColor(QColor(255, 255, 255, 255));

@@ -6,6 +6,7 @@
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
 #include "core/SealItemList.h"
+#include "core/sealnumeric.h"
 
 #include <QCache>
 #include <QFontMetricsF>
@@ -163,7 +164,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             t.rotate(a);
         }
         // A character height of 0 or less has no font size and no width scale.
-        const int pixelSize = int(h * 100.0);
+        const int pixelSize = sealTruncToInt(h * 100.0);
         if (pixelSize <= 0)
             continue;
         font.setPixelSize(pixelSize);

@@ -3,6 +3,7 @@
 #include "core/CWenZi.h"
 
 #include "core/sealellipse.h"
+#include "core/sealnumeric.h"
 
 #include <QFontMetrics>
 #include <QLineF>
@@ -298,7 +299,7 @@ QFont CWenZi::getFont() const
     if (!bXiPenWidth)
         font.setWeight(QFont::Bold);
     font.setFamily(bMengWen() ? QStringLiteral("Mongolian Baiti") : strFontName);
-    const int pixelSize = int(dZiHeight * 100);
+    const int pixelSize = sealTruncToInt(dZiHeight * 100);
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
     return font;

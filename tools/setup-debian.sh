@@ -9,6 +9,7 @@ packages=(
     libgl-dev
     fonts-noto-cjk fonts-noto-core
     libbenchmark-dev
+    clang libclang-rt-14-dev llvm
 )
 
 missing=()
