@@ -1,5 +1,6 @@
 #include "seals/CStarXSeal.h"
 
+#include "core/sealnumeric.h"
 #include "seals/sealkindpattern.h"
 
 #include <QBrush>
@@ -66,7 +67,7 @@ void CStarXSeal::DrawShiJi(QPainter *painter)
     const QPainterPath strokePath = createStarPath(box, 50 * outline);
     const QPainterPath fillPath = createStarPath(box, 100 * outline);
 
-    const int penWidth = bYangSeal ? int(std::trunc(100 * outline)) : 10;
+    const int penWidth = bYangSeal ? sealTruncToInt(100 * outline) : 10;
     QPen pen(QBrush(sealColor), penWidth, Qt::SolidLine);
     pen.setJoinStyle(Qt::MiterJoin);
     if (texture)
