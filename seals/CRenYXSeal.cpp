@@ -31,7 +31,7 @@ CRenYXSeal &CRenYXSeal::operator=(const CRenYXSeal &other)
         return *this;
     takeCentreColourFrame(*this, other);
     iQinJ = other.iQinJ;
-    fitBoxToQinJ();
+    sealImg = QImage();
     return *this;
 }
 

@@ -12,8 +12,9 @@ public:
     explicit CRenYXSeal(const CRenYXSeal *source);
     ~CRenYXSeal() override;
 
-    // Takes the other line's centre, colour, frame and slant, then derives the box from
-    // the slant as ChangeQinJ does.
+    // Takes the other line's centre, colour, frame and slant. The box is kept as it is, even
+    // where it does not match the whole-degree slant: undo records and page snapshots are
+    // copies made this way and must give the line back exactly.
     CRenYXSeal &operator=(const CRenYXSeal &other);
 
     // New slant in degrees: the line keeps its length and turns to the slant.

@@ -457,9 +457,10 @@ void TstDrawItems::slantAssignment()
     QCOMPARE(line.GetCenterPt(), QPointF(5, 6));
     QCOMPARE(line.sealColor, QColor(0, 128, 0));
     QCOMPARE(line.dRotate, 0.0);
-    // Diagonal 50 mm turned to 36 degrees.
-    QVERIFY(qAbs(line.mainKuang.dWidth - 40.45085) < 1e-4);
-    QVERIFY(qAbs(line.mainKuang.dHeight - 29.38926) < 1e-4);
+    // The box is copied as it stands, not turned to the whole-degree slant: a copy (an undo
+    // record, a page snapshot) gives the line back exactly.
+    QCOMPARE(line.mainKuang.dWidth, 40.0);
+    QCOMPARE(line.mainKuang.dHeight, 30.0);
 }
 
 void TstDrawItems::arcGeometry()

@@ -10,6 +10,7 @@ packages=(
     fonts-noto-cjk fonts-noto-core
     libbenchmark-dev
     poppler-utils
+    clang libclang-rt-14-dev llvm
 )
 
 missing=()

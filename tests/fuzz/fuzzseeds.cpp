@@ -1,0 +1,191 @@
+#include "fuzz/fuzzseeds.h"
+
+#include "core/CSealBase.h"
+#include "core/SealFactory.h"
+#include "core/SealItemList.h"
+#include "seals/CImageSeal.h"
+#include "seals/CZhuHeSeal.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// A small picture with white ground, a dark disc and a light bar: enough for the
+// near-white, colour-from-pen and relief rules to change something.
+QImage samplePicture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 20, 160));
+    painter.drawEllipse(QRectF(w * 0.2, h * 0.2, w * 0.6, h * 0.6));
+    painter.setBrush(QColor(250, 245, 200));
+    painter.drawRect(QRectF(0, h * 0.8, w, h * 0.2));
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+CSealBase *makeSeal(SEAL_TYPE kind)
+{
+    return dynamic_cast<CSealBase *>(createSeal(kind));
+}
+
+// A round seal with a picture emblem and an ink texture.
+CSealBase *sealWithPicture()
+{
+    CSealBase *seal = makeSeal(ST_YUANG);
+    seal->SetStarIcon(false);
+    seal->SetHasIcon(true);
+    seal->sealIcon.iconImage = samplePicture(16, 12);
+    seal->sealIcon.clearTmpImg();
+    seal->kuoZhanMap = samplePicture(8, 8);
+    seal->setKuoZhanYinNi(true);
+    seal->createTmpKuoZhanBmp();
+    return seal;
+}
+
+CZhuHeSeal *groupOfSeveral()
+{
+    auto *group = new CZhuHeSeal(nullptr);
+    QList<QGraphicsItem *> members;
+    const SEAL_TYPE kinds[] = {ST_YUANG, ST_SHUIPX, ST_SHUPWENZI, ST_STARX, ST_TABLE};
+    double x = 20;
+    for (SEAL_TYPE kind : kinds) {
+        CSealBase *seal = makeSeal(kind);
+        seal->SetCenterPt(QPointF(x, 40));
+        x += 30;
+        members.append(seal);
+    }
+    group->addToGroup(members);
+    return group;
+}
+
+QByteArray listBytes(const QList<QGraphicsItem *> &items)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << items;
+    return bytes;
+}
+
+QByteArray withMode(char mode, const QByteArray &bytes)
+{
+    return QByteArray(1, mode) + bytes;
+}
+
+QList<QPair<QString, QByteArray>> itemListSeeds()
+{
+    QList<QPair<QString, QByteArray>> seeds;
+    seeds.append({QStringLiteral("empty"), withMode(0, listBytes({}))});
+    for (int kind = 1; kind <= SEAL_TYPE_LAST; ++kind) {
+        QGraphicsItem *item = createSeal(SEAL_TYPE(kind));
+        seeds.append({QStringLiteral("kind-%1").arg(kind, 2, 10, QLatin1Char('0')),
+                      withMode(0, listBytes({item}))});
+        delete item;
+    }
+    {
+        CZhuHeSeal *group = groupOfSeveral();
+        QByteArray body;
+        QDataStream out(&body, QIODevice::WriteOnly);
+        group->serialize(out);
+        seeds.append({QStringLiteral("group-body"), withMode(1, body)});
+        CSealBase *seal = sealWithPicture();
+        seeds.append({QStringLiteral("drop-group-and-picture"), withMode(2, listBytes({group, seal}))});
+        seeds.append({QStringLiteral("emblem-picture"), withMode(0, listBytes({seal}))});
+        delete seal;
+        delete group;
+    }
+    {
+        CImageSeal picture;
+        CIcon icon;
+        icon.iconImage = samplePicture(20, 20);
+        picture.SetSealIcon(icon);
+        seeds.append({QStringLiteral("drop-picture"), withMode(2, listBytes({&picture}))});
+    }
+    return seeds;
+}
+
+QList<QPair<QString, QByteArray>> docFileSeeds()
+{
+    QList<QGraphicsItem *> page;
+    const SEAL_TYPE kinds[] = {ST_YUANG, ST_ELLIPSE, ST_FZHUANLUN1, ST_LIANGZI, ST_HUX, ST_RENYX};
+    double x = 30;
+    for (SEAL_TYPE kind : kinds) {
+        CSealBase *seal = makeSeal(kind);
+        seal->SetCenterPt(QPointF(x, 60));
+        x += 25;
+        page.append(seal);
+    }
+    page.append(groupOfSeveral());
+    page.append(sealWithPicture());
+
+    QList<QPair<QString, QByteArray>> seeds;
+    seeds.append({QStringLiteral("document"), withMode(0, listBytes(page))});
+    seeds.append({QStringLiteral("empty-document"), withMode(0, listBytes({}))});
+
+    auto templateBytes = [](const QPixmap &preview, const QList<QGraphicsItem *> &items) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QStringLiteral("qhlib") << qint32(1) << preview << items;
+        return bytes;
+    };
+    QPixmap preview = QPixmap::fromImage(samplePicture(120, 120));
+    seeds.append({QStringLiteral("template"), withMode(1, templateBytes(preview, page.mid(0, 3)))});
+    seeds.append({QStringLiteral("empty-template"), withMode(1, templateBytes(QPixmap(), {}))});
+    qDeleteAll(page);
+    return seeds;
+}
+
+QList<QPair<QString, QByteArray>> pictureSeeds()
+{
+    const QImage picture = samplePicture(24, 20);
+    QList<QPair<QString, QByteArray>> seeds;
+    const char *formats[] = {"png", "bmp", "jpg", "ppm", "xpm"};
+    char flags = 0;
+    for (const char *format : formats) {
+        const QByteArray bytes = encoded(picture, format);
+        if (bytes.isEmpty())
+            continue;
+        seeds.append({QStringLiteral("picture-") + QLatin1String(format), withMode(flags, bytes)});
+        flags = char(flags + 7);
+    }
+    seeds.append({QStringLiteral("picture-png-all-ways"), withMode(char(0x1f), encoded(picture, "png"))});
+    // A built-in emblem: BMP data under a ".gif" name.
+    QFile emblem(QStringLiteral(":/icon/rc/icon/2000.gif"));
+    if (emblem.open(QIODevice::ReadOnly))
+        seeds.append({QStringLiteral("built-in-emblem"), withMode(char(0x12), emblem.readAll())});
+    return seeds;
+}
+
+} // namespace
+
+QStringList fuzzTargetNames()
+{
+    return {QStringLiteral("itemlist"), QStringLiteral("docfile"), QStringLiteral("picture")};
+}
+
+QList<QPair<QString, QByteArray>> fuzzSeeds(const QString &target)
+{
+    if (target == QLatin1String("itemlist"))
+        return itemListSeeds();
+    if (target == QLatin1String("docfile"))
+        return docFileSeeds();
+    if (target == QLatin1String("picture"))
+        return pictureSeeds();
+    return {};
+}

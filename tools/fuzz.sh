@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a SEAL_FUZZ build for a bounded time:
+#   tools/fuzz.sh <fuzz build folder> [seconds per target] [target...]
+# Each target starts from the generated inputs (make_fuzz_seeds) plus the kept inputs of
+# tests/fuzz/regressions/<target>/ and grows its corpus in <build>/corpus/<target>/.
+# A finding (crash, sanitizer report, leak, hang, memory blow-up) is written to
+# <build>/findings/<target>/; the script prints its path and fails.
+set -euo pipefail
+src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:?usage: fuzz.sh <fuzz build folder> [seconds] [target...]}" && pwd)"
+seconds="${2:-75}"
+shift $(( $# >= 2 ? 2 : 1 ))
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(itemlist docfile picture)
+
+seeds="$build/seeds"
+rm -rf "$seeds"
+QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/make_fuzz_seeds" "$seeds"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:allocator_may_return_null=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$src/tests/fuzz/lsan.supp:print_suppressions=0"
+
+failed=0
+for target in "${targets[@]}"; do
+    corpus="$build/corpus/$target"
+    findings="$build/findings/$target"
+    mkdir -p "$corpus" "$findings"
+    kept=()
+    [ -d "$src/tests/fuzz/regressions/$target" ] && kept=("$src/tests/fuzz/regressions/$target")
+    log="$build/fuzz-$target.log"
+    echo "-- fuzz_$target: ${seconds} s (log $log)"
+    status=0
+    "$build/tests/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "${kept[@]}" \
+        -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -max_len=65536 \
+        -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
+    grep -E '^stat::number_of_executed_units' "$log" | sed "s/^/   /" || true
+    # slow-unit-* files only note inputs slower than 10 s; they are not findings.
+    found=$(find "$findings" -type f ! -name 'slow-unit-*' | sort)
+    if [ "$status" -ne 0 ] || [ -n "$found" ]; then
+        failed=1
+        echo "!! fuzz_$target found a fault (exit $status); last lines of $log:"
+        tail -n 40 "$log"
+        for f in $found; do
+            echo "!! input: $f"
+        done
+    fi
+done
+exit $failed
