@@ -3,6 +3,7 @@
 
 #include "document/DialogSeam.h"
 #include "document/SealDocFile.h"
+#include "document/sealfolders.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -44,7 +45,7 @@ void CMyMdiSubWindow::save()
 {
     const QString current = docFile.fileName();
     if (current.isEmpty() || !QFile::exists(current)) {
-        const QString start = applicationFolder() + QLatin1Char('/') + QStringLiteral("My Seals")
+        const QString start = sealLibraryRoot() + QLatin1Char('/') + QStringLiteral("My Seals")
                               + QLatin1Char('/') + current;
         const QString name = DialogSeam::instance()->getSaveFileName(
             this, tr("另存为"), start, tr("印章文件(*.qhz)"));
@@ -57,7 +58,7 @@ void CMyMdiSubWindow::save()
 
 void CMyMdiSubWindow::saveAs()
 {
-    const QString start = applicationFolder() + QLatin1Char('/') + QStringLiteral("My Seals")
+    const QString start = sealLibraryRoot() + QLatin1Char('/') + QStringLiteral("My Seals")
                           + nameBeforeFirstStop(docFile.fileName());
     const QString name = DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start,
                                                                  tr("印章文件(*.qhz)"));
@@ -69,7 +70,7 @@ void CMyMdiSubWindow::saveAs()
 
 void CMyMdiSubWindow::saveAsTemp()
 {
-    const QString start = applicationFolder() + QStringLiteral("/SealLibs/")
+    const QString start = sealLibraryRoot() + QStringLiteral("/SealLibs/")
                           + nameBeforeFirstStop(docFile.fileName());
     const QString name = DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start,
                                                                  tr("印章文件(*.qhzl)"));

@@ -84,9 +84,13 @@ int DialogSeam::execPageSetupDialog(QPrinter *printer, QWidget *parent)
 }
 
 int DialogSeam::execPrintPreview(QPrinter *printer, QWidget *parent,
-                                 const std::function<void(QPrinter *)> &paint)
+                                 const std::function<void(QPrinter *)> &paint,
+                                 const QString &title)
 {
     QPrintPreviewDialog dialog(printer, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.setWindowState(dialog.windowState() | Qt::WindowFullScreen);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter *target) {
                          if (paint)
@@ -199,8 +203,10 @@ int ScriptedDialogSeam::execPageSetupDialog(QPrinter *, QWidget *)
 }
 
 int ScriptedDialogSeam::execPrintPreview(QPrinter *printer, QWidget *,
-                                         const std::function<void(QPrinter *)> &paint)
+                                         const std::function<void(QPrinter *)> &paint,
+                                         const QString &title)
 {
+    previewTitles.append(title);
     const bool answered = !dialogAnswers.isEmpty();
     const int answer = nextDialogAnswer();
     if (answered && paint)
