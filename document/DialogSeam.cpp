@@ -5,11 +5,14 @@
 #include <QDialog>
 #include <QDrag>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QWidget>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 DialogSeam *installedSeam = nullptr;
@@ -90,6 +93,9 @@ int DialogSeam::execPrintPreview(QPrinter *printer, QWidget *parent,
     QPrintPreviewDialog dialog(printer, parent);
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
+    // The whole screen also where no window manager takes the full-screen request.
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog.setGeometry(screen->geometry());
     dialog.setWindowState(dialog.windowState() | Qt::WindowFullScreen);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter *target) {

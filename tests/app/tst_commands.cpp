@@ -456,6 +456,7 @@ void TestCommands::previewAndPrint()
     window.sharedPrinter()->setOutputFileName(dir.filePath("preview.pdf"));
     window.printReviewAct.trigger();
     QCOMPARE(seam.dialogRequests, 1);
+    QCOMPARE(seam.previewTitles, QStringList{QStringLiteral("打印预览")});
     QVERIFY(QFileInfo(dir.filePath("preview.pdf")).size() > 0);
 
     window.sharedPrinter()->setOutputFileName(dir.filePath("print.pdf"));

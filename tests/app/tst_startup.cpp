@@ -16,6 +16,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -69,6 +70,8 @@ private:
             picture = dialog->grab().toImage();
             for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
                 buttonTexts << button->text();
+            for (QAction *action : dialog->findChildren<QAction *>())
+                buttonTexts << action->text();
             dialog->reject();
         });
     }
@@ -220,7 +223,9 @@ void TestStartup::printPreviewInChinese()
     QVERIFY(seam.picture.save(QDir(sealTestOutputDir()).filePath("print_preview_zh.png")));
     QCOMPARE(seam.title, QStringLiteral("打印预览"));
     QVERIFY(seam.fullScreen);
-    QCOMPARE(QCoreApplication::translate("QPrintPreviewDialog", "Fit page"), QStringLiteral("适应页面"));
+    // The preview's own commands speak Chinese.
+    for (const char *text : {"放大", "缩小", "适应页面", "打印设置", "打印"})
+        QVERIFY2(seam.buttonTexts.contains(QString::fromUtf8(text)), qPrintable(seam.buttonTexts.join('|')));
 }
 
 void TestStartup::networkFailureInChinese()
