@@ -229,13 +229,20 @@ void CConvertClient::post(const QUrl &url, const QByteArray &body, const QString
     });
 }
 
+void CConvertClient::reportTooLarge()
+{
+    const qint64 mb = 1024 * 1024;
+    const QString cap = maxReplyBytes % mb == 0 ? tr("%1 MB").arg(maxReplyBytes / mb)
+                                                : tr("%1 字节").arg(maxReplyBytes);
+    sealCritical(pWindow, tr("出错"), tr("转换服务返回的文件超过 %1，没有保存。").arg(cap));
+}
+
 void CConvertClient::OnNetReply(QNetworkReply *reply)
 {
     reply->deleteLater();
     const QString filter = reply->property(kFilterProperty).toString();
     if (reply->property(kTooLargeProperty).toBool()) {
-        sealCritical(pWindow, tr("出错"),
-                     tr("转换服务返回的文件超过 %1 MB，没有保存。").arg(maxReplyBytes / (1024 * 1024)));
+        reportTooLarge();
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -247,8 +254,7 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
     }
     const QByteArray body = reply->readAll();
     if (body.size() > maxReplyBytes) {
-        sealCritical(pWindow, tr("出错"),
-                     tr("转换服务返回的文件超过 %1 MB，没有保存。").arg(maxReplyBytes / (1024 * 1024)));
+        reportTooLarge();
         return;
     }
     if (filter.contains(QLatin1String("ClipBoard")))

@@ -66,6 +66,7 @@ private:
     void post(const QUrl &url, const QByteArray &body, const QString &filter);
     // One box telling that no conversion service is set up and where to set it.
     void reportNoService();
+    void reportTooLarge();
     double screenDpi() const;
     int printerDpi() const;
 

@@ -446,7 +446,7 @@ void TestExport::oversizedReplyRefused()
     QTRY_COMPARE(seam.messages.size(), 1);
     server.reply = "converted file";
     QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
-    QVERIFY2(seam.messages[0].text.contains(QStringLiteral("没有保存")), qPrintable(seam.messages[0].text));
+    QCOMPARE(seam.messages[0].text, QStringLiteral("转换服务返回的文件超过 1000 字节，没有保存。"));
     QCOMPARE(seam.saveRequests.size(), 1);
 }
 
