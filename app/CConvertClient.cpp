@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -44,6 +45,21 @@ QUrl CConvertClient::baseUrl() const
     return base;
 }
 
+bool CConvertClient::hasService() const
+{
+    const QString scheme = base.scheme().toLower();
+    return base.isValid() && !base.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void CConvertClient::reportNoService()
+{
+    sealCritical(pWindow, tr("出错"),
+                 tr("没有设置转换服务，无法导出。\n请在设置文件 %1 的 [ConvertService] 一节中写入转换服务的地址，"
+                    "例如：\nBaseUrl=http://127.0.0.1:8080")
+                     .arg(QDir::toNativeSeparators(QSettings().fileName())));
+}
+
 void CConvertClient::setPrinter(QPrinter *printer)
 {
     pPrinter = printer;
@@ -79,10 +95,16 @@ void CConvertClient::OnExportImage()
     const int w = int(bound.width() * dpi / 2540.0);
     const int h = int(bound.height() * dpi / 2540.0);
     pendingRequest = dialog.strImgFormat();
+    if (w <= 0 || h <= 0)
+        return;
     if (dialog.bExportToClipBoard()) {
         const QPixmap picture = window->selectedItemsToImg(w, h, dialog.bUseAnti(), true);
         if (!picture.isNull())
             QGuiApplication::clipboard()->setPixmap(picture);
+        return;
+    }
+    if (!hasService()) {
+        reportNoService();
         return;
     }
     const bool transparent = pendingRequest.contains(QLatin1String("gif"))
@@ -110,6 +132,10 @@ void CConvertClient::OnSendToPower()
 void CConvertClient::sendOffice(const QString &filter, const QString &title, const QString &path)
 {
     pendingRequest = filter;
+    if (!hasService()) {
+        reportNoService();
+        return;
+    }
     InfaceBase dialog(pWindow, title);
     QUrl url = base;
     url.setPath(path);
@@ -125,6 +151,8 @@ void CConvertClient::postToHTTP(InfaceBase &dialog, QUrl &url)
     if (!window)
         return;
     const QRectF bound = window->getSelectedBround();
+    if (bound.width() <= 0 || bound.height() <= 0)
+        return;
     const QImage picture = window->selectedItemsToImg(dialog.getOuputDpi(), true, true);
     if (picture.isNull())
         return;
@@ -132,7 +160,7 @@ void CConvertClient::postToHTTP(InfaceBase &dialog, QUrl &url)
     json.insert(QStringLiteral("img"), bmp_2_base64_string(picture, QStringLiteral("PNG")));
     json.insert(QStringLiteral("imgw"), officeLength(bound.width(), pendingRequest));
     json.insert(QStringLiteral("imgh"), officeLength(bound.height(), pendingRequest));
-    post(url, QJsonDocument(json).toJson(QJsonDocument::Compact));
+    post(url, QJsonDocument(json).toJson(QJsonDocument::Compact), pendingRequest);
 }
 
 QString CConvertClient::officeLength(double pageUnits, const QString &filter)
@@ -148,6 +176,8 @@ QString CConvertClient::officeLength(double pageUnits, const QString &filter)
 
 void CConvertClient::postImgToHttp(QPixmap &picture, QString &filter)
 {
+    if (picture.isNull())
+        return;
     QUrl url = base;
     url.setPath(QStringLiteral("/img"));
     QJsonObject json;
@@ -168,7 +198,7 @@ void CConvertClient::postImgToHttp(QPixmap &picture, QString &filter)
                                  ? QStringLiteral("PNG")
                                  : QStringLiteral("BMP");
     json.insert(QStringLiteral("img"), bmp_2_base64_string(picture.toImage(), encoding));
-    post(url, QJsonDocument(json).toJson(QJsonDocument::Compact));
+    post(url, QJsonDocument(json).toJson(QJsonDocument::Compact), filter);
 }
 
 QString CConvertClient::bmp_2_base64_string(const QImage &image, const QString &format)
@@ -180,28 +210,65 @@ QString CConvertClient::bmp_2_base64_string(const QImage &image, const QString &
     return QString::fromLatin1(bytes.toBase64());
 }
 
-void CConvertClient::post(const QUrl &url, const QByteArray &body)
+namespace {
+const char *const kFilterProperty = "sealExportFilter";
+const char *const kTooLargeProperty = "sealReplyTooLarge";
+} // namespace
+
+void CConvertClient::post(const QUrl &url, const QByteArray &body, const QString &filter)
 {
+    if (!hasService()) {
+        reportNoService();
+        return;
+    }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    pManager->post(request, body);
+    QNetworkReply *reply = pManager->post(request, body);
+    reply->setProperty(kFilterProperty, filter);
+    // A reply larger than the cap is cut off as soon as its size is known or reached.
+    const qint64 cap = maxReplyBytes;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
+        if (received > cap || total > cap) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    });
+}
+
+void CConvertClient::reportTooLarge()
+{
+    const qint64 mb = 1024 * 1024;
+    const QString cap = maxReplyBytes % mb == 0 ? tr("%1 MB").arg(maxReplyBytes / mb)
+                                                : tr("%1 字节").arg(maxReplyBytes);
+    sealCritical(pWindow, tr("出错"), tr("转换服务返回的文件超过 %1，没有保存。").arg(cap));
 }
 
 void CConvertClient::OnNetReply(QNetworkReply *reply)
 {
     reply->deleteLater();
+    const QString filter = reply->property(kFilterProperty).toString();
+    if (reply->property(kTooLargeProperty).toBool()) {
+        reportTooLarge();
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
-        sealCritical(pWindow, tr("出错"), reply->errorString());
+        qWarning("conversion service %s: %s", qPrintable(reply->url().toString()),
+                 qPrintable(reply->errorString()));
+        sealCritical(pWindow, tr("出错"),
+                     tr("转换服务没有完成导出，文件没有保存。\n详细信息：%1").arg(reply->errorString()));
         return;
     }
     const QByteArray body = reply->readAll();
-    if (pendingRequest.contains(QLatin1String("ClipBoard")))
+    if (body.size() > maxReplyBytes) {
+        reportTooLarge();
+        return;
+    }
+    if (filter.contains(QLatin1String("ClipBoard")))
         return;
     const QString dir = lastExportDir.isEmpty() ? QCoreApplication::applicationDirPath()
                                                 : lastExportDir;
     const QString name = withFilterSuffix(
-        DialogSeam::instance()->getSaveFileName(pWindow, tr("另存为"), dir, pendingRequest),
-        pendingRequest);
+        DialogSeam::instance()->getSaveFileName(pWindow, tr("另存为"), dir, filter), filter);
     if (name.isEmpty())
         return;
     lastExportDir = QFileInfo(name).absolutePath();
@@ -209,7 +276,7 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
         qWarning("export %s: %s", qPrintable(name), qPrintable(file.errorString()));
-        sealCritical(pWindow, tr("出错"),
+        sealCritical(pWindow, tr("警告"),
                      tr("无法保存文件 %1：%2").arg(QFileInfo(name).fileName(), file.errorString()));
     }
 }

@@ -33,6 +33,12 @@ public:
     // at construction.
     void setBaseUrl(const QUrl &url);
     QUrl baseUrl() const;
+    // True when the address is an http or https address with a host. Without one nothing
+    // is sent and the user is told where to set it up.
+    bool hasService() const;
+    // Largest reply body that is saved (bytes); a longer reply is cut off and refused.
+    void setMaxReplyBytes(qint64 bytes) { maxReplyBytes = bytes; }
+    qint64 maxReply() const { return maxReplyBytes; }
     // The shared printer whose resolution the option dialogs show (not owned; 600 without one).
     void setPrinter(QPrinter *printer);
     // How to find the active document window.
@@ -58,7 +64,12 @@ public slots:
 
 private:
     void sendOffice(const QString &filter, const QString &title, const QString &path);
-    void post(const QUrl &url, const QByteArray &body);
+    // Posts the body; the reply is saved with the given file filter, whatever later
+    // exports set meanwhile.
+    void post(const QUrl &url, const QByteArray &body, const QString &filter);
+    // One box telling that no conversion service is set up and where to set it.
+    void reportNoService();
+    void reportTooLarge();
     double screenDpi() const;
     int printerDpi() const;
 
@@ -67,6 +78,7 @@ private:
     QUrl base;
     QPrinter *pPrinter = nullptr;
     std::function<CMyMdiSubWindow *()> activeWindow;
+    qint64 maxReplyBytes = qint64(256) * 1024 * 1024;
 };
 
 #endif // CCONVERTCLIENT_H

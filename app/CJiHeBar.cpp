@@ -4,6 +4,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QPixmap>
@@ -18,13 +20,9 @@
 #include "core/sealimage.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
+#include "document/sealfolders.h"
 
 namespace {
-QString &rootOverride()
-{
-    static QString root;
-    return root;
-}
 
 // Files of a folder matching the pattern in any letter case, sorted by name (case-sensitive).
 QStringList libraryFiles(const QString &folder, const QString &pattern)
@@ -53,12 +51,12 @@ bool askDelete(const QString &text)
 
 QString CJiHeBar::libraryRoot()
 {
-    return rootOverride().isEmpty() ? QCoreApplication::applicationDirPath() : rootOverride();
+    return sealLibraryRoot();
 }
 
 void CJiHeBar::setLibraryRoot(const QString &folder)
 {
-    rootOverride() = folder;
+    setSealLibraryRoot(folder);
 }
 
 CJiHeBar::CJiHeBar(QToolBar *parent)
@@ -86,6 +84,13 @@ CJiHeBar::CJiHeBar(QToolBar *parent)
     loadIcons();
     loadLib();
     loadSysLib();
+
+    // Templates saved, deleted or copied in by hand show at once.
+    pLibWatcher = new QFileSystemWatcher(this);
+    const QString libFolder = libraryRoot() + QStringLiteral("/SealLibs");
+    if (QFileInfo(libFolder).isDir())
+        pLibWatcher->addPath(libFolder);
+    connect(pLibWatcher, &QFileSystemWatcher::directoryChanged, this, &CJiHeBar::reloadLib);
 
     connect(pTabWidget, &QTabWidget::currentChanged, this, &CJiHeBar::OnTabChange);
     connect(pIconList, &QListWidget::itemDoubleClicked, this, &CJiHeBar::onItemDoubleClicked);
@@ -131,18 +136,24 @@ bool CJiHeBar::isShowSysLibBarStyle() const
 
 QIcon CJiHeBar::getImgFromLibFile(const QString &path)
 {
+    const QImage preview = previewOfLibFile(path);
+    return preview.isNull() ? QIcon() : QIcon(QPixmap::fromImage(preview));
+}
+
+QImage CJiHeBar::previewOfLibFile(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QIcon();
+        return QImage();
     QDataStream in(&file);
     if (!bSealLibFile(in))
-        return QIcon();
+        return QImage();
     qint32 unused = 0;
     QImage preview;
     in >> unused >> preview;
-    if (in.status() != QDataStream::Ok || preview.isNull())
-        return QIcon();
-    return QIcon(QPixmap::fromImage(preview));
+    if (in.status() != QDataStream::Ok)
+        return QImage();
+    return preview;
 }
 
 QList<QGraphicsItem *> CJiHeBar::getlstFromLibFile(const QString &path)
@@ -159,15 +170,33 @@ void CJiHeBar::loadIcons()
     const QString folder = libraryRoot() + QStringLiteral("/SealIcons/");
     for (const QString &name : libraryFiles(folder, QStringLiteral("*.gif"))) {
         const QImage picture = loadSealImage(folder + name);
-        pIconList->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), name));
+        pIconList->addItem(
+            new QListWidgetItem(QMyListWidgetBase::rowIcon(picture, pIconList->iconSize()), name));
     }
 }
 
 void CJiHeBar::loadLib()
 {
     const QString folder = libraryRoot() + QStringLiteral("/SealLibs/");
+    // Unreadable files get a placeholder as large as a preview: the list's uniform cells
+    // take their size from one row, which must never be an empty one.
     for (const QString &name : libraryFiles(folder, QStringLiteral("*.qhzl")))
-        pTmpList->addItem(new QListWidgetItem(getImgFromLibFile(folder + name), name));
+        pTmpList->addItem(new QListWidgetItem(
+            QMyListWidgetBase::rowIcon(previewOfLibFile(folder + name), pTmpList->iconSize()),
+            name));
+}
+
+void CJiHeBar::reloadLib()
+{
+    QListWidgetItem *current = pTmpList->currentItem();
+    const QString currentName = current ? current->text() : QString();
+    pTmpList->clear();
+    loadLib();
+    if (currentName.isEmpty())
+        return;
+    const QList<QListWidgetItem *> same = pTmpList->findItems(currentName, Qt::MatchExactly);
+    if (!same.isEmpty())
+        pTmpList->setCurrentItem(same.first());
 }
 
 void CJiHeBar::loadSysLib()

@@ -3,10 +3,12 @@
 
 #include <QGraphicsItem>
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QToolBar>
 
+class QFileSystemWatcher;
 class QListWidgetItem;
 class QTabWidget;
 class CMyMdiSubWindow;
@@ -25,8 +27,8 @@ public:
 
     explicit CJiHeBar(QToolBar *parent = nullptr);
 
-    // Folder that holds "SealIcons" and "SealLibs": the application folder unless a test
-    // set another one before the bar was built.
+    // Folder that holds "SealIcons" and "SealLibs" (sealLibraryRoot): the application
+    // folder unless start-up or a test chose another one before the bar was built.
     static QString libraryRoot();
     static void setLibraryRoot(const QString &folder);
 
@@ -38,12 +40,17 @@ public:
     bool isShowSysLibBarStyle() const;
 
     static QIcon getImgFromLibFile(const QString &path);
+    // The preview picture of a template file; null when the file cannot be read as one.
+    static QImage previewOfLibFile(const QString &path);
     // New items, owned by the caller; empty on any failure.
     static QList<QGraphicsItem *> getlstFromLibFile(const QString &path);
 
     void loadIcons();
     void loadLib();
     void loadSysLib();
+    // Lists "SealLibs" again, keeping the current row's file current when it is still
+    // there. Runs when the folder changes and after a template was saved.
+    void reloadLib();
 
     QTabWidget *tabWidget() const { return pTabWidget; }
     QIconListWidget *iconList() const { return pIconList; }
@@ -72,6 +79,7 @@ private:
     QIconListWidget *pIconList;
     QSealTmpListWidget *pTmpList;
     QSealSysWidget *pSysList;
+    QFileSystemWatcher *pLibWatcher;
 };
 
 #endif // CJIHEBAR_H

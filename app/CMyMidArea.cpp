@@ -17,7 +17,7 @@ CMyMidArea::CMyMidArea()
 QStringList CMyMidArea::productLines()
 {
     return {QStringLiteral("江屿青禾应用软件公司 2026年12月"),
-            QStringLiteral("E-mail: service@jiangyuqinghe.example"),
+            QStringLiteral("邮箱: qh@jiangyuqinghe.example"),
             QStringLiteral("http://www.jiangyuqinghe.example"),
             QStringLiteral("手机: 000-0000-0000"),
             QStringLiteral("QQ: 000000000")};

@@ -34,7 +34,10 @@ CToolBar2::CToolBar2()
     connect(pColorBtn, &MyColorBtn::clicked, this, &CToolBar2::OnClickColorBtn);
     connect(pScaleBox, &QComboBox::currentIndexChanged, this, &CToolBar2::OnScaleIndexChange);
     connect(pOnlyChinese, &QCheckBox::clicked, this, &CToolBar2::OnOnlyChineseFont);
-    connect(pFontBox, &QFontComboBox::currentFontChanged, this, &CToolBar2::OnFontChange);
+    // Only a font the user picks is passed on: filtering and refilling the list also move
+    // the current font, and those moves must never edit the document.
+    connect(pFontBox, &QComboBox::activated, this,
+            [this](int) { OnFontChange(pFontBox->currentFont()); });
 }
 
 void CToolBar2::OnLanguageChange()

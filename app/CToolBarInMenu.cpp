@@ -110,8 +110,7 @@ void CToolBarInMenu::OnEmboss(bool)
     if (!pSeal)
         return;
     if (pSeal->bEmboss) {
-        pSeal->bEmboss = false;
-        pSeal->sealIcon.Clear();
+        pSeal->ClearEmboss();
     } else {
         const QString file = DialogSeam::instance()->getOpenFileName(
             this, tr("装入图像..."), QCoreApplication::applicationDirPath(),
@@ -119,9 +118,7 @@ void CToolBarInMenu::OnEmboss(bool)
                            "PNG Files(*.png);;BMP Files(*.bmp);;gif Files(*.gif)"));
         if (file.isEmpty())
             return;
-        pSeal->bEmboss = true;
-        pSeal->sealIcon.LoadIconBmp(file);
-        pSeal->sealIcon.setColorFromPen(false);
+        pSeal->SetEmboss(file);
     }
     changed();
 }

@@ -231,6 +231,12 @@ void MainWindow::initMdiSubWin(CMyMdiSubWindow *window)
         return;
     window->setAttribute(Qt::WA_DeleteOnClose);
     mdiArea.addSubWindow(window);
+    // The window's own system menu closes on the platform's close keys (Ctrl+W, Ctrl+F4),
+    // which are the Word export's and Close all's: it keeps the menu but not the keys.
+    if (QMenu *systemMenu = window->systemMenu()) {
+        for (QAction *action : systemMenu->actions())
+            action->setShortcuts({});
+    }
     window->showMaximized();
     connect(window, &CMyMdiSubWindow::MouseAtPageMove, this, &MainWindow::OnMouseAtPage);
     connect(window, &CMyMdiSubWindow::docModied, this, &MainWindow::OnDocModied);

@@ -98,8 +98,11 @@ void MainWindow::OnSaveAsFile()
 
 void MainWindow::OnSaveAsTemp()
 {
-    if (CMyMdiSubWindow *window = getActiveMdiSubWin())
+    if (CMyMdiSubWindow *window = getActiveMdiSubWin()) {
         window->saveAsTemp();
+        // The new template shows in the library bar at once.
+        jiHeBar.reloadLib();
+    }
 }
 
 void MainWindow::OnPrintSetup()
@@ -114,8 +117,9 @@ void MainWindow::OnPrintSetup()
 
 void MainWindow::OnPrintReview()
 {
-    DialogSeam::instance()->execPrintPreview(&printer, this,
-                                             [this](QPrinter *target) { printPreview(target); });
+    DialogSeam::instance()->execPrintPreview(
+        &printer, this, [this](QPrinter *target) { printPreview(target); },
+        QCoreApplication::translate("MainWindow", "打印预览"));
 }
 
 void MainWindow::printPreview(QPrinter *target)

@@ -20,6 +20,9 @@ QIconListWidget::QIconListWidget(QWidget *parent)
     actClose = new QAction(tr("关闭徽标集(&I)"), this);
     for (QAction *a : {actUseIcon, actDelIcon, actDelAllIcon, actClose})
         pContextMenu->addAction(a);
+    addShortcutAction(actUseIcon);
+    addShortcutAction(actDelIcon);
+    connect(this, &QListWidget::currentRowChanged, this, &QIconListWidget::refreshActions);
     if (auto *bar = qobject_cast<CJiHeBar *>(parent)) {
         connect(actUseIcon, &QAction::triggered, bar, &CJiHeBar::OnUseIcon);
         connect(actDelIcon, &QAction::triggered, bar, &CJiHeBar::OnDelIcon);
@@ -53,16 +56,25 @@ QList<QGraphicsItem *> QIconListWidget::getCurItem()
 void QIconListWidget::OnSubWindowActivated(CMyMdiSubWindow *window)
 {
     pCurWindow = window;
+    refreshActions();
+}
+
+// The entries' states follow the current row, which a right press sets to the row under
+// the mouse, so the menu and the shortcuts agree.
+void QIconListWidget::refreshActions()
+{
+    const bool onRow = currentRow() >= 0;
+    actUseIcon->setEnabled(pCurWindow && onRow);
+    actDelIcon->setEnabled(onRow && currentRow() >= 48);
+    actDelAllIcon->setEnabled(onRow && currentRow() >= 48);
+    actClose->setEnabled(true);
 }
 
 void QIconListWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
-        const bool onRow = prepareContextMenu(event);
-        actUseIcon->setEnabled(pCurWindow && onRow);
-        actDelIcon->setEnabled(onRow && currentRow() >= 48);
-        actDelAllIcon->setEnabled(onRow && currentRow() >= 48);
-        actClose->setEnabled(true);
+        prepareContextMenu(event);
+        refreshActions();
         if (QAction *chosen = DialogSeam::instance()->execMenu(pContextMenu,
                                                                event->globalPosition().toPoint()))
             chosen->trigger();

@@ -28,6 +28,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void refreshActions();
+
     CMyMdiSubWindow *pCurWindow = nullptr;
 };
 

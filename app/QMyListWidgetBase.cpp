@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 
 #include "core/SealItemList.h"
 #include "document/DialogSeam.h"
@@ -59,9 +61,39 @@ void QMyListWidgetBase::performDrag()
     qDeleteAll(items);
 }
 
+QIcon QMyListWidgetBase::rowIcon(const QImage &picture, const QSize &size)
+{
+    QPixmap canvas(size);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    if (picture.isNull()) {
+        // An unreadable file: a grey frame with a cross, as large as a real picture.
+        painter.setPen(QPen(QColor(160, 160, 160), 2));
+        const QRect box = canvas.rect().adjusted(8, 8, -8, -8);
+        painter.drawRect(box);
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.bottomLeft(), box.topRight());
+    } else {
+        QImage shown = picture;
+        if (shown.width() > size.width() || shown.height() > size.height())
+            shown = shown.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage((size.width() - shown.width()) / 2,
+                          (size.height() - shown.height()) / 2, shown);
+    }
+    painter.end();
+    return QIcon(canvas);
+}
+
+void QMyListWidgetBase::addShortcutAction(QAction *action)
+{
+    action->setShortcutContext(Qt::WidgetShortcut);
+    addAction(action);
+}
+
 void QMyListWidgetBase::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
+        bDragDone = false;
         const QPoint pt = event->position().toPoint();
         if (itemAt(pt))
             ptDragStart = pt;
@@ -72,9 +104,17 @@ void QMyListWidgetBase::mousePressEvent(QMouseEvent *event)
 void QMyListWidgetBase::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton) {
+        if (bDragDone)
+            return;
         const QPoint delta = event->position().toPoint() - ptDragStart;
-        if (delta.manhattanLength() >= QApplication::startDragDistance())
+        if (delta.manhattanLength() >= QApplication::startDragDistance()) {
+            bDragDone = true;
             performDrag();
+            // The drag ate the release: the view's own drag handling must not start a
+            // second drag from this press on the next move.
+            setState(NoState);
+            return;
+        }
     }
     QListWidget::mouseMoveEvent(event);
 }

@@ -17,6 +17,8 @@ QSealSysWidget::QSealSysWidget(QWidget *parent)
     pContextMenu->addAction(actInsSys);
     pContextMenu->addSeparator();
     pContextMenu->addAction(actClose);
+    addShortcutAction(actInsSys);
+    connect(this, &QListWidget::currentRowChanged, this, &QSealSysWidget::refreshActions);
     if (auto *bar = qobject_cast<CJiHeBar *>(parent)) {
         connect(actInsSys, &QAction::triggered, bar, &CJiHeBar::OnInsSysSeal);
         connect(actClose, &QAction::triggered, bar, &CJiHeBar::OnCloseBar);
@@ -37,14 +39,22 @@ QList<QGraphicsItem *> QSealSysWidget::getCurItem()
 void QSealSysWidget::OnSubWindowActivated(CMyMdiSubWindow *window)
 {
     pCurWindow = window;
+    refreshActions();
+}
+
+// The entries' states follow the current row, which a right press sets to the row under
+// the mouse, so the menu and the shortcuts agree.
+void QSealSysWidget::refreshActions()
+{
+    actInsSys->setEnabled(pCurWindow && currentRow() >= 0);
+    actClose->setEnabled(true);
 }
 
 void QSealSysWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
-        const bool onRow = prepareContextMenu(event);
-        actInsSys->setEnabled(pCurWindow && onRow);
-        actClose->setEnabled(true);
+        prepareContextMenu(event);
+        refreshActions();
         if (QAction *chosen = DialogSeam::instance()->execMenu(pContextMenu,
                                                                event->globalPosition().toPoint()))
             chosen->trigger();

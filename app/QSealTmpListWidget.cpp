@@ -23,6 +23,9 @@ QSealTmpListWidget::QSealTmpListWidget(QWidget *parent)
     pContextMenu->addAction(actDelAllTmp);
     pContextMenu->addSeparator();
     pContextMenu->addAction(actClose);
+    addShortcutAction(actInsTmp);
+    addShortcutAction(actDelTmp);
+    connect(this, &QListWidget::currentRowChanged, this, &QSealTmpListWidget::refreshActions);
     if (auto *bar = qobject_cast<CJiHeBar *>(parent)) {
         connect(actInsTmp, &QAction::triggered, bar, &CJiHeBar::OnInsTmp);
         connect(actDelTmp, &QAction::triggered, bar, &CJiHeBar::OnDelTmp);
@@ -55,16 +58,25 @@ QList<QGraphicsItem *> QSealTmpListWidget::getCurItem()
 void QSealTmpListWidget::OnSubWindowActivated(CMyMdiSubWindow *window)
 {
     pCurWindow = window;
+    refreshActions();
+}
+
+// The entries' states follow the current row, which a right press sets to the row under
+// the mouse, so the menu and the shortcuts agree.
+void QSealTmpListWidget::refreshActions()
+{
+    const bool onRow = currentRow() >= 0;
+    actInsTmp->setEnabled(pCurWindow && onRow);
+    actDelTmp->setEnabled(onRow);
+    actDelAllTmp->setEnabled(onRow);
+    actClose->setEnabled(true);
 }
 
 void QSealTmpListWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
-        const bool onRow = prepareContextMenu(event);
-        actInsTmp->setEnabled(pCurWindow && onRow);
-        actDelTmp->setEnabled(onRow);
-        actDelAllTmp->setEnabled(onRow);
-        actClose->setEnabled(true);
+        prepareContextMenu(event);
+        refreshActions();
         if (QAction *chosen = DialogSeam::instance()->execMenu(pContextMenu,
                                                                event->globalPosition().toPoint()))
             chosen->trigger();

@@ -56,6 +56,8 @@ CSealBase::CSealBase(const CSealBase *source)
     sealIcon = source->sealIcon;
     sealIcon.setColor(sealColor);
     sealIcon.setAntiColor(!bYangSeal);
+    if (source->pIconBeforeEmboss)
+        pIconBeforeEmboss = new CIcon(*source->pIconBeforeEmboss);
     if (!source->kuoZhanMap.isNull()) {
         kuoZhanMap = source->kuoZhanMap.copy();
         createTmpKuoZhanBmp();
@@ -65,6 +67,7 @@ CSealBase::CSealBase(const CSealBase *source)
 CSealBase::~CSealBase()
 {
     delete pTmpKuoZhanBmp;
+    delete pIconBeforeEmboss;
 }
 
 CSealBase *CSealBase::Copy(CSealBase *item)
@@ -315,4 +318,33 @@ void CSealBase::SetSealSameFont(QString family)
             scratch.bPtsValid = false;
         (this->*run.set)(scratch);
     }
+}
+
+void CSealBase::SetEmboss(const QString &picturePath)
+{
+    if (picturePath.isEmpty())
+        return;
+    // Switching on again while on keeps the emblem from before the first time.
+    if (!bEmboss) {
+        delete pIconBeforeEmboss;
+        pIconBeforeEmboss = new CIcon(sealIcon);
+    }
+    bEmboss = true;
+    sealIcon.LoadIconBmp(picturePath);
+    sealIcon.setColorFromPen(false);
+    ResetImg();
+}
+
+void CSealBase::ClearEmboss()
+{
+    bEmboss = false;
+    if (pIconBeforeEmboss) {
+        // Assignment keeps the colour and the anti-colour flag, which follow the item.
+        sealIcon = *pIconBeforeEmboss;
+        delete pIconBeforeEmboss;
+        pIconBeforeEmboss = nullptr;
+    } else {
+        sealIcon.Clear();
+    }
+    ResetImg();
 }

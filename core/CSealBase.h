@@ -108,6 +108,12 @@ public:
     void SetCenterPt(const QPointF &centre); // millimetres
     QPointF GetCenterPt() const;             // millimetres
     void SetSealSameFont(QString family);
+    // Emboss display from a picture file: the emblem in use is kept aside and the picture
+    // takes its place, drawn in its own colours. ClearEmboss ends the display and gives the
+    // kept emblem back; an item read embossed from a file has none kept, and its emblem
+    // then only loses the picture.
+    void SetEmboss(const QString &picturePath);
+    void ClearEmboss();
 
     // Rendering pipeline and ink texture. InitSealImg rasterises the item unrotated and
     // unmirrored on its frame box with a 1-pixel margin, then adds the noise.
@@ -167,6 +173,8 @@ public:
 private:
     Q_DISABLE_COPY(CSealBase)
     void drawEmboss(QPainter *painter);
+
+    CIcon *pIconBeforeEmboss = nullptr; // owned: the emblem while the emboss picture shows
 };
 
 #endif // CSEALBASE_H

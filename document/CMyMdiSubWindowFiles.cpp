@@ -4,6 +4,7 @@
 #include "document/DialogSeam.h"
 #include "document/SealDocFile.h"
 #include "document/sealfilename.h"
+#include "document/sealfolders.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -45,7 +46,7 @@ void CMyMdiSubWindow::save()
 {
     const QString current = docFile.fileName();
     if (current.isEmpty() || !QFile::exists(current)) {
-        const QString start = applicationFolder() + QLatin1Char('/') + QStringLiteral("My Seals")
+        const QString start = sealLibraryRoot() + QLatin1Char('/') + QStringLiteral("My Seals")
                               + QLatin1Char('/') + current;
         const QString filter = tr("印章文件(*.qhz)");
         const QString name = withFilterSuffix(
@@ -59,7 +60,7 @@ void CMyMdiSubWindow::save()
 
 void CMyMdiSubWindow::saveAs()
 {
-    const QString start = applicationFolder() + QLatin1Char('/') + QStringLiteral("My Seals")
+    const QString start = sealLibraryRoot() + QLatin1Char('/') + QStringLiteral("My Seals")
                           + nameBeforeFirstStop(docFile.fileName());
     const QString filter = tr("印章文件(*.qhz)");
     const QString name = withFilterSuffix(
@@ -72,7 +73,7 @@ void CMyMdiSubWindow::saveAs()
 
 void CMyMdiSubWindow::saveAsTemp()
 {
-    const QString start = applicationFolder() + QStringLiteral("/SealLibs/")
+    const QString start = sealLibraryRoot() + QStringLiteral("/SealLibs/")
                           + nameBeforeFirstStop(docFile.fileName());
     const QString filter = tr("印章文件(*.qhzl)");
     const QString name = withFilterSuffix(

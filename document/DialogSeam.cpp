@@ -7,11 +7,14 @@
 #include <QDialog>
 #include <QDrag>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QWidget>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 DialogSeam *installedSeam = nullptr;
@@ -93,9 +96,16 @@ int DialogSeam::execPageSetupDialog(QPrinter *printer, QWidget *parent)
 }
 
 int DialogSeam::execPrintPreview(QPrinter *printer, QWidget *parent,
-                                 const std::function<void(QPrinter *)> &paint)
+                                 const std::function<void(QPrinter *)> &paint,
+                                 const QString &title)
 {
     QPrintPreviewDialog dialog(printer, parent);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    // The whole screen also where no window manager takes the full-screen request.
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog.setGeometry(screen->geometry());
+    dialog.setWindowState(dialog.windowState() | Qt::WindowFullScreen);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter *target) {
                          if (paint)
@@ -208,8 +218,10 @@ int ScriptedDialogSeam::execPageSetupDialog(QPrinter *, QWidget *)
 }
 
 int ScriptedDialogSeam::execPrintPreview(QPrinter *printer, QWidget *,
-                                         const std::function<void(QPrinter *)> &paint)
+                                         const std::function<void(QPrinter *)> &paint,
+                                         const QString &title)
 {
+    previewTitles.append(title);
     const bool answered = !dialogAnswers.isEmpty();
     const int answer = nextDialogAnswer();
     if (answered && paint)

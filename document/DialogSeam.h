@@ -59,9 +59,11 @@ public:
     // QDialog::Accepted or QDialog::Rejected.
     virtual int execPrintDialog(QPrinter *printer, QWidget *parent);
     virtual int execPageSetupDialog(QPrinter *printer, QWidget *parent);
-    // The preview calls paint for every page rendering it asks for.
+    // The preview calls paint for every page rendering it asks for. It shows full screen,
+    // under the given title when one is given.
     virtual int execPrintPreview(QPrinter *printer, QWidget *parent,
-                                 const std::function<void(QPrinter *)> &paint);
+                                 const std::function<void(QPrinter *)> &paint,
+                                 const QString &title = QString());
     // Any other modal dialog of the program (the export option dialogs).
     virtual int execDialog(QDialog *dialog);
     // The chosen action, or null.
@@ -107,6 +109,7 @@ public:
     int dialogRequests = 0;
     int menuRequests = 0;
     int dragRequests = 0;
+    QStringList previewTitles;
 
     QMessageBox::StandardButton showMessage(const SealMessage &message) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -120,7 +123,8 @@ public:
     int execPrintDialog(QPrinter *printer, QWidget *parent) override;
     int execPageSetupDialog(QPrinter *printer, QWidget *parent) override;
     int execPrintPreview(QPrinter *printer, QWidget *parent,
-                         const std::function<void(QPrinter *)> &paint) override;
+                         const std::function<void(QPrinter *)> &paint,
+                         const QString &title = QString()) override;
     int execDialog(QDialog *dialog) override;
     QAction *execMenu(QMenu *menu, const QPoint &globalPos) override;
     Qt::DropAction execDrag(QDrag *drag, Qt::DropActions supported,

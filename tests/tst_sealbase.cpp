@@ -6,6 +6,7 @@
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
 #include "core/SealFactory.h"
+#include "seals/CImageSeal.h"
 #include "seals/CShuiPXSeal.h"
 #include "support/sealtest.h"
 
@@ -13,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
@@ -95,6 +97,8 @@ private slots:
     void bodyRoundTrip_data();
     void bodyRoundTrip();
     void unknownVersionReadsFrameAndEmblemOnly();
+    void embossOffGivesEmblemBack_data();
+    void embossOffGivesEmblemBack();
 };
 
 void TestSealBase::defaults()
@@ -596,6 +600,57 @@ void TestSealBase::unknownVersionReadsFrameAndEmblemOnly()
         QCOMPARE(read.GetCenterPt(), QPointF(3, 4));
         QCOMPARE(read.sealColor, QColor(255, 0, 0));
     }
+}
+
+void TestSealBase::embossOffGivesEmblemBack_data()
+{
+    QTest::addColumn<bool>("pictureItem");
+    QTest::addColumn<bool>("throughCopy");
+    QTest::newRow("line with a picture emblem") << false << false;
+    QTest::newRow("picture item, its picture is the emblem") << true << false;
+    QTest::newRow("copy made while embossed") << false << true;
+}
+
+void TestSealBase::embossOffGivesEmblemBack()
+{
+    QFETCH(bool, pictureItem);
+    QFETCH(bool, throughCopy);
+    QTemporaryDir dir;
+    const QString emblemPath = dir.filePath("emblem.png"), embossPath = dir.filePath("emboss.png");
+    QImage emblem(10, 6, QImage::Format_RGB32);
+    emblem.fill(QColor(0, 0, 200));
+    QVERIFY(emblem.save(emblemPath));
+    QImage emboss(30, 30, QImage::Format_RGB32);
+    emboss.fill(QColor(90, 90, 90));
+    QVERIFY(emboss.save(embossPath));
+
+    std::unique_ptr<CSealBase> seal(pictureItem ? static_cast<CSealBase *>(new CImageSeal())
+                                                : new CShuiPXSeal());
+    seal->sealIcon.LoadIconBmp(emblemPath);
+    seal->sealIcon.setColorFromPen(true);
+    seal->sealIcon.dXOffset = 1.5;
+    const QByteArray before = bodyOf(*seal);
+
+    seal->SetEmboss(embossPath);
+    QVERIFY(seal->bEmboss);
+    QCOMPARE(seal->sealIcon.iconImage.size(), QSize(30, 30));
+    QVERIFY(!seal->sealIcon.bColorFromPen);
+    // Switching on again while on keeps the emblem of before the first time.
+    seal->SetEmboss(embossPath);
+    if (throughCopy)
+        seal.reset(CSealBase::Copy(seal.get()));
+    QVERIFY(seal);
+
+    seal->ClearEmboss();
+    QVERIFY(!seal->bEmboss);
+    QCOMPARE(seal->sealIcon.iconImage.size(), QSize(10, 6));
+    QCOMPARE(bodyOf(*seal), before);
+
+    // An item read embossed from a file has no emblem kept: it only loses the picture.
+    seal->bEmboss = true;
+    seal->ClearEmboss();
+    QVERIFY(!seal->bEmboss);
+    QVERIFY(seal->sealIcon.iconImage.isNull());
 }
 
 SEAL_TEST_MAIN(TestSealBase)

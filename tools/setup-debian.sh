@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev-tools
+    qt6-translations-l10n
     libgl-dev
     fonts-noto-cjk fonts-noto-core
     libbenchmark-dev

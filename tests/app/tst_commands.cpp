@@ -7,10 +7,15 @@
 #include "property/CSealPropertyDlg.h"
 #include "seals/CImageSeal.h"
 #include "seals/CStarXSeal.h"
+#include "seals/CYuanGSeal.h"
+#include "app/CToolBar2.h"
+#include "core/SealItemList.h"
 #include "shellfixture.h"
 #include "support/sealtest.h"
 
 #include <QFile>
+#include <QCheckBox>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -34,6 +39,7 @@ private slots:
     void pictureItem();
     void colourDialog();
     void fontChange();
+    void fontFilterLeavesDocument();
     void zoom();
     void failedOpenLeavesNoWindow_data();
     void failedOpenLeavesNoWindow();
@@ -306,6 +312,45 @@ void TestCommands::fontChange()
     QVERIFY(!doc->EnableUndo());
 }
 
+void TestCommands::fontFilterLeavesDocument()
+{
+    ShownMainWindow window;
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    auto *seal = new CYuanGSeal();
+    putOnPage(doc, {seal});
+    selectOnly(doc, {seal});
+    doc->getView()->setDocModify(false);
+    const auto bytesOf = [seal] {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QList<QGraphicsItem *>{seal};
+        return bytes;
+    };
+    // Drawing places the characters, which belong to the bytes: draw first.
+    doc->getView()->viewport()->repaint();
+    const QByteArray before = bytesOf();
+    CToolBar2 *bar = window.fontToolBar();
+    // The user clicks "仅中文" on and off: the list is filtered and refilled.
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(bar->pOnlyChinese, Qt::LeftButton, {},
+                          QPoint(4, bar->pOnlyChinese->height() / 2));
+        QCOMPARE(bar->isFontOnlyChinese(), i == 0);
+    }
+    QCOMPARE(bytesOf(), before);
+    QVERIFY(!doc->docIsModify());
+
+    // A font the user picks still reaches the seal's text runs.
+    QFontComboBox *box = bar->pFontBox;
+    QVERIFY(box->count() > 1);
+    const QString picked = box->itemText(box->currentIndex() == 0 ? 1 : 0);
+    box->setFocus();
+    QTest::keyClick(box, box->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(box->currentText(), picked);
+    QVERIFY(doc->docIsModify());
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strFontName, picked);
+}
+
 void TestCommands::zoom()
 {
     ShownMainWindow window;
@@ -451,6 +496,7 @@ void TestCommands::previewAndPrint()
     window.sharedPrinter()->setOutputFileName(dir.filePath("preview.pdf"));
     window.printReviewAct.trigger();
     QCOMPARE(seam.dialogRequests, 1);
+    QCOMPARE(seam.previewTitles, QStringList{QStringLiteral("打印预览")});
     QVERIFY(QFileInfo(dir.filePath("preview.pdf")).size() > 0);
 
     window.sharedPrinter()->setOutputFileName(dir.filePath("print.pdf"));

@@ -26,6 +26,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 // One HTTP request as the stub received it.
@@ -69,11 +70,18 @@ public:
                     r.body = buffer->mid(end + 4, length);
                     received << r;
                     buffer->clear();
+                    const QByteArray body = replyForPath.value(r.path, reply);
                     const QByteArray answer = "HTTP/1.1 " + status + "\r\nContent-Type: application/octet-stream\r\n"
-                                              "Content-Length: " + QByteArray::number(reply.size())
-                                              + "\r\nConnection: close\r\n\r\n" + reply;
-                    socket->write(answer);
-                    socket->disconnectFromHost();
+                                              "Content-Length: " + QByteArray::number(body.size())
+                                              + "\r\nConnection: close\r\n\r\n" + body;
+                    const auto send = [socket, answer] {
+                        socket->write(answer);
+                        socket->disconnectFromHost();
+                    };
+                    if (delayForPath.contains(r.path))
+                        QTimer::singleShot(delayForPath.value(r.path), socket, send);
+                    else
+                        send();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
                     delete buffer;
@@ -87,6 +95,9 @@ public:
     QList<Received> received;
     QByteArray status = "200 OK";
     QByteArray reply = "converted file";
+    // Per path: a body of its own and a delay before answering (milliseconds).
+    QHash<QByteArray, QByteArray> replyForPath;
+    QHash<QByteArray, int> delayForPath;
 };
 
 // Runs the export dialogs as a user would: the hook sets controls, then OK or cancel.
@@ -134,6 +145,10 @@ private slots:
     void cancelledOfficeDialogStillSetsFilter();
     void imageExportThroughDialog();
     void clipboardExport();
+    void repliesKeepTheirFilters();
+    void oversizedReplyRefused();
+    void emptyPictureSendsNothing();
+    void saveFailureWarns();
     void replySavedWhereChosen();
     void replyNameGetsTheSuffix_data();
     void replyNameGetsTheSuffix();
@@ -232,7 +247,7 @@ void TestExport::imageRequest()
     QFETCH(QByteArray, magic);
     QObject owner;
     CConvertClient *client = makeClient(&owner);
-    client->pendingRequest = QStringLiteral("ClipBoard"); // drop the reply
+    ScriptedDialogSeam seam; // the reply's save dialog is cancelled
     server.received.clear();
     QPixmap picture(30, 20);
     picture.fill(Qt::red);
@@ -381,7 +396,100 @@ void TestExport::clipboardExport()
     QSignalSpy finished(client->networkManager(), &QNetworkAccessManager::finished);
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(server.received.size(), 1); // only the earlier request
-    QCOMPARE(seam.saveRequests.size(), 0); // its reply was dropped
+    // The earlier reply keeps the filter it was asked with.
+    QCOMPARE(seam.saveRequests.size(), 1);
+    QCOMPARE(seam.saveRequests[0].filter, QStringLiteral("图像文件(*.png)"));
+}
+
+void TestExport::repliesKeepTheirFilters()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    QTemporaryDir dir;
+    DialogDriver seam;
+    seam.hook = [](QDialog *d) {
+        if (auto *img = qobject_cast<ExportImg *>(d))
+            img->formatList->setCurrentRow(4); // png
+    };
+    seam.fileAnswers << dir.filePath("first.xlsx") << dir.filePath("second.png");
+    server.received.clear();
+    server.delayForPath.insert("/img", 400);
+    server.replyForPath.insert("/img", "PNG reply");
+    server.replyForPath.insert("/xls", "XLSX reply");
+    client->OnExportImage();  // slow
+    client->OnSendToExcel();  // answered first
+    QTRY_COMPARE(seam.saveRequests.size(), 2);
+    server.delayForPath.clear();
+    server.replyForPath.clear();
+    QCOMPARE(seam.saveRequests[0].filter, QStringLiteral("excel文档(*.xlsx)"));
+    QCOMPARE(seam.saveRequests[1].filter, QStringLiteral("图像文件(*.png)"));
+    QFile first(dir.filePath("first.xlsx")), second(dir.filePath("second.png"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("XLSX reply"));
+    QCOMPARE(second.readAll(), QByteArray("PNG reply"));
+}
+
+void TestExport::oversizedReplyRefused()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    QCOMPARE(client->maxReply(), qint64(256) * 1024 * 1024);
+    client->setMaxReplyBytes(1000);
+    ScriptedDialogSeam seam;
+    QPixmap picture(4, 4);
+    picture.fill(Qt::red);
+    QString filter = QStringLiteral("图像文件(*.png)");
+    // Just at the cap: saved (cancelled here); one byte over: refused with a message.
+    server.reply = QByteArray(1000, 'x');
+    client->postImgToHttp(picture, filter);
+    QTRY_COMPARE(seam.saveRequests.size(), 1);
+    QVERIFY(seam.messages.isEmpty());
+    server.reply = QByteArray(1001, 'x');
+    client->postImgToHttp(picture, filter);
+    QTRY_COMPARE(seam.messages.size(), 1);
+    server.reply = "converted file";
+    QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
+    QCOMPARE(seam.messages[0].text, QStringLiteral("转换服务返回的文件超过 1000 字节，没有保存。"));
+    QCOMPARE(seam.saveRequests.size(), 1);
+}
+
+void TestExport::emptyPictureSendsNothing()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    DialogDriver seam;
+    server.received.clear();
+    QPixmap none;
+    QString filter = QStringLiteral("图像文件(*.png)");
+    client->postImgToHttp(none, filter);
+    // A selection without size (nothing selected) sends nothing either, after the user
+    // said OK to the options.
+    seal->setSelected(false);
+    client->OnExportImage();
+    client->OnSendToWord();
+    seal->setSelected(true);
+    QCOMPARE(seam.runs, 2);
+    QTest::qWait(100);
+    QCOMPARE(server.received.size(), 0);
+    QVERIFY(seam.messages.isEmpty());
+}
+
+void TestExport::saveFailureWarns()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    ScriptedDialogSeam seam;
+    QTemporaryDir dir;
+    seam.fileAnswers << dir.filePath("missing-folder/out.png");
+    QPixmap picture(4, 4);
+    picture.fill(Qt::red);
+    QString filter = QStringLiteral("图像文件(*.png)");
+    client->postImgToHttp(picture, filter);
+    QTRY_COMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QVERIFY(seam.messages[0].text.contains(QStringLiteral("out.png")));
+    QVERIFY(!QFile::exists(dir.filePath("missing-folder/out.png")));
 }
 
 void TestExport::replySavedWhereChosen()
@@ -501,6 +609,7 @@ void TestExport::noDocumentNoRequest()
 void TestExport::mainWindowCommands()
 {
     MainWindow main;
+    main.convertClient()->setBaseUrl(server.url());
     DialogDriver seam;
     seam.ok = false;
     int preset = 0;

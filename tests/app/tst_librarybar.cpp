@@ -15,6 +15,8 @@
 #include "seals/CShuiPXSeal.h"
 #include "seals/CYuanGSeal.h"
 #include "support/sealtest.h"
+#include "shellfixture.h"
+#include "core/SealFactory.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -80,6 +83,11 @@ private slots:
     void deleteQuestions();
     void dragPayloads();
     void contextMenuOnEmptySpace();
+    void oneDragPerPress();
+    void listShortcuts_data();
+    void listShortcuts();
+    void damagedLastFileKeepsCells();
+    void savedTemplateShowsAtOnce();
     void renderBar();
 
 private:
@@ -144,7 +152,8 @@ void TestLibraryBar::tabsAndRows()
     QSealTmpListWidget *tmp = bar.tmpList();
     QCOMPARE(tmp->count(), 2);
     QCOMPARE(tmp->item(0)->text(), QStringLiteral("bad.qhzl"));
-    QVERIFY(tmp->item(0)->icon().isNull());
+    // An unreadable template shows a placeholder as large as a preview.
+    QCOMPARE(tmp->item(0)->icon().availableSizes(), QList<QSize>{QSize(120, 120)});
     QCOMPARE(tmp->item(1)->text(), QStringLiteral("two.qhzl"));
     QVERIFY(!tmp->item(1)->icon().isNull());
 
@@ -499,6 +508,207 @@ void TestLibraryBar::contextMenuOnEmptySpace()
     QVERIFY(icons->actUseIcon->isEnabled());
     QVERIFY(!icons->actDelIcon->isEnabled());
     QVERIFY(!icons->actDelAllIcon->isEnabled());
+}
+
+namespace {
+// A system list that counts the view's own drag attempts (it asks the model for the
+// payload first); handing back nothing keeps such a drag from running.
+class CountingSysList : public QSealSysWidget
+{
+public:
+    CountingSysList() : QSealSysWidget(nullptr) {}
+    mutable int ownDragAttempts = 0;
+
+protected:
+    QMimeData *mimeData(const QList<QListWidgetItem *> &) const override
+    {
+        ++ownDragAttempts;
+        return nullptr;
+    }
+};
+
+void moveOn(QWidget *viewport, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+} // namespace
+
+void TestLibraryBar::oneDragPerPress()
+{
+    DragSeam seam;
+    CountingSysList list;
+    for (int i = 0; i < 2; ++i)
+        list.addItem(new QListWidgetItem(createSealIcon(120, 120, SEAL_TYPE(24 - i)), QString()));
+    list.resize(240, 400);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QWidget *viewport = list.viewport();
+    const QPoint start = list.visualItemRect(list.item(0)).center();
+    const int distance = QApplication::startDragDistance();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    moveOn(viewport, start + QPoint(distance, 0), Qt::LeftButton);
+    QCOMPARE(seam.dragRequests, 1);
+    // Further moves of the same press, and the moves after the drop that ate the release,
+    // start nothing: no second drag follows the mouse.
+    moveOn(viewport, start + QPoint(3 * distance, 0), Qt::LeftButton);
+    moveOn(viewport, start + QPoint(6 * distance, 5), Qt::NoButton);
+    moveOn(viewport, start + QPoint(9 * distance, 9), Qt::NoButton);
+    QCOMPARE(seam.dragRequests, 1);
+    QCOMPARE(list.ownDragAttempts, 0);
+
+    // The next press drags again, once.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    moveOn(viewport, start + QPoint(0, distance), Qt::LeftButton);
+    moveOn(viewport, start + QPoint(0, 4 * distance), Qt::LeftButton);
+    QCOMPARE(seam.dragRequests, 2);
+    QCOMPARE(list.ownDragAttempts, 0);
+}
+
+void TestLibraryBar::listShortcuts_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("使用该徽标 Ctrl+U") << 0 << 7 << QKeySequence("Ctrl+U") << "emblem";
+    QTest::newRow("删除选定扩展徽标 Ctrl+E") << 0 << 49 << QKeySequence("Ctrl+E") << "question";
+    QTest::newRow("插入该模版 Ctrl+Ins, templates") << 1 << 1 << QKeySequence("Ctrl+Ins") << "insert 2";
+    QTest::newRow("删除选定模版 Shift+Del") << 1 << 1 << QKeySequence("Shift+Del") << "question";
+    QTest::newRow("插入该模版 Ctrl+Ins, system seals") << 2 << 0 << QKeySequence("Ctrl+Ins")
+                                                    << "insert 1";
+}
+
+void TestLibraryBar::listShortcuts()
+{
+    QFETCH(int, tab);
+    QFETCH(int, row);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, effect);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    ScriptedDialogSeam seam;
+    seam.messageAnswers << QMessageBox::No; // keep the files
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    auto *seal = new CYuanGSeal();
+    putOnPage(doc, {seal});
+    selectOnly(doc, {seal});
+    window.OnSelectionChanged();
+    CJiHeBar *bar = window.libraryBar();
+    QSignalSpy inserted(bar, &CJiHeBar::insertTempSeal);
+
+    bar->tabWidget()->setCurrentIndex(tab);
+    auto *list = qobject_cast<QListWidget *>(bar->tabWidget()->currentWidget());
+    QVERIFY(list);
+    list->setCurrentRow(row);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    QCOMPARE(QApplication::focusWidget(), list);
+    const QKeyCombination combination = keys[0];
+    QTest::keyClick(QGuiApplication::focusWindow(), combination.key(),
+                    combination.keyboardModifiers());
+
+    if (effect == "emblem") {
+        QCOMPARE(seal->sealIcon.iconImage.size(), QSize(160, 160));
+        QVERIFY(doc->docIsModify());
+    } else if (effect == "question") {
+        QCOMPARE(seam.messages.size(), 1);
+        QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+        QVERIFY(seam.messages[0].text.contains(list->item(row)->text()));
+    } else {
+        QCOMPARE(inserted.size(), 1);
+        const auto items = inserted[0][0].value<QList<QGraphicsItem *>>();
+        QCOMPARE(QString("insert %1").arg(items.size()), effect);
+    }
+    // Nothing else answered the keys: no delete question for the page, no dialog.
+    if (effect != "question")
+        QVERIFY(seam.messages.isEmpty());
+    QCOMPARE(doc->getSealNum(), 1);
+}
+
+void TestLibraryBar::damagedLastFileKeepsCells()
+{
+    QTemporaryDir other;
+    QVERIFY(QDir(other.path()).mkdir("SealLibs"));
+    for (const char *name : {"a.qhzl", "b.qhzl", "c.qhzl"}) {
+        QList<QGraphicsItem *> items{new CYuanGSeal()};
+        QPixmap preview(120, 120);
+        preview.fill(Qt::white);
+        QPainter painter(&preview);
+        painter.setPen(QPen(Qt::red, 6));
+        painter.drawEllipse(QRect(10, 10, 100, 100));
+        painter.end();
+        QCOMPARE(writeSealTemplate(other.path() + "/SealLibs/" + name, preview, items),
+                 SealFileStatus::Ok);
+        qDeleteAll(items);
+    }
+    // The last file in name order is cut short.
+    QFile cut(other.path() + "/SealLibs/zz_damaged.qhzl");
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    QDataStream out(&cut);
+    out << QString("qhlib") << qint32(1);
+    cut.close();
+
+    CJiHeBar::setLibraryRoot(other.path());
+    CJiHeBar bar;
+    CJiHeBar::setLibraryRoot(folder);
+    bar.resize(300, 700);
+    bar.showStyle(CJiHeBar::STYLE_LIB_BAR);
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSealTmpListWidget *tmp = bar.tmpList();
+    QCOMPARE(tmp->count(), 4);
+    QVERIFY(bar.grab().save(QDir(sealTestOutputDir()).filePath("librarybar_damaged_last.png")));
+    for (int r = 0; r < tmp->count(); ++r) {
+        const QRect cell = tmp->visualItemRect(tmp->item(r));
+        QVERIFY2(cell.height() > 120, qPrintable(QString("row %1: %2").arg(r).arg(cell.height())));
+        QVERIFY2(cell.width() >= 120, qPrintable(QString("row %1: %2").arg(r).arg(cell.width())));
+    }
+}
+
+void TestLibraryBar::savedTemplateShowsAtOnce()
+{
+    QTemporaryDir other;
+    QVERIFY(QDir(other.path()).mkdir("SealLibs"));
+    CJiHeBar::setLibraryRoot(other.path());
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    CJiHeBar *bar = window.libraryBar();
+    QCOMPARE(bar->tmpList()->count(), 0);
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    auto *seal = new CYuanGSeal();
+    putOnPage(doc, {seal});
+    selectOnly(doc, {seal});
+    window.refreshMenuStatus(doc);
+
+    const QString path = other.path() + "/SealLibs/new.qhzl";
+    seam.fileAnswers << path;
+    window.saveAsTempAct.trigger();
+    QVERIFY(QFile::exists(path));
+    // At once, with its preview: red ink in the middle of the picture's ring.
+    QCOMPARE(bar->tmpList()->count(), 1);
+    QCOMPARE(bar->tmpList()->item(0)->text(), QStringLiteral("new.qhzl"));
+    QCOMPARE(bar->tmpList()->item(0)->text(), QStringLiteral("new.qhzl"));
+    const QImage shown = bar->tmpList()->item(0)->icon().pixmap(120, 120).toImage();
+    bool red = false;
+    for (int x = 0; x < shown.width(); ++x) {
+        const QColor c = shown.pixelColor(x, shown.height() / 2);
+        red = red || (c.alpha() > 0 && c.red() > 180 && c.green() < 100);
+    }
+    QVERIFY(red);
+
+    // A file removed or added behind the program's back shows too.
+    QVERIFY(QFile::copy(path, other.path() + "/SealLibs/copy.qhzl"));
+    QTRY_COMPARE(bar->tmpList()->count(), 2);
+    QVERIFY(QFile::remove(path));
+    QTRY_COMPARE(bar->tmpList()->count(), 1);
+    QCOMPARE(bar->tmpList()->item(0)->text(), QStringLiteral("copy.qhzl"));
+    CJiHeBar::setLibraryRoot(folder);
 }
 
 void TestLibraryBar::renderBar()

@@ -8,6 +8,7 @@
 #include "shellfixture.h"
 #include "support/sealtest.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
@@ -416,6 +417,19 @@ void TestMainWindow::areaPainting()
             blue = blue || (c.blue() > 200 && c.red() < 100);
         }
     QVERIFY(blue);
+    // Every line of the block ends inside the 10-pixel margin the web-address line keeps,
+    // so none is cut off at the edge.
+    const int lineHeight = QFontMetrics(area.font()).boundingRect(
+                               CMyMidArea::productLines().at(2)).height();
+    int rightmost = -1;
+    for (int y = qMax(0, h - 1 - 6 * lineHeight); y < h; ++y)
+        for (int x = w / 2; x < w; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 100)
+                rightmost = qMax(rightmost, x);
+        }
+    QVERIFY(rightmost > 0);
+    QVERIFY2(rightmost < w - 1 - 8, qPrintable(QString::number(w - 1 - rightmost)));
 }
 
 void TestMainWindow::pictureOfShell()

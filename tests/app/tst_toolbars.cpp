@@ -4,6 +4,7 @@
 #include "app/ExpandPane1.h"
 #include "app/MyColorBtn.h"
 #include "core/SealFactory.h"
+#include "core/SealItemList.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 #include "document/LabelGraphicsView.h"
@@ -232,9 +233,22 @@ void TestToolBars::quickBarEmboss()
     img.fill(Qt::black);
     QVERIFY(img.save(picture));
 
+    const QString emblem = dir.filePath("emblem.png");
+    QImage emblemImg(24, 24, QImage::Format_RGB32);
+    emblemImg.fill(QColor(200, 0, 0));
+    QVERIFY(emblemImg.save(emblem));
+
     CMyMdiSubWindow window;
     CYuanGSeal *seal = sealOnPage(window);
-    seal->sealIcon.bHasIcon = false;
+    seal->sealIcon.LoadIconBmp(emblem);
+    seal->sealIcon.bStarIcon = true;
+    const auto bytesOf = [seal] {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QList<QGraphicsItem *>{seal};
+        return bytes;
+    };
+    const QByteArray before = bytesOf();
     CToolBarInMenu bar;
     bar.OnSubWindowActivated(&window);
 
@@ -263,11 +277,22 @@ void TestToolBars::quickBarEmboss()
     QVERIFY(bar.chkMirror->isEnabled());
     QVERIFY(bar.chkEmboss->isChecked());
 
-    // Off again: no dialog, the emblem keeps its flag and loses its picture.
+    QVERIFY(bytesOf() != before);
+
+    // Off again: no dialog, and the seal has its own emblem back, byte for byte.
     bar.chkEmboss->click();
     QCOMPARE(seam.openRequests.size(), 2);
     QVERIFY(!seal->bEmboss);
-    QVERIFY(seal->sealIcon.bHasIcon);
+    QVERIFY(seal->sealIcon.bStarIcon);
+    QCOMPARE(seal->sealIcon.iconImage.pixelColor(5, 5), QColor(200, 0, 0));
+    QCOMPARE(bytesOf(), before);
+
+    // A second round trip behaves the same: nothing of the first emboss picture stays.
+    seam.fileAnswers << picture;
+    bar.chkEmboss->click();
+    bar.OnSubWindowActivated(&window);
+    bar.chkEmboss->click();
+    QCOMPARE(bytesOf(), before);
 }
 
 void TestToolBars::zoomList()
