@@ -126,8 +126,7 @@ void openThroughWindow(bool isTemplate, const QString &path, const QByteArray &b
         else
             window.openFile();
         QList<QGraphicsItem *> onPage = window.getAllSeals();
-        // The page lists its items topmost first; the file holds them in adding order.
-        std::reverse(onPage.begin(), onPage.end());
+        // The page lists its items topmost first, as the file holds them.
         if (status == SealFileStatus::Ok) {
             fuzzCheck(seam.messages.isEmpty(), "a whole file showed a message");
             fuzzCheck(fuzzListBytes(onPage) == itemBytes, "the page holds other items than the file");
