@@ -173,6 +173,9 @@ void MainWindow::OnUnDo()
 void MainWindow::OnReDo()
 {
     if (CMyMdiSubWindow *window = getActiveMdiSubWin()) {
+        // A visit without an edit is left unrecorded: its step would discard the redo.
+        if (!pPropertyDlg->hasPendingEdit(window))
+            pPropertyDlg->dropOpenVisit();
         pPropertyDlg->OnSubWindowActivated(window);
         window->OnReDo();
         OnSubWindowActivated(window);

@@ -217,6 +217,12 @@ bool CSealPropertyDlg::hasPendingEdit(CMyMdiSubWindow *window)
         && page->bChangeProValue();
 }
 
+void CSealPropertyDlg::dropOpenVisit()
+{
+    if (auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget()))
+        page->dropVisit();
+}
+
 void CSealPropertyDlg::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);

@@ -66,6 +66,8 @@ public:
     // finishes a changed page only when an edit came after the last finish.
     void startVisit();
     void finishVisit();
+    // Ends the visit without records: finishVisit then does nothing.
+    void dropVisit() { m_bFinished = true; }
 
     CSealBase *getSeal() const { return m_pSeal; }
     CMyMdiSubWindow *getWnd() const;

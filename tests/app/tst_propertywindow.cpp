@@ -458,6 +458,19 @@ void TestPropertyWindow::undoRedoWithPageOpen()
     QCOMPARE(seal->mainKuang.dWidth, 40.0);
     QCOMPARE(seal->mainKuang.dHeight, 40.0);
     QVERIFY(!undo->isEnabled());
+
+    // Redo with the emblem page open and nothing changed on it (a visit it would
+    // otherwise record): the redo steps stay.
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(6));
+    QVERIFY(redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 0);
+    QCOMPARE(seal->mainKuang.dHeight, 35.0);
+    QVERIFY(redo->isEnabled());
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(seal->mainKuang.dWidth, 25.0);
+    QCOMPARE(shell.steps(), 2);
 }
 
 // A change reported by a document in the background does not point the open page at
