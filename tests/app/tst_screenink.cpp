@@ -29,6 +29,15 @@
 
 namespace {
 
+// Seals drawn from their cached screen pictures and seals drawn afresh round antialiased
+// edges apart by a level or two; ghost ink differs by far more than that.
+bool sameInk(QRgb a, QRgb b)
+{
+    constexpr int kTolerance = 8;
+    return qAbs(qRed(a) - qRed(b)) <= kTolerance && qAbs(qGreen(a) - qGreen(b)) <= kTolerance
+           && qAbs(qBlue(a) - qBlue(b)) <= kTolerance;
+}
+
 CSealBase *sealOf(SEAL_TYPE type, const QPointF &centreMm)
 {
     auto *seal = dynamic_cast<CSealBase *>(createSeal(type));
@@ -188,7 +197,7 @@ void TestScreenInk::compareWithFullRepaint(const QString &step)
     int differing = 0;
     for (int y = 0; y < full.height(); ++y)
         for (int x = 0; x < full.width(); ++x) {
-            if (partial.pixel(x, y) != full.pixel(x, y)) {
+            if (!sameInk(partial.pixel(x, y), full.pixel(x, y))) {
                 ++differing;
                 diff.setPixel(x, y, qRgb(255, 0, 255));
             }
@@ -209,7 +218,7 @@ void TestScreenInk::compareWith(const QImage &earlier, const QString &step)
     int differing = 0;
     for (int y = 0; y < now.height(); ++y)
         for (int x = 0; x < now.width(); ++x)
-            differing += now.pixel(x, y) != earlier.pixel(x, y) ? 1 : 0;
+            differing += sameInk(now.pixel(x, y), earlier.pixel(x, y)) ? 0 : 1;
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ from the page as it was")
                                             .arg(step)
                                             .arg(differing)));
