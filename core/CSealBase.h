@@ -157,6 +157,10 @@ public:
 private:
     Q_DISABLE_COPY(CSealBase)
     void drawEmboss(QPainter *painter);
+
+    // While the noise raster is drawn unturned: the rotation it will be shown at, so the
+    // emblem picture's page-axis offset lands where the vector drawing puts it.
+    double dRasterTurn = 0;
 };
 
 #endif // CSEALBASE_H
