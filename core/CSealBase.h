@@ -175,6 +175,9 @@ private:
     void drawEmboss(QPainter *painter);
 
     CIcon *pIconBeforeEmboss = nullptr; // owned: the emblem while the emboss picture shows
+    // While the noise raster is drawn unturned: the rotation it will be shown at, so the
+    // emblem picture's page-axis offset lands where the vector drawing puts it.
+    double dRasterTurn = 0;
 };
 
 #endif // CSEALBASE_H

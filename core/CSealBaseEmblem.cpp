@@ -157,7 +157,11 @@ void CSealBase::DrawSealIcon(QPainter *painter, QBrush *texture)
     // Centre and size in device pixels through the painter's whole mapping (world,
     // window and viewport), so screen, print, export and rasters place it alike.
     const QTransform t = painter->combinedTransform();
-    const QPointF offset(100.0 * sealIcon.dXOffset, 100.0 * sealIcon.dYOffset);
+    QPointF offset(100.0 * sealIcon.dXOffset, 100.0 * sealIcon.dYOffset);
+    // Inside the unturned noise raster, which is shown turned (and mirrored) as a whole:
+    // turn the offset back, so the picture keeps its page-axis offset once shown.
+    if (dRasterTurn != 0)
+        offset = QTransform().rotate(-dRasterTurn).map(offset);
     const QPointF half(50.0 * sealIcon.dWidth, 50.0 * sealIcon.dHeight);
     const QPointF c = t.map(offset);
     const QPointF a = t.map(offset - half);

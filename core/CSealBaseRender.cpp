@@ -131,7 +131,9 @@ void CSealBase::InitSealImg(int dpi, QColor background)
         iNoice = 0;
         dRotate = 0;
         bMirror = false;
+        dRasterTurn = rotate;
         DrawObject(&painter);
+        dRasterTurn = 0;
         iNoice = noise;
         dRotate = rotate;
         bMirror = mirror;

@@ -1467,7 +1467,7 @@ void TstDrawItems::hostileStoredWidths()
 
 void TstDrawItems::lookAtEveryKind()
 {
-    // Every kind 26-40 at 600 dpi, positive in the left column and negative in the
+    // Every kind 25-40 at 600 dpi, positive in the left column and negative in the
     // right; a second sheet shows the framed shapes dressed with their text runs, the
     // inner line, the liner and the wheel band.
     QTemporaryDir dir;
@@ -1477,7 +1477,7 @@ void TstDrawItems::lookAtEveryKind()
     QList<CSealBase *> items;
     QList<QPointF> centres;
     const double rowHeight = 50;
-    for (int type = 26; type <= 40; ++type) {
+    for (int type = 25; type <= 40; ++type) {
         if (type == 35 || type == 36 || type == 37)
             continue; // the text items have their own sheet
         for (int col = 0; col < 2; ++col) {
@@ -1509,9 +1509,10 @@ void TstDrawItems::lookAtEveryKind()
         }
         QVERIFY2(ink, qPrintable(QString::number(items.at(i)->iSealType)));
     }
-    // The arc (items 4 and 5): the negative sector is filled inside, the positive not.
-    QVERIFY(isSheet(pixelAtMm(sheet, centres.at(4).x(), centres.at(4).y() - 12)));
-    QVERIFY(isRed(pixelAtMm(sheet, centres.at(5).x(), centres.at(5).y() - 12)));
+    // The arc (items 6 and 7): the negative sector is filled inside, the positive not.
+    QCOMPARE(items.at(6)->iSealType, ST_HUX);
+    QVERIFY(isSheet(pixelAtMm(sheet, centres.at(6).x(), centres.at(6).y() - 12)));
+    QVERIFY(isRed(pixelAtMm(sheet, centres.at(7).x(), centres.at(7).y() - 12)));
     qDeleteAll(items);
 
     QList<CSealBase *> dressed;
@@ -1549,6 +1550,37 @@ void TstDrawItems::lookAtEveryKind()
     const QImage shapes = render(dressed, QSizeF(180, 370));
     QVERIFY(shapes.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("drawitems_shapes.png"))));
     QVERIFY(isSheet(pixelAtMm(shapes, 1, 1)));
+
+    // The same shapes undressed: inside every frame the dressing changed a good part of
+    // the picture (texts, liner and band), not a stray pixel.
+    QList<CSealBase *> bare;
+    for (const CSealBase *shape : dressed) {
+        CSealBase *plain = makeSeal(shape->iSealType).release();
+        plain->SetYangSeal(shape->bYangSeal);
+        plain->SetCenterPt(shape->GetCenterPt());
+        if (shape->iSealType <= 32)
+            plain->SetSize(4000, 4000);
+        bare << plain;
+    }
+    const QImage undressed = render(bare, QSizeF(180, 370));
+    const double perMm = 600 / 25.4;
+    for (const CSealBase *shape : dressed) {
+        const QRectF box = shape->boundingRect();
+        int changed = 0;
+        int all = 0;
+        for (int y = int(box.top() / 100 * perMm); y < int(box.bottom() / 100 * perMm); y += 2) {
+            for (int x = int(box.left() / 100 * perMm); x < int(box.right() / 100 * perMm); x += 2) {
+                ++all;
+                changed += shapes.pixel(x, y) != undressed.pixel(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY2(changed > all / 50,
+                 qPrintable(QStringLiteral("kind %1 %2: %3 of %4 samples changed")
+                                .arg(shape->iSealType)
+                                .arg(shape->bYangSeal ? QStringLiteral("positive") : QStringLiteral("negative"))
+                                .arg(changed).arg(all)));
+    }
+    qDeleteAll(bare);
     qDeleteAll(dressed);
 }
 

@@ -116,6 +116,8 @@ private slots:
     void picturePlaced();
     void pictureMirrored();
     void picturePatternLines();
+    void noisyPictureStaysWhereVectorsPutIt_data();
+    void noisyPictureStaysWhereVectorsPutIt();
 };
 
 // A 1200-unit square: R = 600, top point at the top edge centre, outer points at
@@ -423,4 +425,75 @@ void TestEmblemDraw::picturePatternLines()
 }
 
 SEAL_TEST_MAIN(TestEmblemDraw)
+void TestEmblemDraw::noisyPictureStaysWhereVectorsPutIt_data()
+{
+    QTest::addColumn<double>("rotate");
+    QTest::addColumn<bool>("mirror");
+    for (double rotate : {0.0, 30.0, 135.0, -60.0}) {
+        for (bool mirror : {false, true}) {
+            const QByteArray name = QByteArray::number(rotate) + (mirror ? " mirrored" : "");
+            QTest::newRow(name.constData()) << rotate << mirror;
+        }
+    }
+}
+
+// A 12 mm picture 3 mm right of and 8 mm below the centre of a turned (and mirrored) seal:
+// drawn through the wear-noise raster, its centroid lies where the vector drawing puts it,
+// within 0.3 mm.
+void TestEmblemDraw::noisyPictureStaysWhereVectorsPutIt()
+{
+    QFETCH(double, rotate);
+    QFETCH(bool, mirror);
+    // The noise whitens no block: only the placement of the raster is compared.
+    setSealNoiseSource([](int) { return 99; });
+    EmblemSeal seal;
+    seal.mainKuang.dWidth = 42;
+    seal.mainKuang.dHeight = 42;
+    QImage dark(24, 24, QImage::Format_RGB32);
+    dark.fill(Qt::black);
+    seal.sealIcon.iconImage = dark;
+    seal.sealIcon.clearTmpImg();
+    seal.sealIcon.dWidth = 12;
+    seal.sealIcon.dHeight = 12;
+    seal.sealIcon.dXOffset = 3;
+    seal.sealIcon.dYOffset = 8;
+    seal.setPos(25, 25);
+    seal.dRotate = rotate;
+    seal.SetMirror(mirror);
+
+    const double perMm = 300 / 25.4;
+    const auto centroid = [&](int noise) {
+        seal.SetNoice(noise);
+        QImage image(int(50 * perMm), int(50 * perMm), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(perMm / 100, perMm / 100);
+        seal.DrawObject(&painter);
+        painter.end();
+        double sx = 0, sy = 0, n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.green() < 128) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+            }
+        }
+        return n > 0 ? QPointF(sx / n, sy / n) / perMm : QPointF(-1000, -1000);
+    };
+    const QPointF vector = centroid(0);
+    const QPointF noisy = centroid(1);
+    setSealNoiseSource({});
+    // The vector picture keeps its offset in page axes, mirrored with the seal.
+    const QPointF expected(25 + (mirror ? -3 : 3), 33);
+    QVERIFY2(QLineF(vector, expected).length() < 0.3,
+             qPrintable(QStringLiteral("vector %1, %2").arg(vector.x()).arg(vector.y())));
+    QVERIFY2(QLineF(noisy, vector).length() < 0.3,
+             qPrintable(QStringLiteral("noisy %1, %2; vector %3, %4")
+                            .arg(noisy.x()).arg(noisy.y()).arg(vector.x()).arg(vector.y())));
+}
+
 #include "tst_emblemdraw.moc"

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -339,7 +340,8 @@ private Q_SLOTS:
     void init();
     void factoryMakesEveryKind_data();
     void factoryMakesEveryKind();
-    void kindsNotBuiltGiveNothing();
+    void tagsNamingNoKindGiveNothing_data();
+    void tagsNamingNoKindGiveNothing();
     void defaultsFromTheKindTable_data();
     void defaultsFromTheKindTable();
     void bodyWriteReadWrite_data();
@@ -398,16 +400,25 @@ void TstKinds::factoryMakesEveryKind()
     QCOMPARE(int(copy->iSealType), type);
 }
 
-void TstKinds::kindsNotBuiltGiveNothing()
+void TstKinds::tagsNamingNoKindGiveNothing_data()
 {
-    for (int type = 0; type <= 40; ++type) {
-        if (kindRow(type))
-            continue;
-        std::unique_ptr<QGraphicsItem> item(createSeal(SEAL_TYPE(type)));
-        QVERIFY2(!item, qPrintable(QStringLiteral("kind %1 has no class yet").arg(type)));
-    }
-    QVERIFY(!createSeal(SEAL_TYPE(-1)));
-    QVERIFY(!createSeal(SEAL_TYPE(41)));
+    QTest::addColumn<int>("tag");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("41") << 41;
+    QTest::newRow("1000") << 1000;
+    QTest::newRow("INT_MIN") << int(INT_MIN);
+    QTest::newRow("INT_MAX") << int(INT_MAX);
+}
+
+// Every kind 0 to 40 has its class (the table holds all 41); any other tag makes nothing.
+void TstKinds::tagsNamingNoKindGiveNothing()
+{
+    QFETCH(int, tag);
+    QCOMPARE(kindRows().size(), qsizetype(41));
+    for (int type = 0; type <= 40; ++type)
+        QVERIFY2(kindRow(type), qPrintable(QString::number(type)));
+    std::unique_ptr<QGraphicsItem> item(createSeal(SEAL_TYPE(tag)));
+    QVERIFY(!item);
 }
 
 void TstKinds::defaultsFromTheKindTable_data()
