@@ -10,9 +10,9 @@
 //   First/<view>, Second/<view>           the first frame after the page was opened (the
 //                                         seals drawn) and the second (pictures made)
 //   Vector/<view>                         the frame with the picture cache off
-//   Large/...                             the largest values: a 999.99 mm round seal with
-//                                         9999 pattern lines, its emblem with 9999 lines, a
-//                                         table of 10000 x 10000 cells, a tall item's picture
+//   Large/frame/<n>, Large/preview/<n>    the largest values (largeItem): a frame of the
+//                                         window over the item, its template preview;
+//   Large/tallpicture                     a 50 dpi picture of a very tall item (refused)
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
 //   ItemList10000                         writing and reading 10,000 round seals
 // After the runs frame / floor is printed for each view (goal 2 or less).
@@ -21,6 +21,7 @@
 #include "core/SealItemList.h"
 #include "core/sealfonts.h"
 #include "document/CMyMdiSubWindow.h"
+#include "document/DialogSeam.h"
 #include "seals/CTableSeal.h"
 #include "seals/CYuanGSeal.h"
 #include "support/RecordingPaintDevice.h"
@@ -332,71 +333,79 @@ std::unique_ptr<CSealBase> largestRoundSeal(double lineWidthMm)
     return seal;
 }
 
-// One drawing of the whole seal at screen scale (96 dpi), as a picture of it is made.
-void drawWholeAtScreen(CSealBase &seal)
+// The largest values as items: 0 and 1 the round seal with pattern lines 1 mm and
+// 999.99 mm wide, 2 the same seal with 9999 emblem pattern lines instead, 3 and 4 a
+// 999.99 mm table of 10000 x 10000 cells with hairline and 0.3 mm separators.
+CSealBase *largeItem(int which)
 {
-    const double scale = kScreenDpi / 2540;
-    const QRectF box = seal.GetSealRect();
-    QImage image(int(box.width() * scale) + 2, int(box.height() * scale) + 2,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.scale(scale, scale);
-    painter.translate(-box.topLeft());
-    seal.DrawObject(&painter);
+    if (which <= 2) {
+        std::unique_ptr<CSealBase> seal = largestRoundSeal(which == 0 ? 1 : 999.99);
+        if (which == 2) {
+            seal->mainKuang.wenLine.iLineNum = 0;
+            CIcon icon(seal->sealIcon);
+            icon.iWenXianNum = 9999;
+            icon.dWenXianWidth = 0.3;
+            icon.SetSize(999.99, 999.99);
+            seal->SetSealIcon(icon);
+        }
+        return seal.release();
+    }
+    auto *table = new CTableSeal;
+    table->SetSize(99999, 99999);
+    table->SetRowNum(10000);
+    table->SetColNum(10000);
+    table->SetNeiLineWidth(which == 3 ? 0 : 0.3);
+    return table;
 }
 
-void LargePatternLines(benchmark::State &state)
-{
-    const std::unique_ptr<CSealBase> seal = largestRoundSeal(double(state.range(0)));
-    for (auto _ : state)
-        drawWholeAtScreen(*seal);
-}
-
-void LargeEmblemLines(benchmark::State &state)
-{
-    const std::unique_ptr<CSealBase> seal = largestRoundSeal(0.2);
-    seal->mainKuang.wenLine.iLineNum = 0;
-    CIcon icon(seal->sealIcon);
-    icon.iWenXianNum = 9999;
-    icon.dWenXianWidth = 0.3;
-    icon.SetSize(999.99, 999.99);
-    seal->SetSealIcon(icon);
-    for (auto _ : state)
-        drawWholeAtScreen(*seal);
-}
-
-void LargeTable(benchmark::State &state)
-{
-    std::unique_ptr<CSealBase> table(dynamic_cast<CSealBase *>(createSeal(ST_TABLE)));
-    auto *cells = static_cast<CTableSeal *>(table.get());
-    cells->SetSize(99999, 99999);
-    cells->SetRowNum(10000);
-    cells->SetColNum(10000);
-    cells->SetNeiLineWidth(double(state.range(0)));
-    for (auto _ : state)
-        drawWholeAtScreen(*table);
-}
-
-// The document window at 100 % over the middle of the largest seal.
-void LargeSealFrame(benchmark::State &state)
+// One frame of the document window at 100 % over the middle of the large item, drawn
+// anew each time.
+void LargeFrame(benchmark::State &state)
 {
     DocumentPage page(At100, false);
-    std::unique_ptr<CSealBase> seal = largestRoundSeal(99999);
-    seal->SetCenterPt(QPointF(105, 148.5));
-    QList<QGraphicsItem *> items{seal.release()};
+    CSealBase *item = largeItem(int(state.range(0)));
+    item->SetCenterPt(QPointF(105, 148.5));
+    QList<QGraphicsItem *> items{item};
     page.window.getView()->addSealItems(items);
+    item->setSelected(true);
     for (auto _ : state) {
         page.window.getView()->getScene()->dropPictures();
-        static_cast<CSealBase *>(items.first())->ResetImg();
+        item->ResetImg();
         page.frame();
     }
 }
 
+// The 120 x 120 preview a template keeps of the large item.
+void LargePreview(benchmark::State &state)
+{
+    DocumentPage page(At100, false);
+    CSealBase *item = largeItem(int(state.range(0)));
+    QList<QGraphicsItem *> items{item};
+    page.window.getView()->addSealItems(items);
+    item->setSelected(true);
+    for (auto _ : state) {
+        item->ResetImg();
+        benchmark::DoNotOptimize(page.window.selectedItemsToImg(120, 120, true, false));
+    }
+}
+
+// Message boxes answered at once, so that the refusal below does not wait for a click.
+class AnsweringSeam : public DialogSeam
+{
+public:
+    QMessageBox::StandardButton showMessage(const SealMessage &) override
+    {
+        ++messages;
+        return QMessageBox::Ok;
+    }
+    int messages = 0;
+};
+
 // A 50 dpi picture of the selection holding one very tall item.
 void LargeTallPicture(benchmark::State &state)
 {
+    auto *seam = new AnsweringSeam;
+    DialogSeam *previous = DialogSeam::setInstance(seam);
     DocumentPage page(At100, false);
     auto *line = dynamic_cast<CSealBase *>(createSeal(ST_SHUZX));
     line->SetSize(2000, 99999999);
@@ -408,6 +417,9 @@ void LargeTallPicture(benchmark::State &state)
         size = page.window.selectedItemsToImg(50, true, false).size();
     state.counters["width"] = size.width();
     state.counters["height"] = size.height();
+    state.counters["refused"] = seam->messages > 0 ? 1 : 0;
+    DialogSeam::setInstance(previous);
+    delete seam;
 }
 
 void NoiseRasterBuild(benchmark::State &state)
@@ -527,10 +539,8 @@ BENCHMARK(VectorFrame)->Name("Vector/whole")->Arg(WholePage)->Unit(benchmark::kM
 BENCHMARK(FirstFrame)->Name("First/100")->Arg(At100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SecondFrame)->Name("Second/100")->Arg(At100)->Unit(benchmark::kMillisecond);
 BENCHMARK(VectorFrame)->Name("Vector/100")->Arg(At100)->Unit(benchmark::kMillisecond);
-BENCHMARK(LargePatternLines)->Name("Large/patternlines/width")->Arg(1)->Arg(99999)->Unit(benchmark::kMillisecond);
-BENCHMARK(LargeEmblemLines)->Name("Large/emblemlines")->Unit(benchmark::kMillisecond);
-BENCHMARK(LargeTable)->Name("Large/table/width")->Arg(0)->Arg(99999)->Unit(benchmark::kMillisecond);
-BENCHMARK(LargeSealFrame)->Name("Large/sealframe")->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeFrame)->Name("Large/frame")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);

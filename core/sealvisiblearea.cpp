@@ -14,6 +14,8 @@ namespace {
 
 // Up to this many lines are drawn as they are: cheap, and exactly as before.
 constexpr int kFewLines = 64;
+// Lines in one drawPath call when there are many.
+constexpr int kBatch = 32;
 // Device pixels of antialiasing around what a line covers.
 constexpr double kEdgePixels = 2;
 
@@ -151,18 +153,46 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
     }
     const QRectF reach = visible.adjusted(-half - edge, -half - edge, half + edge, half + edge);
     const bool everyLine = sealPaintsForPrinter(painter);
-    const double pixel = 1 / perUnit;
-    QPainterPath kept;
-    const Line *last = nullptr;
+    // Lines closer than this to the last one kept change the picture by less than a
+    // pixel: a device pixel, or for a wide pen, whose neighbouring round ends overlap,
+    // the square root of its width in pixels.
+    const double close = std::max(1.0, std::sqrt(2 * half * perUnit)) / perUnit;
+    auto near = [&](const Line &a, const Line &b) {
+        return distance(startPoint(lines, a), startPoint(lines, b)) < close
+               && distance(endPoint(lines, a), endPoint(lines, b)) < close;
+    };
+    std::vector<const Line *> inView;
     for (const Line &line : all) {
         if (!line.bounds.adjusted(-edge, -edge, edge, edge).intersects(reach))
             continue;
-        if (!everyLine && last
-            && distance(startPoint(lines, line), startPoint(lines, *last)) < pixel
-            && distance(endPoint(lines, line), endPoint(lines, *last)) < pixel)
+        // One line whose stroke alone covers the visible area covers it for all.
+        const QRectF around = visible.united(line.bounds);
+        if (half >= std::hypot(around.width(), around.height())) {
+            painter->fillRect(visible, pen.brush());
+            return;
+        }
+        inView.push_back(&line);
+    }
+    // Drawn in batches: one path of thousands of strokes costs the rasterizer far more
+    // than the same strokes a few dozen at a time.
+    QPainterPath kept;
+    int inBatch = 0;
+    const Line *last = nullptr;
+    for (size_t i = 0; i < inView.size(); ++i) {
+        const Line &line = *inView[i];
+        // A line near the last one kept is left out, unless the next one is not:
+        // the last line of every close run is kept, so the run keeps its extent.
+        if (!everyLine && last && near(line, *last)
+            && (i + 1 == inView.size() || near(*inView[i + 1], *last)))
             continue;
         appendLine(kept, lines, line);
         last = &line;
+        if (++inBatch == kBatch) {
+            painter->drawPath(kept);
+            kept = QPainterPath();
+            inBatch = 0;
+        }
     }
-    painter->drawPath(kept);
+    if (inBatch > 0)
+        painter->drawPath(kept);
 }

@@ -183,14 +183,20 @@ void CTableSeal::DrawShiJi(QPainter *painter)
     const QRectF table(-w / 2, -h / 2, w, h);
     const SeparatorRange across =
         visibleSeparators(painter, table, rows, -w / 2 + t, w / 2 - t, false);
+    const SeparatorRange down =
+        visibleSeparators(painter, table, columns, -h / 2 + t, h / 2 - t, true);
+    // Separators thinned to one a device pixel stand for a solid shade: drawn without
+    // antialiasing, which costs a fraction.
+    painter->save();
+    if (across.step > 1 || down.step > 1)
+        painter->setRenderHint(QPainter::Antialiasing, false);
     for (qint32 i = across.first; i <= across.last; i += across.step) {
         const double y = -h / 2 + i * h / rows;
         painter->drawLine(QPointF(-w / 2 + t, y), QPointF(w / 2 - t, y));
     }
-    const SeparatorRange down =
-        visibleSeparators(painter, table, columns, -h / 2 + t, h / 2 - t, true);
     for (qint32 i = down.first; i <= down.last; i += down.step) {
         const double x = -w / 2 + i * w / columns;
         painter->drawLine(QPointF(x, h / 2 - t), QPointF(x, -h / 2 + t));
     }
+    painter->restore();
 }
