@@ -2,6 +2,7 @@
 #include "core/CSealBase.h"
 
 #include "core/CIcon.h"
+#include "core/sealnumeric.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,6 +14,10 @@
 #include <cmath>
 
 namespace {
+
+// Largest side, in device pixels, an emblem picture is scaled to (the size of the
+// largest noise raster).
+constexpr int kMaxPictureSide = 16384;
 
 // Trigonometric values of the star, from pi taken as 3.1415926.
 constexpr double kSin18 = 0.3090169892782552;
@@ -164,9 +169,11 @@ void CSealBase::DrawSealIcon(QPainter *painter, QBrush *texture)
     const double hd = b.y() - a.y();
 
     painter->resetTransform();
-    const int sw = int(std::abs(wd));
-    const int sh = int(std::abs(hd));
-    if (sw > 0 && sh > 0) {
+    const int sw = sealTruncToInt(std::abs(wd));
+    const int sh = sealTruncToInt(std::abs(hd));
+    // A picture is not scaled past the largest raster the drawing builds: a damaged size
+    // would make the toolkit's scaler ask for more memory than exists.
+    if (sw > 0 && sh > 0 && sw <= kMaxPictureSide && sh <= kMaxPictureSide) {
         QImage scaled = img->scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // A mirrored seal maps the box with a negative extent: show the picture flipped,
         // and turned the other way, as the mirrored star and pattern lines are.
