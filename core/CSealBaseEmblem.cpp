@@ -2,6 +2,7 @@
 #include "core/CSealBase.h"
 
 #include "core/CIcon.h"
+#include "core/sealclamp.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -170,8 +172,8 @@ void CSealBase::DrawSealIcon(QPainter *painter, QBrush *texture)
     const double hd = b.y() - a.y();
 
     painter->resetTransform();
-    const int sw = int(std::abs(wd));
-    const int sh = int(std::abs(hd));
+    const int sw = sealToInt(std::abs(wd), 0, INT_MAX);
+    const int sh = sealToInt(std::abs(hd), 0, INT_MAX);
     if (sw > 0 && sh > 0 && double(sw) * sh > kMaxScaledEmblemPixels) {
         // Too large to scale as a whole: the painter samples the picture for the pixels
         // it covers, flipped and turned as below.

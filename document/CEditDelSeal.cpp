@@ -40,8 +40,10 @@ void markGone(QGraphicsItem *item)
 }
 
 // Drops one hold on each item; with freeOrphans, an item no record holds any more that
-// is off the page and in no group is freed (a group with its members).
-void release(const QList<QGraphicsItem *> &items, bool freeOrphans)
+// is off the page and in no group is freed (a group with its members). A group emptied
+// meanwhile (its members went back to the page through an older record) may still be
+// named by other records: the history keeps it and frees it when it ends.
+void release(const QList<QGraphicsItem *> &items, bool freeOrphans, CRecordCtrl *history)
 {
     for (QGraphicsItem *item : items) {
         auto it = holds().find(item);
@@ -54,7 +56,12 @@ void release(const QList<QGraphicsItem *> &items, bool freeOrphans)
         if (gone || !freeOrphans || item->scene() || item->parentItem())
             continue;
         auto *group = dynamic_cast<CZhuHeSeal *>(item);
-        if ((group && group->childItems().isEmpty()) || CRecordCtrl::isKept(item))
+        if (group && group->childItems().isEmpty()) {
+            if (history)
+                history->keepItem(item);
+            continue;
+        }
+        if (CRecordCtrl::isKept(item))
             continue;
         markGone(item);
         delete item;
@@ -89,7 +96,7 @@ CEditDelSeal::CEditDelSeal(LabelGraphicsView *view, QList<QGraphicsItem *> items
 
 CEditDelSeal::~CEditDelSeal()
 {
-    release(lstItem, true);
+    release(lstItem, true, pView ? pView->getRecordCtrl() : nullptr);
 }
 
 int CEditDelSeal::holdCount(const QGraphicsItem *item)
@@ -107,7 +114,7 @@ void CEditDelSeal::Operate()
         QList<QGraphicsItem *> bottomFirst(lstItem.crbegin(), lstItem.crend());
         pView->addSealItems(bottomFirst);
         // Everything lstItem held is on the page again.
-        release(lstItem, false);
+        release(lstItem, false, nullptr);
         lstItem = shown;
     }
     CEditRecord::Operate();

@@ -658,6 +658,9 @@ void TestHistoryRandom::sequences()
         const quint32 seed = firstSeed + quint32(i);
         Sequence sequence(desk, seed);
         const QString fault = sequence.run(steps, int(seed % 3));
+        // SEAL_HISTORY_LOG prints every sequence's steps, failing or not.
+        if (qEnvironmentVariableIsSet("SEAL_HISTORY_LOG"))
+            qInfo("seed %u:\n%s", seed, qPrintable(sequence.log.join(QLatin1Char('\n'))));
         if (!fault.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("seed %1 (replay with SEAL_HISTORY_SEED=%1): %2\n%3")
                                  .arg(seed)
