@@ -52,6 +52,45 @@ double pageStepToMm(double distance)
     return static_cast<double>(step);
 }
 
+QList<QPointF> movedTargets(const QList<QGraphicsItem *> &items, QPointF offset)
+{
+    QList<QPointF> targets;
+    for (QGraphicsItem *item : items)
+        targets.append(centreOf(item) + offset);
+    return targets;
+}
+
+// Every item on the first seal's centre; nothing moves without a seal.
+QList<QPointF> sealCentreTargets(const QList<QGraphicsItem *> &items)
+{
+    QGraphicsItem *ref = reference(items, false);
+    if (!ref)
+        return {};
+    return QList<QPointF>(items.size(), centreOf(ref));
+}
+
+// Centre alignment along one axis: every seal and group takes the reference's x
+// (horizontal) or y (vertical); nothing moves for a reference centred exactly at (0, 0).
+QList<QPointF> axisTargets(const QList<QGraphicsItem *> &items, Qt::Orientation axis)
+{
+    QGraphicsItem *ref = reference(items, true);
+    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
+    if (!ref || (r.x() == 0 && r.y() == 0))
+        return {};
+    QList<QPointF> targets;
+    for (QGraphicsItem *item : items) {
+        QPointF c = centreOf(item);
+        if (movable(item)) {
+            if (axis == Qt::Horizontal)
+                c.setX(r.x());
+            else
+                c.setY(r.y());
+        }
+        targets.append(c);
+    }
+    return targets;
+}
+
 enum Edge { Left, Right, Top, Bottom };
 
 QList<QPointF> edgeTargets(const QList<QGraphicsItem *> &items, Edge edge)
@@ -115,6 +154,15 @@ CEditCentOpBase::CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *>
 {
 }
 
+CEditCentOpBase::CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *> items,
+                                 QList<QPointF> targets)
+    : CEditRecord(view)
+    , lstItem(items)
+    , lstCenterPt(targets)
+{
+    Operate();
+}
+
 QList<QPointF> CEditCentOpBase::getItemCenterPt(QList<QGraphicsItem *> items)
 {
     QList<QPointF> centres;
@@ -145,108 +193,61 @@ void CEditCentOpBase::Operate()
 }
 
 CEditMove::CEditMove(LabelGraphicsView *view, QList<QGraphicsItem *> items, QPointF offset)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, movedTargets(items, offset))
 {
-    for (QGraphicsItem *item : items)
-        lstCenterPt.append(centreOf(item) + offset);
-    Operate();
 }
 
 CEditSameXY::CEditSameXY(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, sealCentreTargets(items))
 {
-    if (QGraphicsItem *ref = reference(items, false)) {
-        const QPointF target = centreOf(ref);
-        for (int i = 0; i < items.size(); ++i)
-            lstCenterPt.append(target);
-    }
-    Operate();
 }
 
 CEditSameX::CEditSameX(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, axisTargets(items, Qt::Horizontal))
 {
-    QGraphicsItem *ref = reference(items, true);
-    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
-    if (ref && !(r.x() == 0 && r.y() == 0)) {
-        for (QGraphicsItem *item : items) {
-            QPointF c = centreOf(item);
-            if (movable(item))
-                c.setX(r.x());
-            lstCenterPt.append(c);
-        }
-    }
-    Operate();
 }
 
 CEditSameY::CEditSameY(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, axisTargets(items, Qt::Vertical))
 {
-    QGraphicsItem *ref = reference(items, true);
-    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
-    if (ref && !(r.x() == 0 && r.y() == 0)) {
-        for (QGraphicsItem *item : items) {
-            QPointF c = centreOf(item);
-            if (movable(item))
-                c.setY(r.y());
-            lstCenterPt.append(c);
-        }
-    }
-    Operate();
 }
 
 CEditSameLeft::CEditSameLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Left))
 {
-    lstCenterPt = edgeTargets(items, Left);
-    Operate();
 }
 
 CEditSameRight::CEditSameRight(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Right))
 {
-    lstCenterPt = edgeTargets(items, Right);
-    Operate();
 }
 
 CEditSameTop::CEditSameTop(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Top))
 {
-    lstCenterPt = edgeTargets(items, Top);
-    Operate();
 }
 
 CEditSameBottom::CEditSameBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Bottom))
 {
-    lstCenterPt = edgeTargets(items, Bottom);
-    Operate();
 }
 
 CEditSamePageLeft::CEditSamePageLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Left))
 {
-    lstCenterPt = pageTargets(view, items, Left);
-    Operate();
 }
 
 CEditSamePageRight::CEditSamePageRight(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Right))
 {
-    lstCenterPt = pageTargets(view, items, Right);
-    Operate();
 }
 
 CEditSamePageTop::CEditSamePageTop(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Top))
 {
-    lstCenterPt = pageTargets(view, items, Top);
-    Operate();
 }
 
 CEditSamePageBottom::CEditSamePageBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Bottom))
 {
-    lstCenterPt = pageTargets(view, items, Bottom);
-    Operate();
 }

@@ -24,6 +24,12 @@ public:
 
     QList<QGraphicsItem *> lstItem;
     QList<QPointF> lstCenterPt;
+
+protected:
+    // Keeps the targets (one centre per item, or none) and moves the items to them, so
+    // that the record keeps their previous centres.
+    CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *> items,
+                    QList<QPointF> targets);
 };
 
 // Moves every item by offset (millimetres).
