@@ -52,6 +52,7 @@ double pageStepToMm(double distance)
     return static_cast<double>(step);
 }
 
+// Every item's centre moved by the offset (millimetres).
 QList<QPointF> movedTargets(const QList<QGraphicsItem *> &items, QPointF offset)
 {
     QList<QPointF> targets;
@@ -74,8 +75,10 @@ QList<QPointF> sealCentreTargets(const QList<QGraphicsItem *> &items)
 QList<QPointF> axisTargets(const QList<QGraphicsItem *> &items, Qt::Orientation axis)
 {
     QGraphicsItem *ref = reference(items, true);
-    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
-    if (!ref || (r.x() == 0 && r.y() == 0))
+    if (!ref)
+        return {};
+    const QPointF r = centreOf(ref);
+    if (r.x() == 0 && r.y() == 0)
         return {};
     QList<QPointF> targets;
     for (QGraphicsItem *item : items) {

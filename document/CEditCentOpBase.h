@@ -26,8 +26,9 @@ public:
     QList<QPointF> lstCenterPt;
 
 protected:
-    // Keeps the targets (one centre per item, or none) and moves the items to them, so
-    // that the record keeps their previous centres.
+    // Keeps the targets (one centre per item, or none) and moves the items to them by
+    // Operate(), so that the record keeps their previous centres. The alignments and the
+    // move override nothing, so this Operate() is theirs.
     CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *> items,
                     QList<QPointF> targets);
 };
