@@ -70,28 +70,35 @@ QList<QPointF> sealCentreTargets(const QList<QGraphicsItem *> &items)
     return QList<QPointF>(items.size(), centreOf(ref));
 }
 
+// One target per item: its centre, which adjust(item, centre) changes for each seal
+// and group.
+template <typename Adjust>
+QList<QPointF> adjustedCentres(const QList<QGraphicsItem *> &items, Adjust adjust)
+{
+    QList<QPointF> targets;
+    for (QGraphicsItem *item : items) {
+        QPointF c = centreOf(item);
+        if (movable(item))
+            adjust(item, c);
+        targets.append(c);
+    }
+    return targets;
+}
+
 // Centre alignment along one axis: every seal and group takes the reference's x
 // (horizontal) or y (vertical); nothing moves for a reference centred exactly at (0, 0).
 QList<QPointF> axisTargets(const QList<QGraphicsItem *> &items, Qt::Orientation axis)
 {
     QGraphicsItem *ref = reference(items, true);
-    if (!ref)
+    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
+    if (!ref || (r.x() == 0 && r.y() == 0))
         return {};
-    const QPointF r = centreOf(ref);
-    if (r.x() == 0 && r.y() == 0)
-        return {};
-    QList<QPointF> targets;
-    for (QGraphicsItem *item : items) {
-        QPointF c = centreOf(item);
-        if (movable(item)) {
-            if (axis == Qt::Horizontal)
-                c.setX(r.x());
-            else
-                c.setY(r.y());
-        }
-        targets.append(c);
-    }
-    return targets;
+    return adjustedCentres(items, [&](QGraphicsItem *, QPointF &c) {
+        if (axis == Qt::Horizontal)
+            c.setX(r.x());
+        else
+            c.setY(r.y());
+    });
 }
 
 enum Edge { Left, Right, Top, Bottom };
@@ -99,26 +106,20 @@ enum Edge { Left, Right, Top, Bottom };
 QList<QPointF> edgeTargets(const QList<QGraphicsItem *> &items, Edge edge)
 {
     QGraphicsItem *ref = reference(items, true);
-    if (!ref)
+    const QRectF r0 = ref ? rectOf(ref) : QRectF();
+    if (!ref || (r0.width() == 0 && r0.height() == 0))
         return {};
-    const QRectF r0 = rectOf(ref);
-    if (r0.width() == 0 && r0.height() == 0)
-        return {};
-    QList<QPointF> targets;
-    for (QGraphicsItem *item : items) {
-        QPointF c = centreOf(item);
-        if (movable(item) && item != ref) {
-            const QRectF r = rectOf(item);
-            switch (edge) {
-            case Left: c.rx() += pageStepToMm(r0.x() - r.x()); break;
-            case Right: c.rx() += pageStepToMm((r0.x() + r0.width()) - (r.x() + r.width())); break;
-            case Top: c.ry() += pageStepToMm(r0.y() - r.y()); break;
-            case Bottom: c.ry() += pageStepToMm((r0.y() + r0.height()) - (r.y() + r.height())); break;
-            }
+    return adjustedCentres(items, [&](QGraphicsItem *item, QPointF &c) {
+        if (item == ref)
+            return;
+        const QRectF r = rectOf(item);
+        switch (edge) {
+        case Left: c.rx() += pageStepToMm(r0.x() - r.x()); break;
+        case Right: c.rx() += pageStepToMm((r0.x() + r0.width()) - (r.x() + r.width())); break;
+        case Top: c.ry() += pageStepToMm(r0.y() - r.y()); break;
+        case Bottom: c.ry() += pageStepToMm((r0.y() + r0.height()) - (r.y() + r.height())); break;
         }
-        targets.append(c);
-    }
-    return targets;
+    });
 }
 
 QList<QPointF> pageTargets(LabelGraphicsView *view, const QList<QGraphicsItem *> &given, Edge edge)
@@ -135,18 +136,12 @@ QList<QPointF> pageTargets(LabelGraphicsView *view, const QList<QGraphicsItem *>
     case Bottom: d = page.height() - (b.y() + b.height()); break;
     }
     const double step = pageStepToMm(d);
-    QList<QPointF> targets;
-    for (QGraphicsItem *item : given) {
-        QPointF c = centreOf(item);
-        if (movable(item)) {
-            if (edge == Left || edge == Right)
-                c.rx() += step;
-            else
-                c.ry() += step;
-        }
-        targets.append(c);
-    }
-    return targets;
+    return adjustedCentres(given, [&](QGraphicsItem *, QPointF &c) {
+        if (edge == Left || edge == Right)
+            c.rx() += step;
+        else
+            c.ry() += step;
+    });
 }
 
 } // namespace
