@@ -52,31 +52,74 @@ double pageStepToMm(double distance)
     return static_cast<double>(step);
 }
 
+// Every item's centre moved by the offset (millimetres).
+QList<QPointF> movedTargets(const QList<QGraphicsItem *> &items, QPointF offset)
+{
+    QList<QPointF> targets;
+    for (QGraphicsItem *item : items)
+        targets.append(centreOf(item) + offset);
+    return targets;
+}
+
+// Every item on the first seal's centre; nothing moves without a seal.
+QList<QPointF> sealCentreTargets(const QList<QGraphicsItem *> &items)
+{
+    QGraphicsItem *ref = reference(items, false);
+    if (!ref)
+        return {};
+    return QList<QPointF>(items.size(), centreOf(ref));
+}
+
+// One target per item: its centre, which adjust(item, centre) changes for each seal
+// and group.
+template <typename Adjust>
+QList<QPointF> adjustedCentres(const QList<QGraphicsItem *> &items, Adjust adjust)
+{
+    QList<QPointF> targets;
+    for (QGraphicsItem *item : items) {
+        QPointF c = centreOf(item);
+        if (movable(item))
+            adjust(item, c);
+        targets.append(c);
+    }
+    return targets;
+}
+
+// Centre alignment along one axis: every seal and group takes the reference's x
+// (horizontal) or y (vertical); nothing moves for a reference centred exactly at (0, 0).
+QList<QPointF> axisTargets(const QList<QGraphicsItem *> &items, Qt::Orientation axis)
+{
+    QGraphicsItem *ref = reference(items, true);
+    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
+    if (!ref || (r.x() == 0 && r.y() == 0))
+        return {};
+    return adjustedCentres(items, [&](QGraphicsItem *, QPointF &c) {
+        if (axis == Qt::Horizontal)
+            c.setX(r.x());
+        else
+            c.setY(r.y());
+    });
+}
+
 enum Edge { Left, Right, Top, Bottom };
 
 QList<QPointF> edgeTargets(const QList<QGraphicsItem *> &items, Edge edge)
 {
     QGraphicsItem *ref = reference(items, true);
-    if (!ref)
+    const QRectF r0 = ref ? rectOf(ref) : QRectF();
+    if (!ref || (r0.width() == 0 && r0.height() == 0))
         return {};
-    const QRectF r0 = rectOf(ref);
-    if (r0.width() == 0 && r0.height() == 0)
-        return {};
-    QList<QPointF> targets;
-    for (QGraphicsItem *item : items) {
-        QPointF c = centreOf(item);
-        if (movable(item) && item != ref) {
-            const QRectF r = rectOf(item);
-            switch (edge) {
-            case Left: c.rx() += pageStepToMm(r0.x() - r.x()); break;
-            case Right: c.rx() += pageStepToMm((r0.x() + r0.width()) - (r.x() + r.width())); break;
-            case Top: c.ry() += pageStepToMm(r0.y() - r.y()); break;
-            case Bottom: c.ry() += pageStepToMm((r0.y() + r0.height()) - (r.y() + r.height())); break;
-            }
+    return adjustedCentres(items, [&](QGraphicsItem *item, QPointF &c) {
+        if (item == ref)
+            return;
+        const QRectF r = rectOf(item);
+        switch (edge) {
+        case Left: c.rx() += pageStepToMm(r0.x() - r.x()); break;
+        case Right: c.rx() += pageStepToMm((r0.x() + r0.width()) - (r.x() + r.width())); break;
+        case Top: c.ry() += pageStepToMm(r0.y() - r.y()); break;
+        case Bottom: c.ry() += pageStepToMm((r0.y() + r0.height()) - (r.y() + r.height())); break;
         }
-        targets.append(c);
-    }
-    return targets;
+    });
 }
 
 QList<QPointF> pageTargets(LabelGraphicsView *view, const QList<QGraphicsItem *> &given, Edge edge)
@@ -93,18 +136,12 @@ QList<QPointF> pageTargets(LabelGraphicsView *view, const QList<QGraphicsItem *>
     case Bottom: d = page.height() - (b.y() + b.height()); break;
     }
     const double step = pageStepToMm(d);
-    QList<QPointF> targets;
-    for (QGraphicsItem *item : given) {
-        QPointF c = centreOf(item);
-        if (movable(item)) {
-            if (edge == Left || edge == Right)
-                c.rx() += step;
-            else
-                c.ry() += step;
-        }
-        targets.append(c);
-    }
-    return targets;
+    return adjustedCentres(given, [&](QGraphicsItem *, QPointF &c) {
+        if (edge == Left || edge == Right)
+            c.rx() += step;
+        else
+            c.ry() += step;
+    });
 }
 
 } // namespace
@@ -113,6 +150,15 @@ CEditCentOpBase::CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *>
     : CEditRecord(view)
     , lstItem(items)
 {
+}
+
+CEditCentOpBase::CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *> items,
+                                 QList<QPointF> targets)
+    : CEditRecord(view)
+    , lstItem(items)
+    , lstCenterPt(targets)
+{
+    Operate();
 }
 
 QList<QPointF> CEditCentOpBase::getItemCenterPt(QList<QGraphicsItem *> items)
@@ -145,108 +191,61 @@ void CEditCentOpBase::Operate()
 }
 
 CEditMove::CEditMove(LabelGraphicsView *view, QList<QGraphicsItem *> items, QPointF offset)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, movedTargets(items, offset))
 {
-    for (QGraphicsItem *item : items)
-        lstCenterPt.append(centreOf(item) + offset);
-    Operate();
 }
 
 CEditSameXY::CEditSameXY(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, sealCentreTargets(items))
 {
-    if (QGraphicsItem *ref = reference(items, false)) {
-        const QPointF target = centreOf(ref);
-        for (int i = 0; i < items.size(); ++i)
-            lstCenterPt.append(target);
-    }
-    Operate();
 }
 
 CEditSameX::CEditSameX(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, axisTargets(items, Qt::Horizontal))
 {
-    QGraphicsItem *ref = reference(items, true);
-    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
-    if (ref && !(r.x() == 0 && r.y() == 0)) {
-        for (QGraphicsItem *item : items) {
-            QPointF c = centreOf(item);
-            if (movable(item))
-                c.setX(r.x());
-            lstCenterPt.append(c);
-        }
-    }
-    Operate();
 }
 
 CEditSameY::CEditSameY(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, axisTargets(items, Qt::Vertical))
 {
-    QGraphicsItem *ref = reference(items, true);
-    const QPointF r = ref ? centreOf(ref) : QPointF(0, 0);
-    if (ref && !(r.x() == 0 && r.y() == 0)) {
-        for (QGraphicsItem *item : items) {
-            QPointF c = centreOf(item);
-            if (movable(item))
-                c.setY(r.y());
-            lstCenterPt.append(c);
-        }
-    }
-    Operate();
 }
 
 CEditSameLeft::CEditSameLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Left))
 {
-    lstCenterPt = edgeTargets(items, Left);
-    Operate();
 }
 
 CEditSameRight::CEditSameRight(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Right))
 {
-    lstCenterPt = edgeTargets(items, Right);
-    Operate();
 }
 
 CEditSameTop::CEditSameTop(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Top))
 {
-    lstCenterPt = edgeTargets(items, Top);
-    Operate();
 }
 
 CEditSameBottom::CEditSameBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, edgeTargets(items, Bottom))
 {
-    lstCenterPt = edgeTargets(items, Bottom);
-    Operate();
 }
 
 CEditSamePageLeft::CEditSamePageLeft(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Left))
 {
-    lstCenterPt = pageTargets(view, items, Left);
-    Operate();
 }
 
 CEditSamePageRight::CEditSamePageRight(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Right))
 {
-    lstCenterPt = pageTargets(view, items, Right);
-    Operate();
 }
 
 CEditSamePageTop::CEditSamePageTop(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Top))
 {
-    lstCenterPt = pageTargets(view, items, Top);
-    Operate();
 }
 
 CEditSamePageBottom::CEditSamePageBottom(LabelGraphicsView *view, QList<QGraphicsItem *> items)
-    : CEditCentOpBase(view, items)
+    : CEditCentOpBase(view, items, pageTargets(view, items, Bottom))
 {
-    lstCenterPt = pageTargets(view, items, Bottom);
-    Operate();
 }

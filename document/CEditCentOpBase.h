@@ -24,6 +24,13 @@ public:
 
     QList<QGraphicsItem *> lstItem;
     QList<QPointF> lstCenterPt;
+
+protected:
+    // Keeps the targets (one centre per item, or none) and moves the items to them by
+    // Operate(), so that the record keeps their previous centres. The alignments and the
+    // move override nothing, so this Operate() is theirs.
+    CEditCentOpBase(LabelGraphicsView *view, QList<QGraphicsItem *> items,
+                    QList<QPointF> targets);
 };
 
 // Moves every item by offset (millimetres).

@@ -4,9 +4,10 @@
 // Snapshot records of single elements of a seal. The property pages write straight into
 // the live element and hand over one of these afterwards: a constructor keeps a copy of
 // the state before the change and applies nothing. Operate() exchanges the live element
-// with the copy through the element's own assignment. The live element is not owned.
+// with the copy through the element's own assignment (or the one value a record keeps)
+// and drops the cached picture of the seal holding it. The live element is not owned.
 
-#include "document/CEditRecord.h"
+#include "document/CEditSnapshotRecord.h"
 
 #include "core/CBianMa.h"
 #include "core/CChenLine.h"
@@ -19,118 +20,71 @@
 
 #include <QPointF>
 
-class CSealBase;
+// Copies of a frame and of a liner start from these before they take the kept state.
+template <>
+inline CKuang snapshotBlank<CKuang>()
+{
+    return CKuang(20, 20, 1, KUANG_JUXING, 0);
+}
+
+template <>
+inline CChenLine snapshotBlank<CChenLine>()
+{
+    return CChenLine(0, 0);
+}
 
 // Centre of a seal, millimetres.
-class CEditChangeSingleCenter : public CEditRecord
+class CEditChangeSingleCenter : public CEditSnapshotRecord<CSealBase, QPointF>
 {
 public:
-    CEditChangeSingleCenter(LabelGraphicsView *view, CSealBase *seal, QPointF oldCentre);
-    void Operate() override;
+    using CEditSnapshotRecord::CEditSnapshotRecord;
 
-    QPointF oldValue;
-    CSealBase *pLive;
+protected:
+    void exchange() override;
 };
 
 // Frame geometry (height, width, line width, shape, corner); not its pattern lines.
-class CEditChangeSingleKuang : public CEditRecord
-{
-public:
-    CEditChangeSingleKuang(LabelGraphicsView *view, CKuang *live, const CKuang &old);
-    void Operate() override;
-
-    CKuang oldValue;
-    CKuang *pLive;
-};
+using CEditChangeSingleKuang = CEditWholeSnapshot<CKuang>;
 
 // A liner or the inner frame line.
-class CEditChangeSingleChenLine : public CEditRecord
-{
-public:
-    CEditChangeSingleChenLine(LabelGraphicsView *view, CChenLine *live, const CChenLine &old);
-    void Operate() override;
-
-    CChenLine oldValue;
-    CChenLine *pLive;
-};
+using CEditChangeSingleChenLine = CEditWholeSnapshot<CChenLine>;
 
 // Pattern-line settings of a frame with the cached path and its valid flag.
-class CEditChangeWenLine : public CEditRecord
-{
-public:
-    CEditChangeWenLine(LabelGraphicsView *view, CWenLine *live, const CWenLine &old);
-    void Operate() override;
-
-    CWenLine oldValue;
-    CWenLine *pLive;
-};
+using CEditChangeWenLine = CEditWholeSnapshot<CWenLine>;
 
 // A whole text run, placements included.
-class CEditChangeWenZi : public CEditRecord
-{
-public:
-    CEditChangeWenZi(LabelGraphicsView *view, CWenZi *live, const CWenZi &old);
-    void Operate() override;
-
-    CWenZi oldValue;
-    CWenZi *pLive;
-};
+using CEditChangeWenZi = CEditWholeSnapshot<CWenZi>;
 
 // Rotation of a whole run (degrees); the placements stay.
-class CEditChangeWenZiJiao : public CEditRecord
+class CEditChangeWenZiJiao : public CEditSnapshotRecord<CWenZi, double>
 {
 public:
-    CEditChangeWenZiJiao(LabelGraphicsView *view, CWenZi *live, double oldAngle);
-    void Operate() override;
+    using CEditSnapshotRecord::CEditSnapshotRecord;
 
-    double oldValue;
-    CWenZi *pLive;
+protected:
+    void exchange() override;
 };
 
 // One character placement of a run. An index outside the run's present placement list
 // (the run was laid out again) exchanges nothing.
-class CEditChangeWenZiPt : public CEditRecord
+class CEditChangeWenZiPt : public CEditSnapshotRecord<CWenZi, CWenZiPt>
 {
 public:
     CEditChangeWenZiPt(LabelGraphicsView *view, CWenZi *live, int index, const CWenZiPt &old);
-    void Operate() override;
 
-    CWenZiPt oldValue;
-    CWenZi *pLive;
     int iIndex;
+
+protected:
+    void exchange() override;
 };
 
 // A whole code run.
-class CEditSingleBianMa : public CEditRecord
-{
-public:
-    CEditSingleBianMa(LabelGraphicsView *view, CBianMa *live, const CBianMa &old);
-    void Operate() override;
-
-    CBianMa oldValue;
-    CBianMa *pLive;
-};
+using CEditSingleBianMa = CEditWholeSnapshot<CBianMa>;
 
 // The emblem through its assignment (the live emblem keeps its colour and anti-colour flag).
-class CEditSingleIcon : public CEditRecord
-{
-public:
-    CEditSingleIcon(LabelGraphicsView *view, CIcon *live, const CIcon &old);
-    void Operate() override;
-
-    CIcon *pLive;
-    CIcon oldValue;
-};
+using CEditSingleIcon = CEditWholeSnapshot<CIcon>;
 
 // All eight wheel-band values.
-class CEditSingleZhuanLun : public CEditRecord
-{
-public:
-    CEditSingleZhuanLun(LabelGraphicsView *view, CZhuanLun *live, const CZhuanLun &old);
-    void Operate() override;
-
-    CZhuanLun oldValue;
-    CZhuanLun *pLive;
-};
+using CEditSingleZhuanLun = CEditWholeSnapshot<CZhuanLun>;
 
 #endif // CEDITELEMENTRECORDS_H

@@ -20,6 +20,7 @@ class QCloseEvent;
 class QMenu;
 class QPainter;
 class QPrinter;
+enum class SealFileStatus;
 
 // One open document: the page view between a left and a top ruler, and the single
 // service face of the document for the property editor and the shell. Owns the rulers
@@ -132,6 +133,19 @@ private:
     bool writeDocument(const QString &path);
     // Puts the items of a file (topmost first) on the page with that stacking.
     void addOpenedItems(QList<QGraphicsItem *> &items);
+    // Asks for a name to save under, given the filter's suffix; empty when none was given.
+    QString askSaveName(const QString &start, const QString &filter);
+    // Logs "<action> <path> failed: <detail>", then tells the user the file and the reason.
+    void reportFileFailure(const char *action, const QString &path, const QString &detail,
+                           const QString &reason);
+    // Asks for a file with the caption and filter and reads its items with read. A file
+    // that does not open, or whose contents are damaged (logged with readAction), is
+    // reported and gives no items; one that opens names the window either way. Answers
+    // the file's name when its items were read, an empty name otherwise.
+    QString openItems(const QString &caption, const QString &filter, const char *readAction,
+                      SealFileStatus (*read)(const QString &, QList<QGraphicsItem *> &,
+                                             QString *),
+                      QList<QGraphicsItem *> &items);
     // The selected top-level items in the page's stacking order, topmost first.
     QList<QGraphicsItem *> selectedInStackingOrder();
     static void drawItem(QPainter *painter, QGraphicsItem *item);

@@ -22,6 +22,43 @@ QString nameBeforeFirstStop(const QString &name)
 }
 } // namespace
 
+QString CMyMdiSubWindow::askSaveName(const QString &start, const QString &filter)
+{
+    return withFilterSuffix(
+        DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start, filter), filter);
+}
+
+void CMyMdiSubWindow::reportFileFailure(const char *action, const QString &path,
+                                        const QString &detail, const QString &reason)
+{
+    qWarning("%s %s failed: %s", action, qPrintable(path), qPrintable(detail));
+    sealCritical(this, tr("警告"), path + reason);
+}
+
+QString CMyMdiSubWindow::openItems(const QString &caption, const QString &filter,
+                                   const char *readAction,
+                                   SealFileStatus (*read)(const QString &,
+                                                          QList<QGraphicsItem *> &, QString *),
+                                   QList<QGraphicsItem *> &items)
+{
+    const QString name =
+        DialogSeam::instance()->getOpenFileName(this, caption, applicationFolder(), filter);
+    if (name.isEmpty())
+        return QString();
+    QString detail;
+    const SealFileStatus status = read(name, items, &detail);
+    if (status == SealFileStatus::OpenFailed) {
+        reportFileFailure("Opening", name, detail, tr("文件打开出错！"));
+        return QString();
+    }
+    setWindowTitle(name);
+    if (status != SealFileStatus::Ok) {
+        reportFileFailure(readAction, name, detail, tr("文件格式不正确！"));
+        return QString();
+    }
+    return name;
+}
+
 bool CMyMdiSubWindow::writeDocument(const QString &path)
 {
     QString detail;
@@ -32,13 +69,11 @@ bool CMyMdiSubWindow::writeDocument(const QString &path)
         emit docModied(this);
         return true;
     }
-    qWarning("Saving %s failed: %s", qPrintable(path), qPrintable(detail));
     // The next save asks for a name again.
     docFile.setFileName(QString());
-    if (status == SealFileStatus::OpenFailed)
-        sealCritical(this, tr("警告"), path + tr("文件打开出错！"));
-    else
-        sealCritical(this, tr("警告"), path + tr("文件写入出错！"));
+    reportFileFailure("Saving", path, detail,
+                      status == SealFileStatus::OpenFailed ? tr("文件打开出错！")
+                                                           : tr("文件写入出错！"));
     return false;
 }
 
@@ -46,11 +81,10 @@ void CMyMdiSubWindow::save()
 {
     const QString current = docFile.fileName();
     if (current.isEmpty() || !QFile::exists(current)) {
-        const QString start = sealLibraryRoot() + QLatin1Char('/') + QStringLiteral("My Seals")
-                              + QLatin1Char('/') + current;
-        const QString filter = tr("印章文件(*.qhz)");
-        const QString name = withFilterSuffix(
-            DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start, filter), filter);
+        const QString name = askSaveName(sealLibraryRoot() + QLatin1Char('/')
+                                             + QStringLiteral("My Seals") + QLatin1Char('/')
+                                             + current,
+                                         tr("印章文件(*.qhz)"));
         if (name.isEmpty())
             return;
         docFile.setFileName(name);
@@ -60,11 +94,10 @@ void CMyMdiSubWindow::save()
 
 void CMyMdiSubWindow::saveAs()
 {
-    const QString start = sealLibraryRoot() + QLatin1Char('/') + QStringLiteral("My Seals")
-                          + nameBeforeFirstStop(docFile.fileName());
-    const QString filter = tr("印章文件(*.qhz)");
-    const QString name = withFilterSuffix(
-        DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start, filter), filter);
+    const QString name = askSaveName(sealLibraryRoot() + QLatin1Char('/')
+                                         + QStringLiteral("My Seals")
+                                         + nameBeforeFirstStop(docFile.fileName()),
+                                     tr("印章文件(*.qhz)"));
     if (name.isEmpty())
         return;
     docFile.setFileName(name);
@@ -73,11 +106,9 @@ void CMyMdiSubWindow::saveAs()
 
 void CMyMdiSubWindow::saveAsTemp()
 {
-    const QString start = sealLibraryRoot() + QStringLiteral("/SealLibs/")
-                          + nameBeforeFirstStop(docFile.fileName());
-    const QString filter = tr("印章文件(*.qhzl)");
-    const QString name = withFilterSuffix(
-        DialogSeam::instance()->getSaveFileName(this, tr("另存为"), start, filter), filter);
+    const QString name = askSaveName(sealLibraryRoot() + QStringLiteral("/SealLibs/")
+                                         + nameBeforeFirstStop(docFile.fileName()),
+                                     tr("印章文件(*.qhzl)"));
     if (name.isEmpty())
         return;
     QString detail;
@@ -85,11 +116,9 @@ void CMyMdiSubWindow::saveAsTemp()
         name, selectedItemsToImg(120, 120, true, false), selectedInStackingOrder(), &detail);
     if (status == SealFileStatus::Ok)
         return;
-    qWarning("Saving the template %s failed: %s", qPrintable(name), qPrintable(detail));
-    if (status == SealFileStatus::OpenFailed)
-        sealCritical(this, tr("警告"), name + tr("文件打开出错！"));
-    else
-        sealCritical(this, tr("警告"), name + tr("文件写入出错！"));
+    reportFileFailure("Saving the template", name, detail,
+                      status == SealFileStatus::OpenFailed ? tr("文件打开出错！")
+                                                           : tr("文件写入出错！"));
 }
 
 void CMyMdiSubWindow::addOpenedItems(QList<QGraphicsItem *> &items)
@@ -102,26 +131,13 @@ void CMyMdiSubWindow::addOpenedItems(QList<QGraphicsItem *> &items)
 
 bool CMyMdiSubWindow::openFile()
 {
-    const QString name = DialogSeam::instance()->getOpenFileName(
-        this, tr("打开文件"), applicationFolder(), tr("印章文件(*.qhz)"));
+    QList<QGraphicsItem *> items;
+    const QString name =
+        openItems(tr("打开文件"), tr("印章文件(*.qhz)"), "Reading", readSealDocument, items);
+    // A damaged file puts nothing on the page and is not taken as the document's file,
+    // so that no save writes over it.
     if (name.isEmpty())
         return false;
-    QList<QGraphicsItem *> items;
-    QString detail;
-    const SealFileStatus status = readSealDocument(name, items, &detail);
-    if (status == SealFileStatus::OpenFailed) {
-        qWarning("Opening %s failed: %s", qPrintable(name), qPrintable(detail));
-        sealCritical(this, tr("警告"), name + tr("文件打开出错！"));
-        return false;
-    }
-    setWindowTitle(name);
-    if (status != SealFileStatus::Ok) {
-        // A damaged file puts nothing on the page and is not taken as the document's
-        // file, so that no save writes over it.
-        qWarning("Reading %s failed: %s", qPrintable(name), qPrintable(detail));
-        sealCritical(this, tr("警告"), name + tr("文件格式不正确！"));
-        return false;
-    }
     docFile.setFileName(name);
     addOpenedItems(items);
     return true;
@@ -129,24 +145,15 @@ bool CMyMdiSubWindow::openFile()
 
 bool CMyMdiSubWindow::openTemFile()
 {
-    const QString name = DialogSeam::instance()->getOpenFileName(
-        this, tr("打开模版文件"), applicationFolder(), tr("模版文件(*.qhzl)"));
+    QList<QGraphicsItem *> items;
+    const QString name = openItems(
+        tr("打开模版文件"), tr("模版文件(*.qhzl)"), "Reading the template",
+        [](const QString &path, QList<QGraphicsItem *> &read, QString *detail) {
+            return readSealTemplate(path, read, nullptr, detail);
+        },
+        items);
     if (name.isEmpty())
         return false;
-    QList<QGraphicsItem *> items;
-    QString detail;
-    const SealFileStatus status = readSealTemplate(name, items, nullptr, &detail);
-    if (status == SealFileStatus::OpenFailed) {
-        qWarning("Opening %s failed: %s", qPrintable(name), qPrintable(detail));
-        sealCritical(this, tr("警告"), name + tr("文件打开出错！"));
-        return false;
-    }
-    setWindowTitle(name);
-    if (status != SealFileStatus::Ok) {
-        qWarning("Reading the template %s failed: %s", qPrintable(name), qPrintable(detail));
-        sealCritical(this, tr("警告"), name + tr("文件格式不正确！"));
-        return false;
-    }
     // The document keeps no name: its first save asks for one, so a template is never
     // overwritten with a document.
     addOpenedItems(items);

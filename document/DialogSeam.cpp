@@ -24,6 +24,18 @@ DialogSeam &defaultSeam()
     static DialogSeam seam;
     return seam;
 }
+
+SealMessage sealMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                        const QString &text, QMessageBox::StandardButtons buttons)
+{
+    SealMessage message;
+    message.parent = parent;
+    message.icon = icon;
+    message.title = title;
+    message.text = text;
+    message.buttons = buttons;
+    return message;
+}
 } // namespace
 
 DialogSeam::~DialogSeam() = default;
@@ -132,23 +144,14 @@ Qt::DropAction DialogSeam::execDrag(QDrag *drag, Qt::DropActions supported,
 
 void sealCritical(QWidget *parent, const QString &title, const QString &text)
 {
-    SealMessage message;
-    message.parent = parent;
-    message.icon = QMessageBox::Critical;
-    message.title = title;
-    message.text = text;
-    message.buttons = QMessageBox::Ok;
-    DialogSeam::instance()->showMessage(message);
+    DialogSeam::instance()->showMessage(
+        sealMessage(parent, QMessageBox::Critical, title, text, QMessageBox::Ok));
 }
 
 bool sealQuestion(QWidget *parent, const QString &title, const QString &text)
 {
-    SealMessage message;
-    message.parent = parent;
-    message.icon = QMessageBox::Question;
-    message.title = title;
-    message.text = text;
-    message.buttons = QMessageBox::Yes | QMessageBox::No;
+    SealMessage message = sealMessage(parent, QMessageBox::Question, title, text,
+                                      QMessageBox::Yes | QMessageBox::No);
     message.buttonTexts.insert(QMessageBox::Yes, QStringLiteral("是"));
     message.buttonTexts.insert(QMessageBox::No, QStringLiteral("否"));
     return DialogSeam::instance()->showMessage(message) == QMessageBox::Yes;

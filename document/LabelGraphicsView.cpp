@@ -341,75 +341,26 @@ void LabelGraphicsView::selectedToBottom()
     addRecord(new CEditChangeLayer(this, selected.first(), getGraphicsItemNum() - 1));
 }
 
+template <typename Record>
+void LabelGraphicsView::alignSelection(bool needsSelection)
+{
+    const QList<QGraphicsItem *> selected = getSelectedItems();
+    if (!needsSelection || !selected.isEmpty())
+        addRecord(new Record(this, selected));
+}
+
 // The item alignments act only on a selection; the page alignments record always.
-void LabelGraphicsView::setSelectedSameXY()
-{
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        addRecord(new CEditSameXY(this, selected));
-}
-
-void LabelGraphicsView::setSelectedSameLeft()
-{
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        addRecord(new CEditSameLeft(this, selected));
-}
-
-void LabelGraphicsView::setSelectedSameRight()
-{
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        addRecord(new CEditSameRight(this, selected));
-}
-
-void LabelGraphicsView::setSelectedSameTop()
-{
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        addRecord(new CEditSameTop(this, selected));
-}
-
-void LabelGraphicsView::setSelectedSameBottom()
-{
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        addRecord(new CEditSameBottom(this, selected));
-}
-
-void LabelGraphicsView::setSelectedSameX()
-{
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        addRecord(new CEditSameX(this, selected));
-}
-
-void LabelGraphicsView::setSelectedSameY()
-{
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (!selected.isEmpty())
-        addRecord(new CEditSameY(this, selected));
-}
-
-void LabelGraphicsView::setSelectedSamePageLeft()
-{
-    addRecord(new CEditSamePageLeft(this, getSelectedItems()));
-}
-
-void LabelGraphicsView::setSelectedSamePageRight()
-{
-    addRecord(new CEditSamePageRight(this, getSelectedItems()));
-}
-
-void LabelGraphicsView::setSelectedSamePageTop()
-{
-    addRecord(new CEditSamePageTop(this, getSelectedItems()));
-}
-
-void LabelGraphicsView::setSelectedSamePageBottom()
-{
-    addRecord(new CEditSamePageBottom(this, getSelectedItems()));
-}
+void LabelGraphicsView::setSelectedSameXY() { alignSelection<CEditSameXY>(true); }
+void LabelGraphicsView::setSelectedSameLeft() { alignSelection<CEditSameLeft>(true); }
+void LabelGraphicsView::setSelectedSameRight() { alignSelection<CEditSameRight>(true); }
+void LabelGraphicsView::setSelectedSameTop() { alignSelection<CEditSameTop>(true); }
+void LabelGraphicsView::setSelectedSameBottom() { alignSelection<CEditSameBottom>(true); }
+void LabelGraphicsView::setSelectedSameX() { alignSelection<CEditSameX>(true); }
+void LabelGraphicsView::setSelectedSameY() { alignSelection<CEditSameY>(true); }
+void LabelGraphicsView::setSelectedSamePageLeft() { alignSelection<CEditSamePageLeft>(false); }
+void LabelGraphicsView::setSelectedSamePageRight() { alignSelection<CEditSamePageRight>(false); }
+void LabelGraphicsView::setSelectedSamePageTop() { alignSelection<CEditSamePageTop>(false); }
+void LabelGraphicsView::setSelectedSamePageBottom() { alignSelection<CEditSamePageBottom>(false); }
 
 void LabelGraphicsView::setSelectedItemColor(QColor color)
 {

@@ -204,6 +204,10 @@ private:
     QList<QGraphicsItem *> topLevelItems() const;
     void applyScale();
     void addRecord(CEditRecord *record);
+    // Records an alignment of the selection; with needsSelection nothing is recorded
+    // for an empty one.
+    template <typename Record>
+    void alignSelection(bool needsSelection);
 
     CRecordCtrl *pRecordCtrl;
     QCursor zoomOutCursor;
