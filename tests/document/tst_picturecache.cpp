@@ -11,6 +11,7 @@
 #include "support/RecordingPaintDevice.h"
 #include "support/sealtest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -241,6 +242,8 @@ void TestPictureCache::zoomThereAndBack()
     QVERIFY(page.shown);
     page.frame();
     const QImage at100 = page.frame();
+    // For people to look at: the page at 100 % drawn from the pictures.
+    at100.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("page-from-pictures.png")));
     for (float scale : {0.25f, 4.0f, 1.0f}) {
         page.window.setViewScale(scale);
         page.view()->horizontalScrollBar()->setValue(0);
