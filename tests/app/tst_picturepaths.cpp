@@ -41,6 +41,13 @@ struct Shell
         main.propertyDlg()->show();
         QTest::qWait(20);
     }
+    // A property page that still holds the focus while the main window is torn down
+    // writes into its seal after the seal was deleted: leave the page first.
+    ~Shell()
+    {
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
     CMyScene *scene() { return doc->getView()->getScene(); }
     QImage frame()
     {

@@ -7,10 +7,12 @@
 #include "document/CEditElementRecords.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/CMyScene.h"
+#include "document/DialogSeam.h"
 #include "seals/CZhuHeSeal.h"
 #include "support/RecordingPaintDevice.h"
 #include "support/sealtest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -133,6 +135,8 @@ private slots:
     void onlyWhatIsInView();
     void picturesOfAnotherZoomGo();
     void printAndSelectionPicturesIgnoreTheCache();
+    void oversizedPictureRefused_data();
+    void oversizedPictureRefused();
 };
 
 void TestPictureCache::changeShowsAtOnce_data()
@@ -241,6 +245,8 @@ void TestPictureCache::zoomThereAndBack()
     QVERIFY(page.shown);
     page.frame();
     const QImage at100 = page.frame();
+    // For people to look at: the page at 100 % drawn from the pictures.
+    at100.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("page-from-pictures.png")));
     for (float scale : {0.25f, 4.0f, 1.0f}) {
         page.window.setViewScale(scale);
         page.view()->horizontalScrollBar()->setValue(0);
@@ -334,6 +340,46 @@ void TestPictureCache::printAndSelectionPicturesIgnoreTheCache()
     QCOMPARE(pdfWith, pdfWithout);
     QCOMPARE(page.window.selectedItemsToImg(300, true, true), dpiWithout);
     QCOMPARE(page.window.selectedItemsToImg(240, 160, true, false).toImage(), fitWithout);
+}
+
+void TestPictureCache::oversizedPictureRefused_data()
+{
+    QTest::addColumn<double>("heightMm");
+    QTest::addColumn<bool>("refused");
+    // At 50 dpi: 20 mm wide gives 43 pixels with the margin; 40 million pixels need a
+    // height of about 470 metres.
+    QTest::newRow("a page high") << 297.0 << false;
+    QTest::newRow("a kilometre high") << 1e6 << true;
+}
+
+// A picture of the selection beyond 40 million pixels is not made: the user is told, and
+// nothing is sent or copied.
+void TestPictureCache::oversizedPictureRefused()
+{
+    QFETCH(double, heightMm);
+    QFETCH(bool, refused);
+    CMyMdiSubWindow window;
+    auto *line = static_cast<CSealBase *>(createSeal(ST_SHUZX));
+    line->SetSize(2000, heightMm * 100);
+    QList<QGraphicsItem *> items{line};
+    window.getView()->addSealItems(items);
+    line->setSelected(true);
+    ScriptedDialogSeam seam;
+    if (refused) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not made")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not made")));
+    }
+    const QImage picture = window.selectedItemsToImg(50, true, false);
+    const QPixmap fitted = window.selectedItemsToImg(430, refused ? 4000000 : 5000, true, false);
+    QCOMPARE(picture.isNull(), refused);
+    QCOMPARE(seam.messages.size(), refused ? 2 : 0);
+    if (refused) {
+        QVERIFY(fitted.isNull());
+        QCOMPARE(seam.messages.first().title, QStringLiteral("警告"));
+        QVERIFY(seam.messages.first().text.contains(QStringLiteral("4000 万像素")));
+    } else {
+        QCOMPARE(picture.height(), int(heightMm * 100 / 2540 * 50 + 4));
+    }
 }
 
 SEAL_TEST_MAIN(TestPictureCache)
