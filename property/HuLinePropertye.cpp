@@ -12,10 +12,8 @@ HuLinePropertye::HuLinePropertye(QWidget *parent)
     , m_bChanged(false)
 {
     auto *column = new QVBoxLayout(this);
-    m_centTitle.setTitle(tr("中心定位[mm]"));
-    column->addWidget(&m_centTitle);
-    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
-    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    addCentreRows(
+        column, this, [this]() -> CSealBase * { return m_pItem; }, [this]() { edited(); });
     m_arcTitle.setTitle(tr("弧线属性[mm]"));
     column->addWidget(&m_arcTitle);
     addCaptionRow(column, m_lineWidthLabel, tr("线宽："), m_lineWidthSpin);
@@ -34,10 +32,6 @@ HuLinePropertye::HuLinePropertye(QWidget *parent)
 
 void HuLinePropertye::initConnect()
 {
-    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &HuLinePropertye::OnChangeCentX);
-    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &HuLinePropertye::OnChangeCentY);
     connect(&m_lineWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &HuLinePropertye::OnChangeLineWidth);
     connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -57,9 +51,7 @@ void HuLinePropertye::reFresh(CSealBase *seal)
     m_pItem = dynamic_cast<CHuXSeal *>(seal);
     if (!m_pItem)
         return;
-    const QPointF centre = m_pItem->GetCenterPt();
-    setQuietly(m_xSpin, centre.x());
-    setQuietly(m_ySpin, centre.y());
+    loadCentre(*m_pItem);
     setQuietly(m_lineWidthSpin, m_pItem->mainKuang.dLineWidth);
     setQuietly(m_widthSpin, m_pItem->mainKuang.dWidth);
     setQuietly(m_heightSpin, m_pItem->mainKuang.dHeight);
@@ -95,22 +87,6 @@ void HuLinePropertye::edited()
 {
     docModified();
     m_bChanged = true;
-}
-
-void HuLinePropertye::OnChangeCentX(double x)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(x, m_pItem->GetCenterPt().y()));
-    edited();
-}
-
-void HuLinePropertye::OnChangeCentY(double y)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(m_pItem->GetCenterPt().x(), y));
-    edited();
 }
 
 void HuLinePropertye::OnChangeLineWidth(double dWidth)

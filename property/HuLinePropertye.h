@@ -2,12 +2,13 @@
 #define HULINEPROPERTYE_H
 
 #include "property/PropertyBase.h"
+#include "property/itempagerows.h"
 #include "seals/CHuXSeal.h"
 
 // Page of the arc item: centre, frame size and line width (mm), start and end angles
 // (degrees) and open arc or sector, written straight into the live item. Leaving after
 // an edit records the whole arc once.
-class HuLinePropertye : public PropertyBase
+class HuLinePropertye : public PropertyBase, public CentreRows
 {
     Q_OBJECT
 public:
@@ -22,8 +23,6 @@ public slots:
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
-    void OnChangeCentX(double x);
-    void OnChangeCentY(double y);
     void OnChangeLineWidth(double dWidth);
     void OnChangeWidth(double dWidth);
     void OnChangeHeight(double dHeight);
@@ -40,11 +39,6 @@ private:
     bool m_bChanged;
 
 public:
-    PropertyTitle m_centTitle;
-    MyQLabel m_xLabel;
-    MyDoubleSpinBox m_xSpin;
-    MyQLabel m_yLabel;
-    MyDoubleSpinBox m_ySpin;
     PropertyTitle m_arcTitle;
     MyQLabel m_lineWidthLabel;
     MyDoubleSpinBox m_lineWidthSpin;

@@ -17,10 +17,8 @@ ImageSealProperty::ImageSealProperty(QWidget *parent)
     , m_bChanged(false)
 {
     auto *column = new QVBoxLayout(this);
-    m_centTitle.setTitle(tr("中心定位"));
-    column->addWidget(&m_centTitle);
-    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
-    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    addCentreRows(
+        column, this, [this]() -> CSealBase * { return m_pItem; }, [this]() { edited(); }, tr("中心定位"));
     m_sizeTitle.setTitle(tr("图符尺寸[mm]"));
     column->addWidget(&m_sizeTitle);
     addCaptionRow(column, m_widthLabel, tr("宽度："), m_widthSpin);
@@ -47,10 +45,6 @@ ImageSealProperty::ImageSealProperty(QWidget *parent)
 
 void ImageSealProperty::initConnect()
 {
-    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &ImageSealProperty::OnChangeXoffset);
-    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &ImageSealProperty::OnChangeYoffset);
     connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &ImageSealProperty::OnChangeWidth);
     connect(&m_heightSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -73,10 +67,8 @@ void ImageSealProperty::reFresh(QGraphicsItem *item)
     m_pIcon = m_pItem ? &m_pItem->sealIcon : nullptr;
     if (!m_pItem)
         return;
-    const QPointF centre = m_pItem->GetCenterPt();
     const auto size = m_pItem->getSize();
-    setQuietly(m_xSpin, centre.x());
-    setQuietly(m_ySpin, centre.y());
+    loadCentre(*m_pItem);
     setQuietly(m_widthSpin, size.first);
     setQuietly(m_heightSpin, size.second);
     setQuietly(m_wenXianWidthSpin, m_pIcon->dWenXianWidth);
@@ -120,22 +112,6 @@ void ImageSealProperty::edited()
 {
     docModified();
     m_bChanged = true;
-}
-
-void ImageSealProperty::OnChangeXoffset(double xOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(xOffset, m_pItem->GetCenterPt().y()));
-    edited();
-}
-
-void ImageSealProperty::OnChangeYoffset(double yOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(m_pItem->GetCenterPt().x(), yOffset));
-    edited();
 }
 
 // Sizes reach the item in page units; the picture's box scales with the frame.

@@ -2,6 +2,7 @@
 #define IMAGESEALPROPERTY_H
 
 #include "property/PropertyBase.h"
+#include "property/itempagerows.h"
 #include "seals/CImageSeal.h"
 
 class CIcon;
@@ -11,7 +12,7 @@ class QGraphicsItem;
 // its colour handling and a new picture from a file, written straight into the live
 // item. Reloads itself from the selection on every activation. Leaving after an edit
 // records the whole item once.
-class ImageSealProperty : public PropertyBase
+class ImageSealProperty : public PropertyBase, public CentreRows
 {
     Q_OBJECT
 public:
@@ -27,8 +28,6 @@ public slots:
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
-    void OnChangeXoffset(double xOffset);
-    void OnChangeYoffset(double yOffset);
     void OnChangeWidth(double dWidth);
     void OnChangeHeight(double dHeight);
     void OnChangeWenXianLineWidth(double dWidth);
@@ -48,11 +47,6 @@ private:
     CImageSeal m_initValue;
 
 public:
-    PropertyTitle m_centTitle;
-    MyQLabel m_xLabel;
-    MyDoubleSpinBox m_xSpin;
-    MyQLabel m_yLabel;
-    MyDoubleSpinBox m_ySpin;
     PropertyTitle m_sizeTitle;
     MyQLabel m_widthLabel;
     MyDoubleSpinBox m_widthSpin;

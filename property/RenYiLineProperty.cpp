@@ -12,10 +12,8 @@ RenYiLineProperty::RenYiLineProperty(QWidget *parent)
     , m_bChanged(false)
 {
     auto *column = new QVBoxLayout(this);
-    m_centTitle.setTitle(tr("中心定位[mm]"));
-    column->addWidget(&m_centTitle);
-    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
-    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    addCentreRows(
+        column, this, [this]() -> CSealBase * { return m_pItem; }, [this]() { edited(); });
     m_lineTitle.setTitle(tr("直线属性[mm]"));
     column->addWidget(&m_lineTitle);
     addCaptionRow(column, m_lineWidthLabel, tr("线    宽："), m_lineWidthSpin);
@@ -29,10 +27,6 @@ RenYiLineProperty::RenYiLineProperty(QWidget *parent)
 
 void RenYiLineProperty::initConnect()
 {
-    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &RenYiLineProperty::OnChangeXoffset);
-    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &RenYiLineProperty::OnChangeYoffset);
     connect(&m_lineWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &RenYiLineProperty::OnChangeLineWidth);
     connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -49,9 +43,7 @@ void RenYiLineProperty::reFresh(CSealBase *seal)
     m_pItem = dynamic_cast<CRenYXSeal *>(seal);
     if (!m_pItem)
         return;
-    const QPointF centre = m_pItem->GetCenterPt();
-    setQuietly(m_xSpin, centre.x());
-    setQuietly(m_ySpin, centre.y());
+    loadCentre(*m_pItem);
     setQuietly(m_lineWidthSpin, m_pItem->mainKuang.dLineWidth);
     setQuietly(m_widthSpin, m_pItem->mainKuang.dWidth);
     setQuietly(m_heightSpin, m_pItem->mainKuang.dHeight);
@@ -85,22 +77,6 @@ void RenYiLineProperty::edited()
 {
     docModified();
     m_bChanged = true;
-}
-
-void RenYiLineProperty::OnChangeXoffset(double xOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(xOffset, m_pItem->GetCenterPt().y()));
-    edited();
-}
-
-void RenYiLineProperty::OnChangeYoffset(double yOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(m_pItem->GetCenterPt().x(), yOffset));
-    edited();
 }
 
 void RenYiLineProperty::OnChangeLineWidth(double dWidth)

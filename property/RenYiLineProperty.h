@@ -2,12 +2,13 @@
 #define RENYILINEPROPERTY_H
 
 #include "property/PropertyBase.h"
+#include "property/itempagerows.h"
 #include "seals/CRenYXSeal.h"
 
 // Page of the slanted line item: centre, line width, frame width and height (mm) and
 // the slant (degrees), written straight into the live item. Leaving after an edit
 // records the whole line once.
-class RenYiLineProperty : public PropertyBase
+class RenYiLineProperty : public PropertyBase, public CentreRows
 {
     Q_OBJECT
 public:
@@ -22,8 +23,6 @@ public slots:
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
-    void OnChangeXoffset(double xOffset);
-    void OnChangeYoffset(double yOffset);
     void OnChangeLineWidth(double dWidth);
     void OnChangeWidth(double dWidth);
     void OnChangeHeight(double dHeight);
@@ -38,11 +37,6 @@ private:
     bool m_bChanged;
 
 public:
-    PropertyTitle m_centTitle;
-    MyQLabel m_xLabel;
-    MyDoubleSpinBox m_xSpin;
-    MyQLabel m_yLabel;
-    MyDoubleSpinBox m_ySpin;
     PropertyTitle m_lineTitle;
     MyQLabel m_lineWidthLabel;
     MyDoubleSpinBox m_lineWidthSpin;

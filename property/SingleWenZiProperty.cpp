@@ -22,15 +22,10 @@ constexpr double kSameValue = 0.001;
 SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     : PropertyBase(parent)
     , m_pWenZi(nullptr)
-    , m_dInitX(0)
-    , m_dInitY(0)
-    , m_bCentMoved(false)
 {
     auto *column = new QVBoxLayout(this);
-    m_centTitle.setTitle(tr("中心定位[mm]"));
-    column->addWidget(&m_centTitle);
-    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
-    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    addCentreRows(
+        column, this, [this]() -> CSealBase * { return m_pSeal; }, [this]() { docModified(); });
     m_textTitle.setTitle(tr("文字内容"));
     column->addWidget(&m_textTitle);
     m_fontCombo.setEditable(false);
@@ -70,10 +65,6 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
 
 void SingleWenZiProperty::initConnect()
 {
-    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeXoffset);
-    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeYoffset);
     connect(&m_fontCombo, &QFontComboBox::currentFontChanged, this,
             &SingleWenZiProperty::OnChangeFont);
     connect(&m_textEdit, &QLineEdit::editingFinished, this, &SingleWenZiProperty::OnChangeStr);
@@ -144,9 +135,7 @@ void SingleWenZiProperty::load(CSealBase *seal)
     setQuietly(m_heightSpin, run->dHeight);
     setQuietly(m_ziWidthSpin, run->dZiWidth);
     setQuietly(m_ziHeightSpin, run->dZiHeight);
-    const QPointF centre = seal->GetCenterPt();
-    setQuietly(m_xSpin, centre.x());
-    setQuietly(m_ySpin, centre.y());
+    loadCentre(*seal);
     setQuietly(m_penWidthSpin, run->iPenWidth / 100.0);
     const int angle = static_cast<int>(run->dHuanPaiJiao);
     setQuietly(m_angleSpin, angle);
@@ -164,19 +153,16 @@ void SingleWenZiProperty::saveInitValue()
     if (m_pWenZi)
         m_initValue = *m_pWenZi;
     if (m_pSeal) {
-        const QPointF centre = m_pSeal->GetCenterPt();
-        m_dInitX = centre.x();
-        m_dInitY = centre.y();
         m_initKuangSize = QSizeF(m_pSeal->mainKuang.dWidth, m_pSeal->mainKuang.dHeight);
         m_initIconSize = QSizeF(m_pSeal->sealIcon.dWidth, m_pSeal->sealIcon.dHeight);
     }
-    m_bCentMoved = false;
+    saveCentre(m_pSeal);
 }
 
 // A text run never compares equal, so with a run this is always true.
 bool SingleWenZiProperty::bChangeProValue()
 {
-    return (m_pWenZi && !(*m_pWenZi == m_initValue)) || m_bCentMoved;
+    return (m_pWenZi && !(*m_pWenZi == m_initValue)) || centreMoved();
 }
 
 void SingleWenZiProperty::pageSheZhiFinish()
@@ -188,13 +174,13 @@ void SingleWenZiProperty::pageSheZhiFinish()
     CWenZi *run = m_pWenZi;
     CSealBase *seal = m_pSeal;
     const bool recordRun = run && bChangeProValue();
-    const bool centMoved = m_bCentMoved;
+    const CentreMove move = centreMove();
     LabelGraphicsView *view = wnd->getView();
     if (recordRun && seal)
         view->recordOperate(
             new CEditChangeWenZiSeal(view, seal, m_initValue, m_initKuangSize, m_initIconSize));
-    if (centMoved && seal)
-        view->recordOperate(new CEditChangeSingleCenter(view, seal, QPointF(m_dInitX, m_dInitY)));
+    if (seal)
+        recordCentre(view, seal, move);
 }
 
 void SingleWenZiProperty::runEdited(bool stale)
@@ -202,24 +188,6 @@ void SingleWenZiProperty::runEdited(bool stale)
     if (stale)
         m_pWenZi->bPtsValid = false;
     docModified();
-}
-
-void SingleWenZiProperty::OnChangeXoffset(double xoffset)
-{
-    if (!m_pSeal)
-        return;
-    m_pSeal->SetCenterPt(QPointF(xoffset, m_pSeal->GetCenterPt().y()));
-    docModified();
-    m_bCentMoved = true;
-}
-
-void SingleWenZiProperty::OnChangeYoffset(double yoffset)
-{
-    if (!m_pSeal)
-        return;
-    m_pSeal->SetCenterPt(QPointF(m_pSeal->GetCenterPt().x(), yoffset));
-    docModified();
-    m_bCentMoved = true;
 }
 
 void SingleWenZiProperty::OnChangeFont(QFont font)

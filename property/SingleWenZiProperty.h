@@ -3,6 +3,7 @@
 
 #include "core/CWenZi.h"
 #include "property/PropertyBase.h"
+#include "property/itempagerows.h"
 
 #include <QFont>
 #include <QFontComboBox>
@@ -12,7 +13,7 @@
 // item's centre and its text run 1 (font, text, box, character size, style, ring span
 // or slant), written straight into the live item. Leaving records the run with the frame
 // it sizes, then the centre when it was moved.
-class SingleWenZiProperty : public PropertyBase
+class SingleWenZiProperty : public PropertyBase, public CentreRows
 {
     Q_OBJECT
 public:
@@ -30,8 +31,6 @@ public slots:
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
-    void OnChangeXoffset(double xoffset);
-    void OnChangeYoffset(double yoffset);
     void OnChangeFont(QFont font);
     void OnChangeStr();
     void OnChangeWidth(double dWidth);
@@ -59,16 +58,8 @@ private:
     // Frame and emblem box (mm) as the page became current; size and slant change them.
     QSizeF m_initKuangSize;
     QSizeF m_initIconSize;
-    double m_dInitX;
-    double m_dInitY;
-    bool m_bCentMoved;
 
 public:
-    PropertyTitle m_centTitle;
-    MyQLabel m_xLabel;
-    MyDoubleSpinBox m_xSpin;
-    MyQLabel m_yLabel;
-    MyDoubleSpinBox m_ySpin;
     PropertyTitle m_textTitle;
     MyQLabel m_fontLabel;
     QFontComboBox m_fontCombo;

@@ -10,16 +10,11 @@
 StarPropertye::StarPropertye(QWidget *parent)
     : PropertyBase(parent)
     , m_pItem(nullptr)
-    , m_dInitX(0)
-    , m_dInitY(0)
-    , m_bCentMoved(false)
     , m_bChanged(false)
 {
     auto *column = new QVBoxLayout(this);
-    m_centTitle.setTitle(tr("中心定位[mm]"));
-    column->addWidget(&m_centTitle);
-    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
-    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    addCentreRows(
+        column, this, [this]() -> CSealBase * { return m_pItem; }, [this]() { docModified(); });
     m_sizeTitle.setTitle(tr("图符尺寸[mm]"));
     column->addWidget(&m_sizeTitle);
     addCaptionRow(column, m_lineWidthLabel, tr("线    宽："), m_lineWidthSpin);
@@ -38,10 +33,6 @@ StarPropertye::StarPropertye(QWidget *parent)
 
 void StarPropertye::initConnect()
 {
-    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &StarPropertye::OnChangeXoffset);
-    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &StarPropertye::OnChangeYoffset);
     connect(&m_lineWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &StarPropertye::OnChangeIconLineWidth);
     connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -62,9 +53,7 @@ void StarPropertye::reFresh(CSealBase *seal)
     if (!m_pItem)
         return;
     const CIcon &star = m_pItem->sealIcon;
-    const QPointF centre = m_pItem->GetCenterPt();
-    setQuietly(m_xSpin, centre.x());
-    setQuietly(m_ySpin, centre.y());
+    loadCentre(*m_pItem);
     setQuietly(m_lineWidthSpin, star.dLineWidth);
     setQuietly(m_widthSpin, star.dWidth);
     setQuietly(m_heightSpin, star.dHeight);
@@ -75,13 +64,10 @@ void StarPropertye::reFresh(CSealBase *seal)
 
 void StarPropertye::saveInitValue()
 {
-    m_bCentMoved = false;
+    saveCentre(m_pItem);
     m_bChanged = false;
     if (!m_pItem)
         return;
-    const QPointF centre = m_pItem->GetCenterPt();
-    m_dInitX = centre.x();
-    m_dInitY = centre.y();
     m_initValue = *m_pItem;
 }
 
@@ -98,36 +84,17 @@ void StarPropertye::pageSheZhiFinish()
     if (!wnd || !item)
         return;
     const bool changed = m_bChanged;
-    const bool centMoved = m_bCentMoved;
+    const CentreMove move = centreMove();
     LabelGraphicsView *view = wnd->getView();
     if (changed)
         view->recordOperate(new CEditChangeStarSeal(view, item, m_initValue));
-    if (centMoved)
-        view->recordOperate(new CEditChangeSingleCenter(view, item, QPointF(m_dInitX, m_dInitY)));
+    recordCentre(view, item, move);
 }
 
 void StarPropertye::edited()
 {
     docModified();
     m_bChanged = true;
-}
-
-void StarPropertye::OnChangeXoffset(double xOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(xOffset, m_pItem->GetCenterPt().y()));
-    docModified();
-    m_bCentMoved = true;
-}
-
-void StarPropertye::OnChangeYoffset(double yOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(m_pItem->GetCenterPt().x(), yOffset));
-    docModified();
-    m_bCentMoved = true;
 }
 
 void StarPropertye::OnChangeIconLineWidth(double dWidth)

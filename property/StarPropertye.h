@@ -2,12 +2,13 @@
 #define STARPROPERTYE_H
 
 #include "property/PropertyBase.h"
+#include "property/itempagerows.h"
 #include "seals/CStarXSeal.h"
 
 // Page of the five-pointed star item: centre, outline width and size (mm) and the
 // pattern lines across the star, written straight into the live item. Leaving records
 // the star, then the centre, each only when edited.
-class StarPropertye : public PropertyBase
+class StarPropertye : public PropertyBase, public CentreRows
 {
     Q_OBJECT
 public:
@@ -22,8 +23,6 @@ public slots:
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
-    void OnChangeXoffset(double xOffset);
-    void OnChangeYoffset(double yOffset);
     void OnChangeIconLineWidth(double dWidth);
     void OnChangeWidth(double dWidth);
     void OnChangeHeight(double dHeight);
@@ -36,18 +35,10 @@ private:
     void edited();
 
     CStarXSeal *m_pItem;
-    double m_dInitX;
-    double m_dInitY;
-    bool m_bCentMoved;
     CStarXSeal m_initValue;
     bool m_bChanged;
 
 public:
-    PropertyTitle m_centTitle;
-    MyQLabel m_xLabel;
-    MyDoubleSpinBox m_xSpin;
-    MyQLabel m_yLabel;
-    MyDoubleSpinBox m_ySpin;
     PropertyTitle m_sizeTitle;
     MyQLabel m_lineWidthLabel;
     MyDoubleSpinBox m_lineWidthSpin;

@@ -9,17 +9,12 @@
 
 TableProperty::TableProperty(QWidget *parent)
     : PropertyBase(parent)
-    , m_dInitX(0)
-    , m_dInitY(0)
-    , m_bCentMoved(false)
     , m_bChanged(false)
     , m_pItem(nullptr)
 {
     auto *column = new QVBoxLayout(this);
-    m_centTitle.setTitle(tr("中心定位[mm]"));
-    column->addWidget(&m_centTitle);
-    addCaptionRow(column, m_xLabel, tr("横向定位："), m_xSpin);
-    addCaptionRow(column, m_yLabel, tr("纵向定位："), m_ySpin);
+    addCentreRows(
+        column, this, [this]() -> CSealBase * { return m_pItem; }, [this]() { docModified(); });
     m_tableTitle.setTitle(tr("表格属性[mm]"));
     column->addWidget(&m_tableTitle);
     addCaptionRow(column, m_waiLabel, tr("外框线宽："), m_waiSpin);
@@ -37,10 +32,6 @@ TableProperty::TableProperty(QWidget *parent)
 
 void TableProperty::initConnect()
 {
-    connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &TableProperty::OnChangeXoffset);
-    connect(&m_ySpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &TableProperty::OnChangeYoffset);
     connect(&m_waiSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &TableProperty::OnChangeWaiLineWidth);
     connect(&m_neiSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -66,9 +57,7 @@ void TableProperty::OnSelected(CSealBase *seal)
     m_pItem = dynamic_cast<CTableSeal *>(seal);
     if (!m_pItem)
         return;
-    const QPointF centre = m_pItem->GetCenterPt();
-    setQuietly(m_xSpin, centre.x());
-    setQuietly(m_ySpin, centre.y());
+    loadCentre(*m_pItem);
     setQuietly(m_waiSpin, m_pItem->mainKuang.dLineWidth);
     setQuietly(m_neiSpin, m_pItem->neiLineWidth);
     setQuietly(m_widthSpin, m_pItem->mainKuang.dWidth);
@@ -79,13 +68,10 @@ void TableProperty::OnSelected(CSealBase *seal)
 
 void TableProperty::saveInitValue()
 {
-    m_bCentMoved = false;
+    saveCentre(m_pItem);
     m_bChanged = false;
     if (!m_pItem)
         return;
-    const QPointF centre = m_pItem->GetCenterPt();
-    m_dInitX = centre.x();
-    m_dInitY = centre.y();
     m_initValue = *m_pItem;
 }
 
@@ -102,36 +88,17 @@ void TableProperty::pageSheZhiFinish()
     if (!wnd || !item)
         return;
     const bool changed = m_bChanged;
-    const bool centMoved = m_bCentMoved;
+    const CentreMove move = centreMove();
     LabelGraphicsView *view = wnd->getView();
     if (changed)
         view->recordOperate(new CEditChangeTableSeal(view, item, m_initValue));
-    if (centMoved)
-        view->recordOperate(new CEditChangeSingleCenter(view, item, QPointF(m_dInitX, m_dInitY)));
+    recordCentre(view, item, move);
 }
 
 void TableProperty::edited()
 {
     docModified();
     m_bChanged = true;
-}
-
-void TableProperty::OnChangeXoffset(double xOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(xOffset, m_pItem->GetCenterPt().y()));
-    docModified();
-    m_bCentMoved = true;
-}
-
-void TableProperty::OnChangeYoffset(double yOffset)
-{
-    if (!m_pItem)
-        return;
-    m_pItem->SetCenterPt(QPointF(m_pItem->GetCenterPt().x(), yOffset));
-    docModified();
-    m_bCentMoved = true;
 }
 
 void TableProperty::OnChangeWaiLineWidth(double dWidth)

@@ -2,12 +2,13 @@
 #define TABLEPROPERTY_H
 
 #include "property/PropertyBase.h"
+#include "property/itempagerows.h"
 #include "seals/CTableSeal.h"
 
 // Page of the table item: centre, outer and separator line widths, size (mm) and the
 // numbers of columns and rows, written into the live item through its setters. Leaving
 // records the table, then the centre, each only when edited.
-class TableProperty : public PropertyBase
+class TableProperty : public PropertyBase, public CentreRows
 {
     Q_OBJECT
 public:
@@ -23,8 +24,6 @@ public slots:
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
-    void OnChangeXoffset(double xOffset);
-    void OnChangeYoffset(double yOffset);
     void OnChangeWaiLineWidth(double dWidth);
     void OnChangeNeiLineWidth(double dWidth);
     void OnChangeWidth(double dWidth);
@@ -36,19 +35,11 @@ private:
     void initConnect();
     void edited();
 
-    double m_dInitX;
-    double m_dInitY;
-    bool m_bCentMoved;
     CTableSeal m_initValue;
     bool m_bChanged;
     CTableSeal *m_pItem;
 
 public:
-    PropertyTitle m_centTitle;
-    MyQLabel m_xLabel;
-    MyDoubleSpinBox m_xSpin;
-    MyQLabel m_yLabel;
-    MyDoubleSpinBox m_ySpin;
     PropertyTitle m_tableTitle;
     MyQLabel m_waiLabel;
     MyDoubleSpinBox m_waiSpin;

@@ -1,51 +1,19 @@
 #ifndef VERLINEPROPERTY_H
 #define VERLINEPROPERTY_H
 
-#include "property/PropertyBase.h"
+#include "property/StraightLinePage.h"
 #include "seals/CShuZXSeal.h"
 
-// Page of the vertical line item: centre, line width and length (mm), written
-// straight into the live item. Leaving records the frame, then the centre.
-class VerLineProperty : public PropertyBase
+// Page of the vertical line item; its length is the frame height. Leaving records the
+// frame, then the centre.
+class VerLineProperty : public StraightLinePage<CShuZXSeal>
 {
     Q_OBJECT
 public:
     explicit VerLineProperty(QWidget *parent = nullptr);
 
-    void reFresh(CSealBase *seal);
-    CShuZXSeal *item() const { return m_pItem; }
-
 public slots:
-    void saveInitValue() override;
-    bool bChangeProValue() override;
     void pageSheZhiFinish() override;
-    void forgetElements() override;
-
-    void OnChangeXoffset(double xoffset);
-    void OnChangeYoffset(double yoffset);
-    void OnChangeLineWidth(double dWidth);
-    void OnChangeLong(double dLong);
-
-private:
-    void initConnect();
-
-    CShuZXSeal *m_pItem;
-    CShuZXSeal m_initValue;
-    double m_dInitX;
-    double m_dInitY;
-    bool m_bCentMoved;
-
-public:
-    PropertyTitle m_centTitle;
-    MyQLabel m_xLabel;
-    MyDoubleSpinBox m_xSpin;
-    MyQLabel m_yLabel;
-    MyDoubleSpinBox m_ySpin;
-    PropertyTitle m_lineTitle;
-    MyQLabel m_lineWidthLabel;
-    MyDoubleSpinBox m_lineWidthSpin;
-    MyQLabel m_longLabel;
-    MyDoubleSpinBox m_longSpin;
 };
 
 #endif

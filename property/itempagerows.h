@@ -1,12 +1,21 @@
 #ifndef ITEMPAGEROWS_H
 #define ITEMPAGEROWS_H
 
+#include "property/MyDoubleSpinBox.h"
 #include "property/MyQLabel.h"
+#include "property/PropertyTitle.h"
 #include "property/pageloading.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QObject>
+#include <QPointF>
 #include <QString>
+
+#include <functional>
+
+class CSealBase;
+class LabelGraphicsView;
 
 // One row of a drawing-item page: the caption and its box side by side.
 inline void addCaptionRow(QBoxLayout *column, MyQLabel &caption, const QString &text, QWidget &box)
@@ -17,5 +26,42 @@ inline void addCaptionRow(QBoxLayout *column, MyQLabel &caption, const QString &
     row->addWidget(&box);
     column->addLayout(row);
 }
+
+// The centre-position rows a drawing-item page opens with: the title and the two boxes,
+// the centre the page opened with and whether the user has moved it since.
+class CentreRows
+{
+public:
+    PropertyTitle m_centTitle;
+    MyQLabel m_xLabel;
+    MyDoubleSpinBox m_xSpin;
+    MyQLabel m_yLabel;
+    MyDoubleSpinBox m_ySpin;
+
+protected:
+    // Adds the title and both rows to column. An edit moves item() (when there is one),
+    // then calls edited() and marks the centre moved.
+    void addCentreRows(QBoxLayout *column, QObject *page, std::function<CSealBase *()> item,
+                       std::function<void()> edited, const QString &title = QObject::tr("中心定位[mm]"));
+    void loadCentre(const CSealBase &item);
+    // Forgets any move; keeps item's centre as the one to go back to.
+    void saveCentre(const CSealBase *item);
+    bool centreMoved() const { return m_bCentMoved; }
+
+    // The move a finishing page records. Taken before its first record: each record
+    // reloads the pages.
+    struct CentreMove
+    {
+        bool moved;
+        QPointF from;
+    };
+    CentreMove centreMove() const { return {m_bCentMoved, m_initCentre}; }
+    // Records the move back to move.from, when there was one.
+    static void recordCentre(LabelGraphicsView *view, CSealBase *item, const CentreMove &move);
+
+private:
+    QPointF m_initCentre;
+    bool m_bCentMoved = false;
+};
 
 #endif

@@ -187,23 +187,25 @@ void mainPage::addSealtoTreeWidget(QGraphicsItem *item)
     top->setData(0, Qt::DecorationRole, QIcon(kIconFolder + icon));
     m_pTree->addTopLevelItem(top);
 
-    if (children == NameSet) {
-        addKuangChildItem(top, seal);
-        addDiYiWenZiItem(top, seal);
-        addIconItem(top, seal);
-        addWenXianItem(top, seal);
-        addBianMaItem(top, seal);
-    } else if (children == FullSet) {
-        addKuangChildItem(top, seal);
-        addDiYiWenZiItem(top, seal);
-        addDiErWenZiItem(top, seal);
-        addDiSanWenZiItem(top, seal);
-        addDiSiWenZiItem(top, seal);
-        addZhuanLunItem(top, seal);
-        addIconItem(top, seal);
-        addWenXianItem(top, seal);
-        addBianMaItem(top, seal);
+    if (children == None)
+        return;
+    // Both sets open with the frame and the first run and close with the icon, the
+    // pattern lines and the code; the full set adds the other runs and the band.
+    addChild(top, seal, tr("边框"), PAGE_KUANG, QVariant::fromValue(seal), QStringLiteral("kuang.png"));
+    addRunChild(top, seal, seal->GetDiYiWenZiPtr(), QStringLiteral("T1.png"));
+    if (children == FullSet) {
+        addRunChild(top, seal, seal->GetDiErWenZiPtr(), QStringLiteral("T2.png"));
+        addRunChild(top, seal, seal->GetDiSanWenZiPtr(), QStringLiteral("T3.png"));
+        addRunChild(top, seal, seal->GetDiSiWenZiPtr(), QStringLiteral("T4.png"));
+        addChild(top, seal, tr("转    轮"), PAGE_ZHUANLUN, QVariant::fromValue(seal->GetZhuanLunXianPtr()),
+                 QStringLiteral("zhuanlun.png"));
     }
+    addChild(top, seal, tr("图    符"), PAGE_ICON, QVariant::fromValue(seal), QStringLiteral("image.png"));
+    addChild(top, seal, tr("纹    线"), PAGE_WENXIAN, QVariant::fromValue(seal), QStringLiteral("wenxian.png"));
+    CBianMa code;
+    seal->GetSealBianMa(code);
+    addChild(top, seal, code.strText.isEmpty() ? tr("无") : code.strText, PAGE_BIANMA,
+             QVariant::fromValue(seal->GetSealBianMaPtr()), QStringLiteral("bianma.png"));
 }
 
 MyTreeWidgetItem *mainPage::createItem(CSealBase *seal, QString label, Property_Page page,
@@ -214,73 +216,17 @@ MyTreeWidgetItem *mainPage::createItem(CSealBase *seal, QString label, Property_
     return node;
 }
 
-void mainPage::addChild(MyTreeWidgetItem *parent, MyTreeWidgetItem *child, const QString &icon)
+void mainPage::addChild(MyTreeWidgetItem *parent, CSealBase *seal, const QString &label,
+                        Property_Page page, const QVariant &value, const QString &icon)
 {
+    MyTreeWidgetItem *child = createItem(seal, label, page, value);
     child->setData(0, Qt::DecorationRole, QIcon(kIconFolder + icon));
     parent->addChild(child);
 }
 
-void mainPage::addKuangChildItem(MyTreeWidgetItem *parent, CSealBase *seal)
+void mainPage::addRunChild(MyTreeWidgetItem *parent, CSealBase *seal, CWenZi *run, const QString &icon)
 {
-    addChild(parent, createItem(seal, tr("边框"), PAGE_KUANG, QVariant::fromValue(seal)),
-             QStringLiteral("kuang.png"));
-}
-
-void mainPage::addDiYiWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    CWenZi *run = seal->GetDiYiWenZiPtr();
-    addChild(parent, createItem(seal, runLabel(run), PAGE_WENZI, QVariant::fromValue(run)),
-             QStringLiteral("T1.png"));
-}
-
-void mainPage::addDiErWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    CWenZi *run = seal->GetDiErWenZiPtr();
-    addChild(parent, createItem(seal, runLabel(run), PAGE_WENZI, QVariant::fromValue(run)),
-             QStringLiteral("T2.png"));
-}
-
-void mainPage::addDiSanWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    CWenZi *run = seal->GetDiSanWenZiPtr();
-    addChild(parent, createItem(seal, runLabel(run), PAGE_WENZI, QVariant::fromValue(run)),
-             QStringLiteral("T3.png"));
-}
-
-void mainPage::addDiSiWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    CWenZi *run = seal->GetDiSiWenZiPtr();
-    addChild(parent, createItem(seal, runLabel(run), PAGE_WENZI, QVariant::fromValue(run)),
-             QStringLiteral("T4.png"));
-}
-
-void mainPage::addZhuanLunItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    CZhuanLun *band = seal->GetZhuanLunXianPtr();
-    addChild(parent, createItem(seal, tr("转    轮"), PAGE_ZHUANLUN, QVariant::fromValue(band)),
-             QStringLiteral("zhuanlun.png"));
-}
-
-void mainPage::addIconItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    addChild(parent, createItem(seal, tr("图    符"), PAGE_ICON, QVariant::fromValue(seal)),
-             QStringLiteral("image.png"));
-}
-
-void mainPage::addWenXianItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    addChild(parent, createItem(seal, tr("纹    线"), PAGE_WENXIAN, QVariant::fromValue(seal)),
-             QStringLiteral("wenxian.png"));
-}
-
-void mainPage::addBianMaItem(MyTreeWidgetItem *parent, CSealBase *seal)
-{
-    CBianMa code;
-    seal->GetSealBianMa(code);
-    const QString label = code.strText.isEmpty() ? tr("无") : code.strText;
-    addChild(parent,
-             createItem(seal, label, PAGE_BIANMA, QVariant::fromValue(seal->GetSealBianMaPtr())),
-             QStringLiteral("bianma.png"));
+    addChild(parent, seal, runLabel(run), PAGE_WENZI, QVariant::fromValue(run), icon);
 }
 
 void mainPage::OnItemDoubleClicked(QTreeWidgetItem *pItem, int)

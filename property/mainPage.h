@@ -13,6 +13,7 @@
 #include <QVariant>
 
 class CMyMdiSubWindow;
+class CWenZi;
 class CSealBase;
 class QGraphicsItem;
 
@@ -68,15 +69,6 @@ public:
 
     void addSealtoTreeWidget(QGraphicsItem *item);
     MyTreeWidgetItem *createItem(CSealBase *seal, QString label, Property_Page page, QVariant value);
-    void addKuangChildItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addDiYiWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addDiErWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addDiSanWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addDiSiWenZiItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addZhuanLunItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addIconItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addWenXianItem(MyTreeWidgetItem *parent, CSealBase *seal);
-    void addBianMaItem(MyTreeWidgetItem *parent, CSealBase *seal);
 
 signals:
     void ShowPropertyPage(Property_Page pageStyle, QVariant qv);
@@ -86,7 +78,11 @@ public slots:
     void processTreeRightClick(QPoint pos);
 
 private:
-    void addChild(MyTreeWidgetItem *parent, MyTreeWidgetItem *child, const QString &icon);
+    // Adds a node for page and value under parent, with the icon of that name.
+    void addChild(MyTreeWidgetItem *parent, CSealBase *seal, const QString &label, Property_Page page,
+                  const QVariant &value, const QString &icon);
+    // Adds the node of one text run, labelled with its text.
+    void addRunChild(MyTreeWidgetItem *parent, CSealBase *seal, CWenZi *run, const QString &icon);
 
     PropertyTitle *m_pTitle;
     MyTreeWidget *m_pTree;
