@@ -141,16 +141,6 @@ QList<QGraphicsItem *> CMyMdiSubWindow::getAllSeals()
     return withoutGroupMembers(pGraphicsView->getScene()->items(Qt::DescendingOrder));
 }
 
-QList<QGraphicsItem *> CMyMdiSubWindow::selectedInStackingOrder()
-{
-    QList<QGraphicsItem *> selected;
-    for (QGraphicsItem *item : getAllSeals()) {
-        if (item->isSelected())
-            selected.append(item);
-    }
-    return selected;
-}
-
 QGraphicsItem *CMyMdiSubWindow::getCurSelectSingleSeal()
 {
     return pGraphicsView->getCurSelectSingleSeal();

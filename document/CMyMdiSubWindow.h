@@ -146,8 +146,6 @@ private:
                       SealFileStatus (*read)(const QString &, QList<QGraphicsItem *> &,
                                              QString *),
                       QList<QGraphicsItem *> &items);
-    // The selected top-level items in the page's stacking order, topmost first.
-    QList<QGraphicsItem *> selectedInStackingOrder();
     static void drawItem(QPainter *painter, QGraphicsItem *item);
 
     QFile docFile;

@@ -113,7 +113,7 @@ void CMyMdiSubWindow::saveAsTemp()
         return;
     QString detail;
     const SealFileStatus status = writeSealTemplate(
-        name, selectedItemsToImg(120, 120, true, false), selectedInStackingOrder(), &detail);
+        name, selectedItemsToImg(120, 120, true, false), getSelectedItems(), &detail);
     if (status == SealFileStatus::Ok)
         return;
     reportFileFailure("Saving the template", name, detail,

@@ -88,7 +88,7 @@ QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteTo
     image.setDotsPerMeterX(int(dpi * 39.37));
     image.setDotsPerMeterY(int(dpi * 39.37));
     // Drawn in the page's own order, so overlapping items look as they do there.
-    const QList<QGraphicsItem *> items = selectedInStackingOrder();
+    const QList<QGraphicsItem *> items = getSelectedItems();
     if (!items.isEmpty() && int(bounds.width()) > 0 && int(bounds.height()) > 0) {
         QPainter painter;
         if (painter.begin(&image)) {
@@ -110,7 +110,7 @@ QPixmap CMyMdiSubWindow::selectedItemsToImg(int width, int height, bool antialia
                                             bool whiteToTransparent)
 {
     // Drawn in the page's own order, so overlapping items look as they do there.
-    const QList<QGraphicsItem *> items = selectedInStackingOrder();
+    const QList<QGraphicsItem *> items = getSelectedItems();
     if (items.isEmpty() || refusePicture(this, width, height))
         return QPixmap();
     QImage image(width, height, QImage::Format_ARGB32);
