@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -154,6 +155,12 @@ void CIcon::deserialize(QDataStream &stream, short version)
     stream >> bHasIcon >> bStarIcon >> dYOffset >> dHeight >> dLineWidth >> dXOffset >> dWidth
         >> bColorFromPen >> bImageWhiteTran >> dWenXianWidth >> iWenXianNum >> bWenXianZhiXian;
     dLineWidth = sealMeasure(dLineWidth);
+    // The box comes from the file: a NaN or an astronomic size would reach the star's
+    // outline and clip unchecked.
+    dXOffset = sealMeasure(dXOffset);
+    dYOffset = sealMeasure(dYOffset);
+    dWidth = sealMeasure(dWidth);
+    dHeight = sealMeasure(dHeight);
     dWenXianWidth = sealLineWidth(dWenXianWidth);
     // Pattern lines are not stored: a new random pattern for the stored settings.
     regenerateWenXian();
@@ -282,11 +289,29 @@ void CIcon::resetImg(QBrush *texture)
     const QRgba64 white = QRgba64::fromRgba64(65535, 65535, 65535, 65535);
     const bool whiteToClear = bImageWhiteTran || bAntiColor;
 
+    // Pictures hold long runs of one colour: a pixel (and texture pixel) equal to the
+    // previous one takes its result without recomputing it.
+    bool haveLast = false;
+    quint32 lastIn = 0;
+    quint32 lastTexture = 0;
+    quint32 lastOut = 0;
     for (int y = 0; y < h; ++y) {
         uchar *line = tmpImg.scanLine(y);
         const uchar *textureLine = texture ? textureImg.constScanLine(y) : nullptr;
         for (int x = 0; x < w; ++x) {
             uchar *px = line + 4 * x;
+            quint32 in;
+            std::memcpy(&in, px, 4);
+            quint32 textureIn = 0;
+            if (textureLine)
+                std::memcpy(&textureIn, textureLine + 4 * x, 4);
+            if (haveLast && in == lastIn && textureIn == lastTexture) {
+                std::memcpy(px, &lastOut, 4);
+                continue;
+            }
+            lastIn = in;
+            lastTexture = textureIn;
+            haveLast = true;
             QRgba64 c = readUnpremultiplied(px);
             if (c.red8() > 240 && c.green8() > 240 && c.blue8() > 240) {
                 c.setAlpha(whiteToClear ? 0 : 65535);
@@ -297,6 +322,7 @@ void CIcon::resetImg(QBrush *texture)
                     c = white;
             }
             writePremultiplied(px, c);
+            std::memcpy(&lastOut, px, 4);
         }
     }
 }

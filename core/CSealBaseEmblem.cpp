@@ -13,6 +13,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cmath>
 
 namespace {
 
@@ -208,7 +209,9 @@ void CSealBase::DrawSealIcon(QPainter *painter, QBrush *texture)
 
 void CSealBase::DrawStar(QPainter *painter, const QBrush *texture)
 {
-    if (sealIcon.dWidth < 0.0001 || sealIcon.dHeight < 0.0001)
+    // Written so that NaN sizes and offsets draw nothing too.
+    if (!(sealIcon.dWidth >= 0.0001 && sealIcon.dHeight >= 0.0001)
+        || !std::isfinite(sealIcon.dWidth * sealIcon.dHeight + sealIcon.dXOffset + sealIcon.dYOffset))
         return;
 
     // Saved and restored as a whole: the star's own clip must not discard the caller's.

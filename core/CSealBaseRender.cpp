@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Resolution of the noise and emboss rasters.
@@ -209,16 +210,31 @@ void CSealBase::createTmpKuoZhanBmp()
     const int red = sealColor.red();
     const int green = sealColor.green();
     const int blue = sealColor.blue();
-    for (int y = 0; y < source.height(); ++y) {
+    const int w = source.width();
+    const int h = source.height();
+    // Textures hold long runs of one colour: a pixel equal to the previous one copies its
+    // result.
+    QRgb last = 0;
+    uchar lastOut[4] = {};
+    bool haveLast = false;
+    for (int y = 0; y < h; ++y) {
         const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         uchar *out = tinted->scanLine(y);
-        for (int x = 0; x < source.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb p = in[x];
+            uchar *o = out + 4 * x;
+            if (haveLast && p == last) {
+                std::memcpy(o, lastOut, 4);
+                continue;
+            }
             const bool dark = qRed(p) < 181 || qGreen(p) < 181 || qBlue(p) < 181;
-            out[4 * x] = uchar(qMin(255, red + qRed(p)));
-            out[4 * x + 1] = uchar(qMin(255, green + qGreen(p)));
-            out[4 * x + 2] = uchar(qMin(255, blue + qBlue(p)));
-            out[4 * x + 3] = dark ? 255 : 0;
+            o[0] = uchar(qMin(255, red + qRed(p)));
+            o[1] = uchar(qMin(255, green + qGreen(p)));
+            o[2] = uchar(qMin(255, blue + qBlue(p)));
+            o[3] = dark ? 255 : 0;
+            std::memcpy(lastOut, o, 4);
+            last = p;
+            haveLast = true;
         }
     }
     pTmpKuoZhanBmp = tinted;

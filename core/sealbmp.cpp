@@ -12,7 +12,7 @@ QImage ReadBmp(QDataStream &stream)
 {
     QImage image;
     stream >> image;
-    return image;
+    return sealBoundedPicture(image);
 }
 
 QImage ReadBmp(QString path)

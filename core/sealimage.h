@@ -12,4 +12,12 @@
 QImage loadSealImage(const QString &path);
 QImage loadSealImageData(const QByteArray &data);
 
+// No emblem, picture item or ink texture needs more pixels than this; a larger picture
+// (a photograph, or a few bytes of run-length data that unpack to millions of pixels)
+// would make every recolouring, relief and save take seconds.
+constexpr qint64 kSealMaxPicturePixels = 4 * 1024 * 1024;
+
+// image scaled down, aspect kept, to at most kSealMaxPicturePixels; smaller ones unchanged.
+QImage sealBoundedPicture(const QImage &image);
+
 #endif // SEALIMAGE_H

@@ -213,6 +213,8 @@ private Q_SLOTS:
     void starAssignment();
     void hostileStarOutline_data();
     void hostileStarOutline();
+    void hostileEmblemBox_data();
+    void hostileEmblemBox();
     void hostileStoredWidths_data();
     void hostileStoredWidths();
     void pictureItem();
@@ -1413,6 +1415,45 @@ void TstDrawItems::hostileStarOutline()
     QCOMPARE(paths.first().pen.widthF(), pen);
     for (const RecordedOp &op : device.ops())
         QVERIFY(std::isfinite(op.pen.widthF()) && op.pen.widthF() >= 0);
+}
+
+void TstDrawItems::hostileEmblemBox_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("1e300") << 1e300;
+    QTest::newRow("-infinite") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// A star emblem whose stored box is absurd (a NaN box made the star's clip take seconds):
+// size and offsets read back within the pages' range, non-finite as 0, and the seal draws
+// with finite geometry.
+void TstDrawItems::hostileEmblemBox()
+{
+    QFETCH(double, value);
+    std::unique_ptr<CSealBase> seal = makeSeal(24);
+    seal->SetHasIcon(true);
+    seal->SetStarIcon(true);
+    seal->sealIcon.dWidth = value;
+    seal->sealIcon.dHeight = value;
+    seal->sealIcon.dXOffset = value;
+    seal->sealIcon.dYOffset = value;
+
+    const std::unique_ptr<CSealBase> back = readBack(*seal);
+    QVERIFY(back);
+    const double read = std::isfinite(value) ? std::clamp(value, -99999.0, 99999.0) : 0.0;
+    QCOMPARE(back->sealIcon.dWidth, read);
+    QCOMPARE(back->sealIcon.dHeight, read);
+    QCOMPARE(back->sealIcon.dXOffset, read);
+    QCOMPARE(back->sealIcon.dYOffset, read);
+
+    RecordingPaintDevice device;
+    record(device, *back);
+    for (const RecordedOp &op : device.ops()) {
+        const QRectF r = op.deviceOutline().boundingRect();
+        QVERIFY(std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
+                && std::isfinite(r.height()));
+    }
 }
 
 void TstDrawItems::hostileStoredWidths_data()

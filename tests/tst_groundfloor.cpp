@@ -1,5 +1,6 @@
 // The shared helpers every later layer relies on: font substitutes, picture
 // loading by content, and the random seam.
+#include "core/sealbmp.h"
 #include "core/sealfonts.h"
 #include "core/sealimage.h"
 #include "core/sealrandom.h"
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void pictureFormatComesFromContent_data();
     void pictureFormatComesFromContent();
     void unreadablePicturesAreNull();
+    void largePicturesAreBounded_data();
+    void largePicturesAreBounded();
     void randomSourceCanBeFed();
 };
 
@@ -90,6 +93,53 @@ void TstGroundFloor::unreadablePicturesAreNull()
     QVERIFY(loadSealImage(QStringLiteral("/nonexistent/emblem.gif")).isNull());
     QVERIFY(loadSealImageData(QByteArray()).isNull());
     QVERIFY(loadSealImageData(QByteArray("GIF89a but not really a picture")).isNull());
+}
+
+void TstGroundFloor::largePicturesAreBounded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("at the bound") << QSize(2048, 2048);
+    QTest::newRow("one column more") << QSize(2049, 2048);
+    QTest::newRow("long strip") << QSize(65536, 96);
+    QTest::newRow("8 Mpx photo") << QSize(4000, 2000);
+}
+
+// Whichever way a picture arrives (file, memory, inside an item stream), no more than
+// kSealMaxPicturePixels come out, the aspect ratio kept; smaller pictures are untouched.
+void TstGroundFloor::largePicturesAreBounded()
+{
+    QFETCH(QSize, size);
+    QImage source(size, QImage::Format_RGB32);
+    source.fill(QColor(200, 20, 20));
+    const QByteArray bytes = encode(source, "PNG");
+    QByteArray streamed;
+    {
+        QDataStream out(&streamed, QIODevice::WriteOnly);
+        out << source;
+    }
+    QDataStream in(streamed);
+    const QImage fromStream = ReadBmp(in);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("big")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    const qint64 pixels = qint64(size.width()) * size.height();
+    for (const QImage &image : {loadSealImageData(bytes), loadSealImage(file.fileName()), fromStream}) {
+        QVERIFY(!image.isNull());
+        if (pixels <= kSealMaxPicturePixels) {
+            QCOMPARE(image.size(), size);
+            continue;
+        }
+        QVERIFY(qint64(image.width()) * image.height() <= kSealMaxPicturePixels);
+        QVERIFY(qint64(image.width()) * image.height() > kSealMaxPicturePixels * 99 / 100);
+        QVERIFY(qAbs(double(image.width()) / image.height() - double(size.width()) / size.height())
+                < 0.01 * size.width() / size.height() + 1.0 / image.height());
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).red(), 200);
+    }
 }
 
 void TstGroundFloor::randomSourceCanBeFed()
