@@ -17,7 +17,23 @@ namespace {
 // Sizes and character sizes closer than this to the run's own count as unchanged.
 constexpr double kSameValue = 0.001;
 
+bool sameValue(double held, double value)
+{
+    return std::fabs(held - value) <= kSameValue;
+}
+
 } // namespace
+
+template <class Box, class Read, class Write>
+void SingleWenZiProperty::bindRun(Box &box, Read read, Write write)
+{
+    bindField(
+        this, box, [this, read]() { return read(*m_pWenZi); },
+        [this, write](auto value) {
+            if (m_pWenZi)
+                runEdited(write(*m_pWenZi, value));
+        });
+}
 
 SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     : PropertyBase(parent)
@@ -60,34 +76,97 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     column->addWidget(&m_letToRightCheck);
     addCustomEffectGroup(column);
     column->addStretch();
-    initConnect();
-}
 
-void SingleWenZiProperty::initConnect()
-{
-    connect(&m_fontCombo, &QFontComboBox::currentFontChanged, this,
-            &SingleWenZiProperty::OnChangeFont);
+    connect(&m_fontCombo, &QFontComboBox::currentFontChanged, this, &SingleWenZiProperty::OnChangeFont);
     connect(&m_textEdit, &QLineEdit::editingFinished, this, &SingleWenZiProperty::OnChangeStr);
-    connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeWidth);
-    connect(&m_heightSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeHeight);
-    connect(&m_ziWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeZiWidth);
-    connect(&m_ziHeightSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeZiHeight);
-    connect(&m_penWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangePenWidth);
-    connect(&m_angleSpin, qOverload<int>(&QSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeAngle);
-    connect(&m_qinJSpin, qOverload<int>(&QSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeQinJiao);
-    connect(&m_hollowCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnHollow);
-    connect(&m_xieTiCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnXieTi);
-    connect(&m_xiPenCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnXiPenWidth);
-    connect(&m_artAtTopCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnArtAtTop);
-    connect(&m_hengPaiCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnHengPai);
-    connect(&m_letToRightCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnLetToRight);
+    // The item takes a new side in page units and keeps its other side: the frame's, not
+    // that of the bounding rectangle, which a rotation widens.
+    bindRun(
+        m_widthSpin, [](const CWenZi &run) { return run.dWidth; },
+        [this](CWenZi &run, double width) {
+            if (!m_pSeal || sameValue(run.dWidth, width))
+                return RunEdit::Unchanged;
+            m_pSeal->SetSize(width * 100, m_pSeal->mainKuang.dHeight * 100);
+            run.dWidth = width;
+            return RunEdit::Stale;
+        });
+    bindRun(
+        m_heightSpin, [](const CWenZi &run) { return run.dHeight; },
+        [this](CWenZi &run, double height) {
+            if (!m_pSeal || sameValue(run.dHeight, height))
+                return RunEdit::Unchanged;
+            m_pSeal->SetSize(m_pSeal->mainKuang.dWidth * 100, height * 100);
+            run.dHeight = height;
+            return RunEdit::Stale;
+        });
+    bindRun(
+        m_ziWidthSpin, [](const CWenZi &run) { return run.dZiWidth; },
+        [](CWenZi &run, double width) {
+            if (sameValue(run.dZiWidth, width))
+                return RunEdit::Unchanged;
+            run.dZiWidth = width;
+            return RunEdit::Stale;
+        });
+    bindRun(
+        m_ziHeightSpin, [](const CWenZi &run) { return run.dZiHeight; },
+        [](CWenZi &run, double height) {
+            if (sameValue(run.dZiHeight, height))
+                return RunEdit::Unchanged;
+            run.dZiHeight = height;
+            return RunEdit::Stale;
+        });
+    // Hundredths of a millimetre, truncated toward zero; the placements stay.
+    bindRun(
+        m_penWidthSpin, [](const CWenZi &run) { return run.iPenWidth / 100.0; },
+        [](CWenZi &run, double width) {
+            run.iPenWidth = static_cast<int>(width * 100);
+            return RunEdit::Kept;
+        });
+    // Both angle boxes show the ring span: the free slanted text item keeps its slant there.
+    bindRun(
+        m_angleSpin, [](const CWenZi &run) { return static_cast<int>(run.dHuanPaiJiao); },
+        [](CWenZi &run, int angle) {
+            if (!run.bHuanPai || sameValue(run.dHuanPaiJiao, angle))
+                return RunEdit::Unchanged;
+            run.dHuanPaiJiao = angle;
+            return RunEdit::Stale;
+        });
+    bindRun(
+        m_qinJSpin, [](const CWenZi &run) { return static_cast<int>(run.dHuanPaiJiao); },
+        [this](CWenZi &, int angle) {
+            if (!m_pSeal || m_pSeal->iSealType != ST_RENYWENZI)
+                return RunEdit::Unchanged;
+            static_cast<CRenYWenZiSeal *>(m_pSeal)->ChangeQinJ(angle);
+            return RunEdit::Stale;
+        });
+    // Style flags are drawn as they are; the layout flags place the characters anew.
+    const auto flag = [this](QCheckBox &box, bool CWenZi::*field, RunEdit edit) {
+        bindRun(
+            box, [field](const CWenZi &run) { return run.*field; },
+            [field, edit](CWenZi &run, bool checked) {
+                run.*field = checked;
+                return edit;
+            });
+    };
+    flag(m_hollowCheck, &CWenZi::bHollow, RunEdit::Kept);
+    flag(m_xieTiCheck, &CWenZi::bXieTi, RunEdit::Kept);
+    flag(m_xiPenCheck, &CWenZi::bXiPenWidth, RunEdit::Kept);
+    // The arc side is a ring run's only.
+    bindRun(
+        m_artAtTopCheck, [](const CWenZi &run) { return run.bArtAtTop; },
+        [](CWenZi &run, bool checked) {
+            if (run.bHuanPai)
+                run.bArtAtTop = checked;
+            return RunEdit::Stale;
+        });
+    flag(m_letToRightCheck, &CWenZi::bLetToRight, RunEdit::Stale);
+    bindRun(
+        m_hengPaiCheck, [](const CWenZi &run) { return run.bHengPai; },
+        [](CWenZi &run, bool checked) {
+            run.bHuanPai = false;
+            run.bHengPai = checked;
+            return RunEdit::Stale;
+        });
 }
 
 void SingleWenZiProperty::reFresh(CSealBase *seal)
@@ -124,28 +203,10 @@ void SingleWenZiProperty::load(CSealBase *seal)
     m_qinJSpin.setVisible(kind == 2);
     m_hengPaiCheck.setVisible(kind == 0);
 
-    {
-        const QSignalBlocker blocker(m_fontCombo);
-        const int index = m_fontCombo.findText(run->strFontName);
-        if (index >= 0)
-            m_fontCombo.setCurrentIndex(index);
-    }
+    setQuietlyByText(m_fontCombo, run->strFontName);
     setQuietly(m_textEdit, run->strText);
-    setQuietly(m_widthSpin, run->dWidth);
-    setQuietly(m_heightSpin, run->dHeight);
-    setQuietly(m_ziWidthSpin, run->dZiWidth);
-    setQuietly(m_ziHeightSpin, run->dZiHeight);
     loadCentre(*seal);
-    setQuietly(m_penWidthSpin, run->iPenWidth / 100.0);
-    const int angle = static_cast<int>(run->dHuanPaiJiao);
-    setQuietly(m_angleSpin, angle);
-    setQuietly(m_qinJSpin, angle);
-    setQuietly(m_hollowCheck, run->bHollow);
-    setQuietly(m_xieTiCheck, run->bXieTi);
-    setQuietly(m_xiPenCheck, run->bXiPenWidth);
-    setQuietly(m_artAtTopCheck, run->bArtAtTop);
-    setQuietly(m_letToRightCheck, run->bLetToRight);
-    setQuietly(m_hengPaiCheck, run->bHengPai);
+    loadFields();
 }
 
 void SingleWenZiProperty::saveInitValue()
@@ -183,9 +244,11 @@ void SingleWenZiProperty::pageSheZhiFinish()
         recordCentre(view, seal, move);
 }
 
-void SingleWenZiProperty::runEdited(bool stale)
+void SingleWenZiProperty::runEdited(RunEdit edit)
 {
-    if (stale)
+    if (edit == RunEdit::Unchanged)
+        return;
+    if (edit == RunEdit::Stale)
         m_pWenZi->bPtsValid = false;
     docModified();
 }
@@ -195,7 +258,7 @@ void SingleWenZiProperty::OnChangeFont(QFont font)
     if (!m_pWenZi)
         return;
     m_pWenZi->strFontName = font.family();
-    runEdited(false);
+    runEdited(RunEdit::Kept);
 }
 
 void SingleWenZiProperty::OnChangeStr()
@@ -206,119 +269,7 @@ void SingleWenZiProperty::OnChangeStr()
     if (text == m_pWenZi->strText)
         return;
     m_pWenZi->strText = text;
-    runEdited(true);
-}
-
-// The item takes the new side in page units and keeps its other side: the frame's, not
-// that of the bounding rectangle, which a rotation widens.
-void SingleWenZiProperty::OnChangeWidth(double dWidth)
-{
-    if (!m_pWenZi || !m_pSeal || std::fabs(m_pWenZi->dWidth - dWidth) <= kSameValue)
-        return;
-    m_pSeal->SetSize(dWidth * 100, m_pSeal->mainKuang.dHeight * 100);
-    m_pWenZi->dWidth = dWidth;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnChangeHeight(double dHeight)
-{
-    if (!m_pWenZi || !m_pSeal || std::fabs(m_pWenZi->dHeight - dHeight) <= kSameValue)
-        return;
-    m_pSeal->SetSize(m_pSeal->mainKuang.dWidth * 100, dHeight * 100);
-    m_pWenZi->dHeight = dHeight;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnChangeZiWidth(double dZiWidth)
-{
-    if (!m_pWenZi || std::fabs(m_pWenZi->dZiWidth - dZiWidth) <= kSameValue)
-        return;
-    m_pWenZi->dZiWidth = dZiWidth;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnChangeZiHeight(double dZiHeight)
-{
-    if (!m_pWenZi || std::fabs(m_pWenZi->dZiHeight - dZiHeight) <= kSameValue)
-        return;
-    m_pWenZi->dZiHeight = dZiHeight;
-    runEdited(true);
-}
-
-// Hundredths of a millimetre, truncated toward zero; the placements stay.
-void SingleWenZiProperty::OnChangePenWidth(double dWidth)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->iPenWidth = static_cast<int>(dWidth * 100);
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnChangeAngle(int iAngle)
-{
-    if (!m_pWenZi || !m_pWenZi->bHuanPai || std::fabs(m_pWenZi->dHuanPaiJiao - iAngle) <= kSameValue)
-        return;
-    m_pWenZi->dHuanPaiJiao = iAngle;
-    runEdited(true);
-}
-
-// The free slanted text item keeps its slant in the run's ring span.
-void SingleWenZiProperty::OnChangeQinJiao(int iAngle)
-{
-    if (!m_pWenZi || !m_pSeal || m_pSeal->iSealType != ST_RENYWENZI)
-        return;
-    static_cast<CRenYWenZiSeal *>(m_pSeal)->ChangeQinJ(iAngle);
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnHollow(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bHollow = bCheck;
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnXieTi(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bXieTi = bCheck;
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnXiPenWidth(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bXiPenWidth = bCheck;
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnArtAtTop(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    if (m_pWenZi->bHuanPai)
-        m_pWenZi->bArtAtTop = bCheck;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnHengPai(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bHuanPai = false;
-    m_pWenZi->bHengPai = bCheck;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnLetToRight(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bLetToRight = bCheck;
-    runEdited(true);
+    runEdited(RunEdit::Stale);
 }
 
 void SingleWenZiProperty::forgetElements()

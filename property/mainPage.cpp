@@ -23,6 +23,52 @@ QString runLabel(const CWenZi *run)
     return run->strText;
 }
 
+// Which child nodes a top-level node has: none (a drawing item), those of a name seal
+// (frame, first run, emblem, pattern lines, code) or the full set of the other seals.
+enum Children { None, NameSet, FullSet };
+
+// The top-level node of the item kinds first to last. A null label: the node shows the
+// item's first run.
+struct TreeNodeKind
+{
+    int first;
+    int last;
+    const char *label;
+    const char *icon;
+    Property_Page page;
+    Children children;
+};
+
+const TreeNodeKind kTreeNodeKinds[] = {
+    {1, 10, QT_TRANSLATE_NOOP("mainPage", "人名印章"), "nameSeal.png", PAGE_WENZI, NameSet},
+    {11, 11, QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", PAGE_WENZI, FullSet},
+    {12, 12, QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", PAGE_WENZI, FullSet},
+    {13, 16, QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", PAGE_WENZI, FullSet},
+    {17, 24, QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", PAGE_WENZI, FullSet},
+    {25, 25, QT_TRANSLATE_NOOP("mainPage", "水平线"), "shuiPingXian.png", PAGE_HORIZ_LINE, None},
+    {26, 26, QT_TRANSLATE_NOOP("mainPage", "垂直线"), "chuixian.png", PAGE_VER_LINE, None},
+    {27, 27, QT_TRANSLATE_NOOP("mainPage", "斜  线"), "xiexian.png", PAGE_RENYI_LINE, None},
+    {28, 28, QT_TRANSLATE_NOOP("mainPage", "弧  线"), "arc.png", PAGE_HU_LINE, None},
+    {29, 29, QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", PAGE_WENZI, FullSet},
+    {30, 32, QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", PAGE_WENZI, FullSet},
+    {33, 33, QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", PAGE_WENZI, FullSet},
+    {34, 34, QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", PAGE_WENZI, FullSet},
+    {35, 37, nullptr, "WenZi.png", PAGE_SINGLE_WENZI, None},
+    {38, 38, QT_TRANSLATE_NOOP("mainPage", "五  星"), "image.png", PAGE_STAR, None},
+    {39, 39, QT_TRANSLATE_NOOP("mainPage", "表  格"), "table.png", PAGE_TABLE, None},
+    {40, 40, QT_TRANSLATE_NOOP("mainPage", "图  符"), "image.png", PAGE_IMAGE_SEAL, None},
+};
+
+// The node of an item kind; null for a kind the tree does not show.
+const TreeNodeKind *treeNodeKind(int kind)
+{
+    for (const TreeNodeKind &node : kTreeNodeKinds) {
+        if (kind >= node.first && kind <= node.last)
+            return &node;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MyTreeWidgetItem::MyTreeWidgetItem(CSealBase *seal, const QStringList &strings, int type)
@@ -104,87 +150,24 @@ void mainPage::addSealtoTreeWidget(QGraphicsItem *item)
     auto *seal = dynamic_cast<CSealBase *>(item);
     if (!seal)
         return;
-
-    enum Children { None, NameSet, FullSet };
+    const TreeNodeKind *node = treeNodeKind(seal->iSealType);
+    if (!node)
+        return;
+    const Children children = node->children;
+    // A seal's node holds its first run and shows its kind; a drawing item's holds the
+    // item and shows its name, the stand-alone texts their text.
     QString label;
-    QString icon;
-    Property_Page page = PAGE_WENZI;
-    QVariant value;
-    Children children = FullSet;
-    const int kind = seal->iSealType;
-    if (kind >= 1 && kind <= 10) {
-        label = tr("人名印章");
-        icon = QStringLiteral("nameSeal.png");
-        children = NameSet;
-    } else if (kind == 11 || kind == 33) {
-        label = tr("三角形印章");
-        icon = QStringLiteral("TrianglSeal.png");
-    } else if (kind == 12 || kind == 34) {
-        label = tr("棱形印章");
-        icon = QStringLiteral("lengSeal.png");
-    } else if ((kind >= 13 && kind <= 16) || (kind >= 30 && kind <= 32)) {
-        label = tr("方形印章");
-        icon = QStringLiteral("FangSeal.png");
-    } else if ((kind >= 17 && kind <= 24) || kind == 29) {
-        label = tr("圆形印章");
-        icon = QStringLiteral("yuanSeal.png");
-    } else {
-        children = None;
-        value = QVariant::fromValue(seal);
-        switch (kind) {
-        case 25:
-            label = tr("水平线");
-            icon = QStringLiteral("shuiPingXian.png");
-            page = PAGE_HORIZ_LINE;
-            break;
-        case 26:
-            label = tr("垂直线");
-            icon = QStringLiteral("chuixian.png");
-            page = PAGE_VER_LINE;
-            break;
-        case 27:
-            label = tr("斜  线");
-            icon = QStringLiteral("xiexian.png");
-            page = PAGE_RENYI_LINE;
-            break;
-        case 28:
-            label = tr("弧  线");
-            icon = QStringLiteral("arc.png");
-            page = PAGE_HU_LINE;
-            break;
-        case 35:
-        case 36:
-        case 37: {
-            const CWenZi *run = seal->GetDiYiWenZiPtr();
-            label = run ? run->strText : QString();
-            icon = QStringLiteral("WenZi.png");
-            page = PAGE_SINGLE_WENZI;
-            break;
-        }
-        case 38:
-            label = tr("五  星");
-            icon = QStringLiteral("image.png");
-            page = PAGE_STAR;
-            break;
-        case 39:
-            label = tr("表  格");
-            icon = QStringLiteral("table.png");
-            page = PAGE_TABLE;
-            break;
-        case 40:
-            label = tr("图  符");
-            icon = QStringLiteral("image.png");
-            page = PAGE_IMAGE_SEAL;
-            break;
-        default:
-            return;
-        }
-    }
+    QVariant value = QVariant::fromValue(seal);
     if (children != None)
         value = QVariant::fromValue(seal->GetDiYiWenZiPtr());
+    if (node->label) {
+        label = tr(node->label);
+    } else if (const CWenZi *run = seal->GetDiYiWenZiPtr()) {
+        label = run->strText;
+    }
 
-    MyTreeWidgetItem *top = createItem(seal, label, page, value);
-    top->setData(0, Qt::DecorationRole, QIcon(kIconFolder + icon));
+    MyTreeWidgetItem *top = createItem(seal, label, node->page, value);
+    top->setData(0, Qt::DecorationRole, QIcon(kIconFolder + QLatin1String(node->icon)));
     m_pTree->addTopLevelItem(top);
 
     if (children == None)
