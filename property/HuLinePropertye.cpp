@@ -4,9 +4,7 @@ HuLinePropertye::HuLinePropertye(QWidget *parent)
     : ItemPage(parent, CentreRecord::None)
 {
     addTitle(m_arcTitle, tr("弧线属性[mm]"));
-    addFrameRow(m_lineWidthLabel, tr("线宽："), m_lineWidthSpin, &CKuang::dLineWidth);
-    addFrameRow(m_widthLabel, tr("宽度："), m_widthSpin, &CKuang::dWidth);
-    addFrameRow(m_heightLabel, tr("高度："), m_heightSpin, &CKuang::dHeight);
+    addFrameRows(*this, tr("线宽："), tr("宽度："), tr("高度："));
     addRow(
         m_startLabel, tr("起始角度："), m_startSpin, [](const CHuXSeal &arc) { return arc.iStartJiao; },
         [](CHuXSeal &arc, int angle) { arc.SetStartJiao(angle); });

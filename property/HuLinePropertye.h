@@ -7,19 +7,13 @@
 // Page of the arc item: centre, frame size and line width (mm), start and end angles
 // (degrees) and open arc or sector. Leaving after an edit records the whole arc once;
 // a focus-out never finishes the page.
-class HuLinePropertye : public ItemPage<CHuXSeal>
+class HuLinePropertye : public ItemPage<CHuXSeal>, public FrameRows
 {
     Q_OBJECT
 public:
     explicit HuLinePropertye(QWidget *parent = nullptr);
 
     PropertyTitle m_arcTitle;
-    MyQLabel m_lineWidthLabel;
-    MyDoubleSpinBox m_lineWidthSpin;
-    MyQLabel m_widthLabel;
-    MyDoubleSpinBox m_widthSpin;
-    MyQLabel m_heightLabel;
-    MyDoubleSpinBox m_heightSpin;
     MyQLabel m_startLabel;
     MySpinBox m_startSpin;
     MyQLabel m_endLabel;

@@ -15,18 +15,7 @@ ImageSealProperty::ImageSealProperty(QWidget *parent)
     addRow(
         m_heightLabel, tr("高度："), m_heightSpin, [](const CImageSeal &image) { return image.getSize().second; },
         [](CImageSeal &image, double height) { image.SetSize(image.getSize().first * 100, height * 100); });
-    addTitle(m_wenXianTitle, tr("图符纹线[mm/条]"));
-    addRow(
-        m_wenXianWidthLabel, tr("线宽："), m_wenXianWidthSpin,
-        [](const CImageSeal &image) { return image.sealIcon.dWenXianWidth; },
-        [](CImageSeal &image, double width) { image.sealIcon.setWenXianWidth(width); });
-    addRow(
-        m_wenXianNumLabel, tr("条 数："), m_wenXianNumSpin,
-        [](const CImageSeal &image) { return image.sealIcon.iWenXianNum; },
-        [](CImageSeal &image, int count) { image.sealIcon.setWenXianNum(count); });
-    addCheck(
-        m_zhiXianCheck, tr("直线(贝塞尔曲线)"), [](const CImageSeal &image) { return image.sealIcon.bWenXianZhiXian; },
-        [](CImageSeal &image, bool straight) { image.sealIcon.setWenXianZhiXian(straight); });
+    addEmblemLineRows(*this, tr("图符纹线[mm/条]"), tr("线宽："), tr("条 数："), tr("直线(贝塞尔曲线)"));
     addTitle(m_colorTitle, tr("色彩属性"));
     addCheck(
         m_colorFromPenCheck, tr("颜色跟随画笔"), [](const CImageSeal &image) { return image.sealIcon.bColorFromPen; },

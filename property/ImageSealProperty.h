@@ -10,7 +10,7 @@ class QGraphicsItem;
 // its colour handling and a new picture from a file. Reloads itself from the selection on
 // every activation. Leaving after an edit records the whole item once; a focus-out never
 // finishes the page.
-class ImageSealProperty : public ItemPage<CImageSeal>
+class ImageSealProperty : public ItemPage<CImageSeal>, public EmblemLineRows
 {
     Q_OBJECT
 public:
@@ -28,12 +28,6 @@ public:
     MyDoubleSpinBox m_widthSpin;
     MyQLabel m_heightLabel;
     MyDoubleSpinBox m_heightSpin;
-    PropertyTitle m_wenXianTitle;
-    MyQLabel m_wenXianWidthLabel;
-    MyDoubleSpinBox m_wenXianWidthSpin;
-    MyQLabel m_wenXianNumLabel;
-    MySpinBox m_wenXianNumSpin;
-    QCheckBox m_zhiXianCheck;
     PropertyTitle m_colorTitle;
     QCheckBox m_colorFromPenCheck;
     QCheckBox m_whiteTranCheck;

@@ -126,6 +126,32 @@ protected:
             [field](Item &item, double value) { item.mainKuang.*field = value; });
     }
 
+    // The frame rows, each written directly into its field.
+    void addFrameRows(FrameRows &rows, const QString &lineWidth, const QString &width, const QString &height)
+    {
+        addFrameRow(rows.m_lineWidthLabel, lineWidth, rows.m_lineWidthSpin, &CKuang::dLineWidth);
+        addFrameRow(rows.m_widthLabel, width, rows.m_widthSpin, &CKuang::dWidth);
+        addFrameRow(rows.m_heightLabel, height, rows.m_heightSpin, &CKuang::dHeight);
+    }
+
+    // The emblem's pattern-line rows, written through the emblem's setters.
+    void addEmblemLineRows(EmblemLineRows &rows, const QString &title, const QString &width, const QString &count,
+                           const QString &straight)
+    {
+        addTitle(rows.m_wenXianTitle, title);
+        addRow(
+            rows.m_wenXianWidthLabel, width, rows.m_wenXianWidthSpin,
+            [](const Item &item) { return item.sealIcon.dWenXianWidth; },
+            [](Item &item, double value) { item.sealIcon.setWenXianWidth(value); });
+        addRow(
+            rows.m_wenXianNumLabel, count, rows.m_wenXianNumSpin,
+            [](const Item &item) { return item.sealIcon.iWenXianNum; },
+            [](Item &item, int value) { item.sealIcon.setWenXianNum(value); });
+        addCheck(
+            rows.m_zhiXianCheck, straight, [](const Item &item) { return item.sealIcon.bWenXianZhiXian; },
+            [](Item &item, bool checked) { item.sealIcon.setWenXianZhiXian(checked); });
+    }
+
     // A check box on a row of its own; a click goes in by write(item, checked).
     void addCheck(QCheckBox &box, const QString &text, std::function<bool(const Item &)> read,
                   std::function<void(Item &, bool)> write)

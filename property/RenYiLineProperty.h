@@ -7,19 +7,13 @@
 // Page of the slanted line item: centre, line width, frame width and height (mm) and
 // the slant (degrees). Leaving after an edit records the whole line once; a focus-out
 // never finishes the page.
-class RenYiLineProperty : public ItemPage<CRenYXSeal>
+class RenYiLineProperty : public ItemPage<CRenYXSeal>, public FrameRows
 {
     Q_OBJECT
 public:
     explicit RenYiLineProperty(QWidget *parent = nullptr);
 
     PropertyTitle m_lineTitle;
-    MyQLabel m_lineWidthLabel;
-    MyDoubleSpinBox m_lineWidthSpin;
-    MyQLabel m_widthLabel;
-    MyDoubleSpinBox m_widthSpin;
-    MyQLabel m_heightLabel;
-    MyDoubleSpinBox m_heightSpin;
     MyQLabel m_qinJLabel;
     MySpinBox m_qinJSpin;
 };

@@ -15,18 +15,7 @@ StarPropertye::StarPropertye(QWidget *parent)
     addRow(
         m_heightLabel, tr("高   度："), m_heightSpin, [](const CStarXSeal &star) { return star.sealIcon.dHeight; },
         [](CStarXSeal &star, double height) { star.SetSize(star.mainKuang.dWidth * 100, height * 100); });
-    addTitle(m_wenXianTitle, tr("图符纹线[mm/条]"));
-    addRow(
-        m_wenXianWidthLabel, tr("线    宽："), m_wenXianWidthSpin,
-        [](const CStarXSeal &star) { return star.sealIcon.dWenXianWidth; },
-        [](CStarXSeal &star, double width) { star.sealIcon.setWenXianWidth(width); });
-    addRow(
-        m_wenXianNumLabel, tr("条   数："), m_wenXianNumSpin,
-        [](const CStarXSeal &star) { return star.sealIcon.iWenXianNum; },
-        [](CStarXSeal &star, int count) { star.sealIcon.setWenXianNum(count); });
-    addCheck(
-        m_zhiXianCheck, tr("直线(贝塞尔曲线)"), [](const CStarXSeal &star) { return star.sealIcon.bWenXianZhiXian; },
-        [](CStarXSeal &star, bool straight) { star.sealIcon.setWenXianZhiXian(straight); });
+    addEmblemLineRows(*this, tr("图符纹线[mm/条]"), tr("线    宽："), tr("条   数："), tr("直线(贝塞尔曲线)"));
     addCustomEffectGroup(m_column);
     m_column->addStretch();
 }

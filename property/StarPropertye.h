@@ -7,7 +7,7 @@
 // Page of the five-pointed star item: centre, outline width and size (mm) and the
 // pattern lines across the star. Leaving records the star, then the centre, each only
 // when edited; every focus-out of the page widget finishes the page.
-class StarPropertye : public ItemPage<CStarXSeal>
+class StarPropertye : public ItemPage<CStarXSeal>, public FrameRows, public EmblemLineRows
 {
     Q_OBJECT
 public:
@@ -16,18 +16,6 @@ public:
     bool bChangeProValue() override { return true; }
 
     PropertyTitle m_sizeTitle;
-    MyQLabel m_lineWidthLabel;
-    MyDoubleSpinBox m_lineWidthSpin;
-    MyQLabel m_widthLabel;
-    MyDoubleSpinBox m_widthSpin;
-    MyQLabel m_heightLabel;
-    MyDoubleSpinBox m_heightSpin;
-    PropertyTitle m_wenXianTitle;
-    MyQLabel m_wenXianWidthLabel;
-    MyDoubleSpinBox m_wenXianWidthSpin;
-    MyQLabel m_wenXianNumLabel;
-    MySpinBox m_wenXianNumSpin;
-    QCheckBox m_zhiXianCheck;
 };
 
 #endif

@@ -3,10 +3,12 @@
 
 #include "property/MyDoubleSpinBox.h"
 #include "property/MyQLabel.h"
+#include "property/MySpinBox.h"
 #include "property/PropertyTitle.h"
 #include "property/pageloading.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QObject>
 #include <QPointF>
@@ -62,6 +64,29 @@ protected:
 private:
     QPointF m_initCentre;
     bool m_bCentMoved = false;
+};
+
+// The rows of an item's frame: line width, width and height (mm).
+struct FrameRows
+{
+    MyQLabel m_lineWidthLabel;
+    MyDoubleSpinBox m_lineWidthSpin;
+    MyQLabel m_widthLabel;
+    MyDoubleSpinBox m_widthSpin;
+    MyQLabel m_heightLabel;
+    MyDoubleSpinBox m_heightSpin;
+};
+
+// The rows of the pattern lines across an item's emblem: the section title, their width
+// (mm) and number, straight lines or curves.
+struct EmblemLineRows
+{
+    PropertyTitle m_wenXianTitle;
+    MyQLabel m_wenXianWidthLabel;
+    MyDoubleSpinBox m_wenXianWidthSpin;
+    MyQLabel m_wenXianNumLabel;
+    MySpinBox m_wenXianNumSpin;
+    QCheckBox m_zhiXianCheck;
 };
 
 #endif
