@@ -5,12 +5,8 @@ HuLinePropertye::HuLinePropertye(QWidget *parent)
 {
     addTitle(m_arcTitle, tr("弧线属性[mm]"));
     addFrameRows(*this, tr("线宽："), tr("宽度："), tr("高度："));
-    addRow(
-        m_startLabel, tr("起始角度："), m_startSpin, [](const CHuXSeal &arc) { return arc.iStartJiao; },
-        [](CHuXSeal &arc, int angle) { arc.SetStartJiao(angle); });
-    addRow(
-        m_endLabel, tr("终止角度："), m_endSpin, [](const CHuXSeal &arc) { return arc.iEndJiao; },
-        [](CHuXSeal &arc, int angle) { arc.SetEndJiao(angle); });
+    addSetterRow(m_startLabel, tr("起始角度："), m_startSpin, &CHuXSeal::iStartJiao, &CHuXSeal::SetStartJiao);
+    addSetterRow(m_endLabel, tr("终止角度："), m_endSpin, &CHuXSeal::iEndJiao, &CHuXSeal::SetEndJiao);
     addTitle(m_moreTitle, tr("增补属性[mm]"));
     // A checked box closes the arc into a sector.
     addCheck(

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 // Page of one drawing-item kind, written straight into the live item. Its column opens
 // with the centre rows; each field row loads from the item and writes an edit into it.
@@ -118,12 +119,28 @@ protected:
         bindItemField(box, std::move(read), std::move(write));
     }
 
-    // A caption and its box for one field of the item's frame (mm), written directly.
+    // Reads one field of the item's frame (mm).
+    static std::function<double(const Item &)> frameField(double CKuang::*field)
+    {
+        return [field](const Item &item) { return item.mainKuang.*field; };
+    }
+
+    // A caption and its box for one field of the item's frame, written directly.
     void addFrameRow(MyQLabel &caption, const QString &text, QDoubleSpinBox &box, double CKuang::*field)
     {
+        addRow(caption, text, box, frameField(field), [field](Item &item, double value) { item.mainKuang.*field = value; });
+    }
+
+    // A caption and its box that shows read (a field of the item or a reader) and whose
+    // edits go in through setter, a member of the item.
+    template <class Box, class Read, class Setter>
+    void addSetterRow(MyQLabel &caption, const QString &text, Box &box, Read read, Setter setter)
+    {
+        using Value = decltype(box.value());
         addRow(
-            caption, text, box, [field](const Item &item) { return item.mainKuang.*field; },
-            [field](Item &item, double value) { item.mainKuang.*field = value; });
+            caption, text, box,
+            std::function<Value(const Item &)>([read](const Item &item) { return Value(std::invoke(read, item)); }),
+            std::function<void(Item &, Value)>([setter](Item &item, Value value) { std::invoke(setter, item, value); }));
     }
 
     // The frame rows, each written directly into its field.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -79,42 +80,28 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
 
     connect(&m_fontCombo, &QFontComboBox::currentFontChanged, this, &SingleWenZiProperty::OnChangeFont);
     connect(&m_textEdit, &QLineEdit::editingFinished, this, &SingleWenZiProperty::OnChangeStr);
+    // A size the run already holds (closely) is no edit; a new one places the characters
+    // anew. A side of the run's box also resizes the item, and so needs one.
+    const auto sizeRow = [this](MyDoubleSpinBox &box, double CWenZi::*field, std::function<void(double)> resize) {
+        bindRun(
+            box, [field](const CWenZi &run) { return run.*field; },
+            [this, field, resize](CWenZi &run, double value) {
+                if ((resize && !m_pSeal) || sameValue(run.*field, value))
+                    return RunEdit::Unchanged;
+                if (resize)
+                    resize(value);
+                run.*field = value;
+                return RunEdit::Stale;
+            });
+    };
     // The item takes a new side in page units and keeps its other side: the frame's, not
     // that of the bounding rectangle, which a rotation widens.
-    bindRun(
-        m_widthSpin, [](const CWenZi &run) { return run.dWidth; },
-        [this](CWenZi &run, double width) {
-            if (!m_pSeal || sameValue(run.dWidth, width))
-                return RunEdit::Unchanged;
-            m_pSeal->SetSize(width * 100, m_pSeal->mainKuang.dHeight * 100);
-            run.dWidth = width;
-            return RunEdit::Stale;
-        });
-    bindRun(
-        m_heightSpin, [](const CWenZi &run) { return run.dHeight; },
-        [this](CWenZi &run, double height) {
-            if (!m_pSeal || sameValue(run.dHeight, height))
-                return RunEdit::Unchanged;
-            m_pSeal->SetSize(m_pSeal->mainKuang.dWidth * 100, height * 100);
-            run.dHeight = height;
-            return RunEdit::Stale;
-        });
-    bindRun(
-        m_ziWidthSpin, [](const CWenZi &run) { return run.dZiWidth; },
-        [](CWenZi &run, double width) {
-            if (sameValue(run.dZiWidth, width))
-                return RunEdit::Unchanged;
-            run.dZiWidth = width;
-            return RunEdit::Stale;
-        });
-    bindRun(
-        m_ziHeightSpin, [](const CWenZi &run) { return run.dZiHeight; },
-        [](CWenZi &run, double height) {
-            if (sameValue(run.dZiHeight, height))
-                return RunEdit::Unchanged;
-            run.dZiHeight = height;
-            return RunEdit::Stale;
-        });
+    sizeRow(m_widthSpin, &CWenZi::dWidth,
+            [this](double width) { m_pSeal->SetSize(width * 100, m_pSeal->mainKuang.dHeight * 100); });
+    sizeRow(m_heightSpin, &CWenZi::dHeight,
+            [this](double height) { m_pSeal->SetSize(m_pSeal->mainKuang.dWidth * 100, height * 100); });
+    sizeRow(m_ziWidthSpin, &CWenZi::dZiWidth, nullptr);
+    sizeRow(m_ziHeightSpin, &CWenZi::dZiHeight, nullptr);
     // Hundredths of a millimetre, truncated toward zero; the placements stay.
     bindRun(
         m_penWidthSpin, [](const CWenZi &run) { return run.iPenWidth / 100.0; },
