@@ -23,46 +23,65 @@ QString runLabel(const CWenZi *run)
     return run->strText;
 }
 
-// Which child nodes a top-level node has: none (a drawing item), those of a name seal
-// (frame, first run, emblem, pattern lines, code) or the full set of the other seals.
-enum Children { None, NameSet, FullSet };
+// Which child nodes a seal's node has: those of a name seal (frame, first run, emblem,
+// pattern lines, code) or the full set of the other seals.
+enum Children { NameSet, FullSet };
 
-// The top-level node of the item kinds first to last. A null label: the node shows the
-// item's first run.
-struct TreeNodeKind
+// The node of a kind of seal, of kinds first to last and alsoFirst to alsoLast: it holds
+// the seal's first run and shows the kind's label.
+struct SealNodeKind
+{
+    int first;
+    int last;
+    int alsoFirst;
+    int alsoLast;
+    const char *label;
+    const char *icon;
+    Children children;
+};
+
+const SealNodeKind kSealNodeKinds[] = {
+    {1, 10, 0, -1, QT_TRANSLATE_NOOP("mainPage", "人名印章"), "nameSeal.png", NameSet},
+    {11, 11, 33, 33, QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", FullSet},
+    {12, 12, 34, 34, QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", FullSet},
+    {13, 16, 30, 32, QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", FullSet},
+    {17, 24, 29, 29, QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", FullSet},
+};
+
+// The node of a drawing item of kinds first to last: it holds the item and shows the
+// label, or with none (the stand-alone texts) the item's first run.
+struct ItemNodeKind
 {
     int first;
     int last;
     const char *label;
     const char *icon;
     Property_Page page;
-    Children children;
 };
 
-const TreeNodeKind kTreeNodeKinds[] = {
-    {1, 10, QT_TRANSLATE_NOOP("mainPage", "人名印章"), "nameSeal.png", PAGE_WENZI, NameSet},
-    {11, 11, QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", PAGE_WENZI, FullSet},
-    {12, 12, QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", PAGE_WENZI, FullSet},
-    {13, 16, QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", PAGE_WENZI, FullSet},
-    {17, 24, QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", PAGE_WENZI, FullSet},
-    {25, 25, QT_TRANSLATE_NOOP("mainPage", "水平线"), "shuiPingXian.png", PAGE_HORIZ_LINE, None},
-    {26, 26, QT_TRANSLATE_NOOP("mainPage", "垂直线"), "chuixian.png", PAGE_VER_LINE, None},
-    {27, 27, QT_TRANSLATE_NOOP("mainPage", "斜  线"), "xiexian.png", PAGE_RENYI_LINE, None},
-    {28, 28, QT_TRANSLATE_NOOP("mainPage", "弧  线"), "arc.png", PAGE_HU_LINE, None},
-    {29, 29, QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", PAGE_WENZI, FullSet},
-    {30, 32, QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", PAGE_WENZI, FullSet},
-    {33, 33, QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", PAGE_WENZI, FullSet},
-    {34, 34, QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", PAGE_WENZI, FullSet},
-    {35, 37, nullptr, "WenZi.png", PAGE_SINGLE_WENZI, None},
-    {38, 38, QT_TRANSLATE_NOOP("mainPage", "五  星"), "image.png", PAGE_STAR, None},
-    {39, 39, QT_TRANSLATE_NOOP("mainPage", "表  格"), "table.png", PAGE_TABLE, None},
-    {40, 40, QT_TRANSLATE_NOOP("mainPage", "图  符"), "image.png", PAGE_IMAGE_SEAL, None},
+const ItemNodeKind kItemNodeKinds[] = {
+    {25, 25, QT_TRANSLATE_NOOP("mainPage", "水平线"), "shuiPingXian.png", PAGE_HORIZ_LINE},
+    {26, 26, QT_TRANSLATE_NOOP("mainPage", "垂直线"), "chuixian.png", PAGE_VER_LINE},
+    {27, 27, QT_TRANSLATE_NOOP("mainPage", "斜  线"), "xiexian.png", PAGE_RENYI_LINE},
+    {28, 28, QT_TRANSLATE_NOOP("mainPage", "弧  线"), "arc.png", PAGE_HU_LINE},
+    {35, 37, nullptr, "WenZi.png", PAGE_SINGLE_WENZI},
+    {38, 38, QT_TRANSLATE_NOOP("mainPage", "五  星"), "image.png", PAGE_STAR},
+    {39, 39, QT_TRANSLATE_NOOP("mainPage", "表  格"), "table.png", PAGE_TABLE},
+    {40, 40, QT_TRANSLATE_NOOP("mainPage", "图  符"), "image.png", PAGE_IMAGE_SEAL},
 };
 
-// The node of an item kind; null for a kind the tree does not show.
-const TreeNodeKind *treeNodeKind(int kind)
+const SealNodeKind *sealNodeKind(int kind)
 {
-    for (const TreeNodeKind &node : kTreeNodeKinds) {
+    for (const SealNodeKind &node : kSealNodeKinds) {
+        if ((kind >= node.first && kind <= node.last) || (kind >= node.alsoFirst && kind <= node.alsoLast))
+            return &node;
+    }
+    return nullptr;
+}
+
+const ItemNodeKind *itemNodeKind(int kind)
+{
+    for (const ItemNodeKind &node : kItemNodeKinds) {
         if (kind >= node.first && kind <= node.last)
             return &node;
     }
@@ -150,33 +169,26 @@ void mainPage::addSealtoTreeWidget(QGraphicsItem *item)
     auto *seal = dynamic_cast<CSealBase *>(item);
     if (!seal)
         return;
-    const TreeNodeKind *node = treeNodeKind(seal->iSealType);
-    if (!node)
+    const SealNodeKind *sealNode = sealNodeKind(seal->iSealType);
+    if (!sealNode) {
+        const ItemNodeKind *itemNode = itemNodeKind(seal->iSealType);
+        if (!itemNode)
+            return;
+        QString label;
+        if (itemNode->label)
+            label = tr(itemNode->label);
+        else if (const CWenZi *run = seal->GetDiYiWenZiPtr())
+            label = run->strText;
+        addTopNode(seal, label, itemNode->page, QVariant::fromValue(seal), itemNode->icon);
         return;
-    const Children children = node->children;
-    // A seal's node holds its first run and shows its kind; a drawing item's holds the
-    // item and shows its name, the stand-alone texts their text.
-    QString label;
-    QVariant value = QVariant::fromValue(seal);
-    if (children != None)
-        value = QVariant::fromValue(seal->GetDiYiWenZiPtr());
-    if (node->label) {
-        label = tr(node->label);
-    } else if (const CWenZi *run = seal->GetDiYiWenZiPtr()) {
-        label = run->strText;
     }
-
-    MyTreeWidgetItem *top = createItem(seal, label, node->page, value);
-    top->setData(0, Qt::DecorationRole, QIcon(kIconFolder + QLatin1String(node->icon)));
-    m_pTree->addTopLevelItem(top);
-
-    if (children == None)
-        return;
+    MyTreeWidgetItem *top = addTopNode(seal, tr(sealNode->label), PAGE_WENZI,
+                                       QVariant::fromValue(seal->GetDiYiWenZiPtr()), sealNode->icon);
     // Both sets open with the frame and the first run and close with the icon, the
     // pattern lines and the code; the full set adds the other runs and the band.
     addChild(top, seal, tr("边框"), PAGE_KUANG, QVariant::fromValue(seal), QStringLiteral("kuang.png"));
     addRunChild(top, seal, seal->GetDiYiWenZiPtr(), QStringLiteral("T1.png"));
-    if (children == FullSet) {
+    if (sealNode->children == FullSet) {
         addRunChild(top, seal, seal->GetDiErWenZiPtr(), QStringLiteral("T2.png"));
         addRunChild(top, seal, seal->GetDiSanWenZiPtr(), QStringLiteral("T3.png"));
         addRunChild(top, seal, seal->GetDiSiWenZiPtr(), QStringLiteral("T4.png"));
@@ -189,6 +201,15 @@ void mainPage::addSealtoTreeWidget(QGraphicsItem *item)
     seal->GetSealBianMa(code);
     addChild(top, seal, code.strText.isEmpty() ? tr("无") : code.strText, PAGE_BIANMA,
              QVariant::fromValue(seal->GetSealBianMaPtr()), QStringLiteral("bianma.png"));
+}
+
+MyTreeWidgetItem *mainPage::addTopNode(CSealBase *seal, const QString &label, Property_Page page,
+                                       const QVariant &value, const char *icon)
+{
+    MyTreeWidgetItem *top = createItem(seal, label, page, value);
+    top->setData(0, Qt::DecorationRole, QIcon(kIconFolder + QLatin1String(icon)));
+    m_pTree->addTopLevelItem(top);
+    return top;
 }
 
 MyTreeWidgetItem *mainPage::createItem(CSealBase *seal, QString label, Property_Page page,
