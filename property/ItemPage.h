@@ -100,8 +100,7 @@ protected:
 
     void addTitle(PropertyTitle &title, const QString &text)
     {
-        title.setTitle(text);
-        m_column->addWidget(&title);
+        addTitleRow(m_column, title, text);
     }
 
     // A caption and its box; the box shows read(item), an edit goes in by write(item, value).
@@ -173,8 +172,7 @@ protected:
     void addCheck(QCheckBox &box, const QString &text, std::function<bool(const Item &)> read,
                   std::function<void(Item &, bool)> write)
     {
-        box.setText(text);
-        m_column->addWidget(&box);
+        addCheckRow(m_column, box, text);
         bindItemField(box, std::move(read), std::move(write));
     }
 

@@ -43,20 +43,17 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     addCentreRows(
         column, this, [this]() -> CSealBase * { return m_pSeal; }, [this]() { docModified(); });
-    m_textTitle.setTitle(tr("文字内容"));
-    column->addWidget(&m_textTitle);
+    addTitleRow(column, m_textTitle, tr("文字内容"));
     m_fontCombo.setEditable(false);
     addCaptionRow(column, m_fontLabel, tr("字体："), m_fontCombo);
     m_textEdit.setFixedHeight(40);
     column->addWidget(&m_textEdit);
-    m_sizeTitle.setTitle(tr("文字尺寸[mm]"));
-    column->addWidget(&m_sizeTitle);
+    addTitleRow(column, m_sizeTitle, tr("文字尺寸[mm]"));
     addCaptionRow(column, m_widthLabel, tr("宽  度："), m_widthSpin);
     addCaptionRow(column, m_heightLabel, tr("高  度："), m_heightSpin);
     addCaptionRow(column, m_ziWidthLabel, tr("字  宽："), m_ziWidthSpin);
     addCaptionRow(column, m_ziHeightLabel, tr("字  高："), m_ziHeightSpin);
-    m_moreTitle.setTitle(tr("增补属性[mm/度]"));
-    column->addWidget(&m_moreTitle);
+    addTitleRow(column, m_moreTitle, tr("增补属性[mm/度]"));
     addCaptionRow(column, m_penWidthLabel, tr("笔画加粗："), m_penWidthSpin);
     m_angleSpin.setMaximum(360);
     addCaptionRow(column, m_angleLabel, tr("环绕角度："), m_angleSpin);
@@ -67,14 +64,10 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     styleRow->addWidget(&m_hollowCheck);
     styleRow->addWidget(&m_xieTiCheck);
     column->addLayout(styleRow);
-    m_xiPenCheck.setText(tr("瘦笔划"));
-    column->addWidget(&m_xiPenCheck);
-    m_artAtTopCheck.setText(tr("弧顶朝上(下)"));
-    column->addWidget(&m_artAtTopCheck);
-    m_hengPaiCheck.setText(tr("横向(纵向)排版"));
-    column->addWidget(&m_hengPaiCheck);
-    m_letToRightCheck.setText(tr("左右(右左)排版"));
-    column->addWidget(&m_letToRightCheck);
+    addCheckRow(column, m_xiPenCheck, tr("瘦笔划"));
+    addCheckRow(column, m_artAtTopCheck, tr("弧顶朝上(下)"));
+    addCheckRow(column, m_hengPaiCheck, tr("横向(纵向)排版"));
+    addCheckRow(column, m_letToRightCheck, tr("左右(右左)排版"));
     addCustomEffectGroup(column);
     column->addStretch();
 

@@ -29,6 +29,20 @@ inline void addCaptionRow(QBoxLayout *column, MyQLabel &caption, const QString &
     column->addLayout(row);
 }
 
+// A section title of a page's column.
+inline void addTitleRow(QBoxLayout *column, PropertyTitle &title, const QString &text)
+{
+    title.setTitle(text);
+    column->addWidget(&title);
+}
+
+// A check box on a row of its own.
+inline void addCheckRow(QBoxLayout *column, QCheckBox &box, const QString &text)
+{
+    box.setText(text);
+    column->addWidget(&box);
+}
+
 // The centre-position rows a drawing-item page opens with: the title and the two boxes,
 // the centre the page opened with and whether the user has moved it since.
 class CentreRows
