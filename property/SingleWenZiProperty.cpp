@@ -7,7 +7,6 @@
 #include "property/itempagerows.h"
 #include "seals/CRenYWenZiSeal.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -58,12 +57,7 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     m_angleSpin.setMaximum(360);
     addCaptionRow(column, m_angleLabel, tr("环绕角度："), m_angleSpin);
     addCaptionRow(column, m_qinJLabel, tr("倾斜角度："), m_qinJSpin);
-    m_hollowCheck.setText(tr("空心字"));
-    m_xieTiCheck.setText(tr("斜体字"));
-    auto *styleRow = new QHBoxLayout;
-    styleRow->addWidget(&m_hollowCheck);
-    styleRow->addWidget(&m_xieTiCheck);
-    column->addLayout(styleRow);
+    addCheckPair(column, m_hollowCheck, tr("空心字"), m_xieTiCheck, tr("斜体字"));
     addCheckRow(column, m_xiPenCheck, tr("瘦笔划"));
     addCheckRow(column, m_artAtTopCheck, tr("弧顶朝上(下)"));
     addCheckRow(column, m_hengPaiCheck, tr("横向(纵向)排版"));

@@ -43,6 +43,18 @@ inline void addCheckRow(QBoxLayout *column, QCheckBox &box, const QString &text)
     column->addWidget(&box);
 }
 
+// Two check boxes side by side on one row.
+inline void addCheckPair(QBoxLayout *column, QCheckBox &left, const QString &leftText, QCheckBox &right,
+                         const QString &rightText)
+{
+    left.setText(leftText);
+    right.setText(rightText);
+    auto *row = new QHBoxLayout;
+    row->addWidget(&left);
+    row->addWidget(&right);
+    column->addLayout(row);
+}
+
 // The centre-position rows a drawing-item page opens with: the title and the two boxes,
 // the centre the page opened with and whether the user has moved it since.
 class CentreRows

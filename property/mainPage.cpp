@@ -27,25 +27,25 @@ QString runLabel(const CWenZi *run)
 // pattern lines, code) or the full set of the other seals.
 enum Children { NameSet, FullSet };
 
-// The node of a kind of seal, of kinds first to last and alsoFirst to alsoLast: it holds
-// the seal's first run and shows the kind's label.
+// The node of a kind of seal: it holds the seal's first run and shows the kind's label.
+// The kind's numbers are first to last and alsoFirst to alsoLast.
 struct SealNodeKind
 {
+    const char *label;
+    const char *icon;
+    Children children;
     int first;
     int last;
     int alsoFirst;
     int alsoLast;
-    const char *label;
-    const char *icon;
-    Children children;
 };
 
 const SealNodeKind kSealNodeKinds[] = {
-    {1, 10, 0, -1, QT_TRANSLATE_NOOP("mainPage", "人名印章"), "nameSeal.png", NameSet},
-    {11, 11, 33, 33, QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", FullSet},
-    {12, 12, 34, 34, QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", FullSet},
-    {13, 16, 30, 32, QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", FullSet},
-    {17, 24, 29, 29, QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", FullSet},
+    {QT_TRANSLATE_NOOP("mainPage", "人名印章"), "nameSeal.png", NameSet, 1, 10, 0, -1},
+    {QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", FullSet, 11, 11, 33, 33},
+    {QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", FullSet, 12, 12, 34, 34},
+    {QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", FullSet, 13, 16, 30, 32},
+    {QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", FullSet, 17, 24, 29, 29},
 };
 
 // The node of a drawing item of kinds first to last: it holds the item and shows the
