@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMetaType>
+#include <QVBoxLayout>
 
 #include <functional>
-#include <QVBoxLayout>
 
 namespace {
 

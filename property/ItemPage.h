@@ -8,7 +8,6 @@
 #include "property/PropertyBase.h"
 #include "property/itempagerows.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
