@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMetaType>
-
-#include <utility>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -23,6 +23,25 @@ T *elementOf(const QVariant &qv)
     if (qv.metaType() != QMetaType::fromType<T *>())
         return nullptr;
     return qv.value<T *>();
+}
+
+// How a page takes a request for the item of its node.
+template <typename Page>
+std::function<void(const QVariant &)> showsSeal(Page &page)
+{
+    return [&page](const QVariant &qv) { page.reFresh(elementOf<CSealBase>(qv)); };
+}
+
+// How a page takes a request for one element of type T. It keeps the seal of the node
+// that was opened, not the one of the last document change, so that it never acts on an
+// item of another time.
+template <typename T, typename Page>
+std::function<void(const QVariant &)> showsElement(Page &page, const mainPage &tree)
+{
+    return [&page, &tree](const QVariant &qv) {
+        page.PropertyBase::reFresh(tree.getCurSeal());
+        page.OnSelected(elementOf<T>(qv));
+    };
 }
 
 } // namespace
@@ -43,27 +62,33 @@ CSealPropertyDlg::CSealPropertyDlg(QWidget *parent)
     layout->addWidget(&m_stack);
 
     // Stack order; the star and table pages stand in the reverse of their page numbers.
-    const std::pair<QWidget *, Property_Page> pages[] = {
-        {&m_kuangPage, PAGE_KUANG},
-        {&m_wenZiPage, PAGE_WENZI},
-        {&m_zhuanLunPage, PAGE_ZHUANLUN},
-        {&m_iconPage, PAGE_ICON},
-        {&m_wenXianPage, PAGE_WENXIAN},
-        {&m_bianMaPage, PAGE_BIANMA},
-        {&m_horizLinePage, PAGE_HORIZ_LINE},
-        {&m_verLinePage, PAGE_VER_LINE},
-        {&m_renYiLinePage, PAGE_RENYI_LINE},
-        {&m_huLinePage, PAGE_HU_LINE},
-        {&m_tablePage, PAGE_TABLE},
-        {&m_starPage, PAGE_STAR},
-        {&m_weiTiaoPage, PAGE_WENZI_WEITIAO},
-        {&m_singleWenZiPage, PAGE_SINGLE_WENZI},
-        {&m_imageSealPage, PAGE_IMAGE_SEAL},
+    const PageEntry pages[] = {
+        {&m_kuangPage, PAGE_KUANG, showsSeal(m_kuangPage)},
+        {&m_wenZiPage, PAGE_WENZI,
+         [this](const QVariant &qv) {
+             // The page's own loading: a name seal shows no ring rows.
+             m_wenZiPage.reFresh(m_mainPage.getCurSeal());
+             m_wenZiPage.OnSelected(elementOf<CWenZi>(qv));
+         }},
+        {&m_zhuanLunPage, PAGE_ZHUANLUN, showsElement<CZhuanLun>(m_zhuanLunPage, m_mainPage)},
+        {&m_iconPage, PAGE_ICON, showsSeal(m_iconPage)},
+        {&m_wenXianPage, PAGE_WENXIAN, showsSeal(m_wenXianPage)},
+        {&m_bianMaPage, PAGE_BIANMA, showsElement<CBianMa>(m_bianMaPage, m_mainPage)},
+        {&m_horizLinePage, PAGE_HORIZ_LINE, showsSeal(m_horizLinePage)},
+        {&m_verLinePage, PAGE_VER_LINE, showsSeal(m_verLinePage)},
+        {&m_renYiLinePage, PAGE_RENYI_LINE, showsSeal(m_renYiLinePage)},
+        {&m_huLinePage, PAGE_HU_LINE, showsSeal(m_huLinePage)},
+        {&m_tablePage, PAGE_TABLE, showsSeal(m_tablePage)},
+        {&m_starPage, PAGE_STAR, showsSeal(m_starPage)},
+        {&m_weiTiaoPage, PAGE_WENZI_WEITIAO, showsElement<CWenZi>(m_weiTiaoPage, m_mainPage)},
+        {&m_singleWenZiPage, PAGE_SINGLE_WENZI,
+         [this](const QVariant &qv) { m_singleWenZiPage.OnSelected(elementOf<CSealBase>(qv)); }},
+        {&m_imageSealPage, PAGE_IMAGE_SEAL, showsSeal(m_imageSealPage)},
     };
     m_stack.addWidget(&m_mainPage);
-    for (const auto &[page, value] : pages) {
-        m_pageOf[value] = page;
-        m_stack.addWidget(page);
+    for (const PageEntry &entry : pages) {
+        m_pageOf[entry.value] = entry;
+        m_stack.addWidget(entry.widget);
     }
 
     m_curIndex = 0;
@@ -88,68 +113,14 @@ void CSealPropertyDlg::OnShowPropertyPage(Property_Page page, QVariant qv)
     const int value = page;
     if (value < 0 || value > 14)
         return;
-    QWidget *widget = m_pageOf[value];
-    // Pages handed an element keep the seal of the node that was opened, not the one
-    // of the last document change, so that they never act on an item of another time.
-    CSealBase *treeSeal = m_mainPage.getCurSeal();
-    switch (page) {
-    case PAGE_KUANG:
-        m_kuangPage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_WENZI:
-        // The page's own loading: a name seal shows no ring rows.
-        m_wenZiPage.reFresh(treeSeal);
-        m_wenZiPage.OnSelected(elementOf<CWenZi>(qv));
-        break;
-    case PAGE_ZHUANLUN:
-        m_zhuanLunPage.PropertyBase::reFresh(treeSeal);
-        m_zhuanLunPage.OnSelected(elementOf<CZhuanLun>(qv));
-        break;
-    case PAGE_ICON:
-        m_iconPage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_WENXIAN:
-        m_wenXianPage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_BIANMA:
-        m_bianMaPage.PropertyBase::reFresh(treeSeal);
-        m_bianMaPage.OnSelected(elementOf<CBianMa>(qv));
-        break;
-    case PAGE_HORIZ_LINE:
-        m_horizLinePage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_VER_LINE:
-        m_verLinePage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_RENYI_LINE:
-        m_renYiLinePage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_HU_LINE:
-        m_huLinePage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_STAR:
-        m_starPage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_TABLE:
-        m_tablePage.reFresh(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_WENZI_WEITIAO:
-        m_weiTiaoPage.PropertyBase::reFresh(treeSeal);
-        m_weiTiaoPage.OnSelected(elementOf<CWenZi>(qv));
-        break;
-    case PAGE_SINGLE_WENZI:
-        m_singleWenZiPage.OnSelected(elementOf<CSealBase>(qv));
-        break;
-    case PAGE_IMAGE_SEAL:
-        m_imageSealPage.reFresh(static_cast<QGraphicsItem *>(elementOf<CSealBase>(qv)));
-        break;
-    }
+    const PageEntry &entry = m_pageOf[value];
+    entry.show(qv);
     // The tree hands the focus to the window, not to the page widget: a page that held
     // the focus itself would finish its visit on the first click into one of its boxes.
     QWidget *focused = QApplication::focusWidget();
     if (focused && m_mainPage.isAncestorOf(focused))
         m_stack.setFocus(Qt::OtherFocusReason);
-    m_stack.setCurrentWidget(widget);
+    m_stack.setCurrentWidget(entry.widget);
 }
 
 void CSealPropertyDlg::onPropertyPageChange(int index)
@@ -204,7 +175,7 @@ void CSealPropertyDlg::OnSubWindowActivated(CMyMdiSubWindow *window)
     for (int value = 0; value < 15; ++value) {
         if (value == PAGE_IMAGE_SEAL)
             continue;
-        if (auto *page = qobject_cast<PropertyBase *>(m_pageOf[value]))
+        if (auto *page = qobject_cast<PropertyBase *>(m_pageOf[value].widget))
             page->PropertyBase::OnSubWindowActivated(window);
     }
     m_imageSealPage.OnSubWindowActivated(window);

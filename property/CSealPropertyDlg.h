@@ -23,6 +23,8 @@
 #include <QStackedWidget>
 #include <QVariant>
 
+#include <functional>
+
 
 class CMyMdiSubWindow;
 class QCloseEvent;
@@ -86,8 +88,15 @@ private:
     SingleWenZiProperty m_singleWenZiPage;
     ImageSealProperty m_imageSealPage;
     int m_curIndex;
-    // Page widget per Property_Page value.
-    QWidget *m_pageOf[15];
+    // A page of the stack, its Property_Page value and how it takes the element of a
+    // request.
+    struct PageEntry
+    {
+        QWidget *widget;
+        Property_Page value;
+        std::function<void(const QVariant &)> show;
+    };
+    PageEntry m_pageOf[15];
 };
 
 #endif

@@ -1,18 +1,16 @@
 #ifndef IMAGESEALPROPERTY_H
 #define IMAGESEALPROPERTY_H
 
-#include "property/PropertyBase.h"
-#include "property/itempagerows.h"
+#include "property/ItemPage.h"
 #include "seals/CImageSeal.h"
 
-class CIcon;
 class QGraphicsItem;
 
 // Page of the picture item: centre and size (mm), the pattern lines across the picture,
-// its colour handling and a new picture from a file, written straight into the live
-// item. Reloads itself from the selection on every activation. Leaving after an edit
-// records the whole item once.
-class ImageSealProperty : public PropertyBase, public CentreRows
+// its colour handling and a new picture from a file. Reloads itself from the selection on
+// every activation. Leaving after an edit records the whole item once; a focus-out never
+// finishes the page.
+class ImageSealProperty : public ItemPage<CImageSeal>, public EmblemLineRows
 {
     Q_OBJECT
 public:
@@ -20,31 +18,9 @@ public:
 
     void reFresh(QGraphicsItem *item);
     void OnSubWindowActivated(CMyMdiSubWindow *window);
-    CImageSeal *item() const { return m_pItem; }
 
 public slots:
-    void saveInitValue() override;
-    bool bChangeProValue() override;
-    void pageSheZhiFinish() override;
-    void forgetElements() override;
-
-    void OnChangeWidth(double dWidth);
-    void OnChangeHeight(double dHeight);
-    void OnChangeWenXianLineWidth(double dWidth);
-    void OnChangeWenXianNum(int iNum);
-    void OnZhiXian(bool bZhiXian);
-    void OnColorFromPen(bool bFromPen);
-    void OnWhiteToTrans(bool bWhiteToTrans);
     void OnChangeImage();
-
-private:
-    void initConnect();
-    void edited();
-
-    CIcon *m_pIcon;
-    CImageSeal *m_pItem;
-    bool m_bChanged;
-    CImageSeal m_initValue;
 
 public:
     PropertyTitle m_sizeTitle;
@@ -52,12 +28,6 @@ public:
     MyDoubleSpinBox m_widthSpin;
     MyQLabel m_heightLabel;
     MyDoubleSpinBox m_heightSpin;
-    PropertyTitle m_wenXianTitle;
-    MyQLabel m_wenXianWidthLabel;
-    MyDoubleSpinBox m_wenXianWidthSpin;
-    MyQLabel m_wenXianNumLabel;
-    MySpinBox m_wenXianNumSpin;
-    QCheckBox m_zhiXianCheck;
     PropertyTitle m_colorTitle;
     QCheckBox m_colorFromPenCheck;
     QCheckBox m_whiteTranCheck;

@@ -1,17 +1,16 @@
 #ifndef MYDOUBLESPINBOX_H
 #define MYDOUBLESPINBOX_H
 
+#include "property/ClampingNumberBox.h"
+
 #include <QDoubleSpinBox>
 
 // Number box of the property pages: red text, -99999 to 99999, step 0.01, two decimals.
-// A number typed beyond the range becomes the nearest bound.
-class MyDoubleSpinBox : public QDoubleSpinBox
+class MyDoubleSpinBox : public ClampingNumberBox<QDoubleSpinBox>
 {
     Q_OBJECT
 public:
     explicit MyDoubleSpinBox(QWidget *parent = nullptr);
-
-    QValidator::State validate(QString &input, int &pos) const override;
 };
 
 #endif

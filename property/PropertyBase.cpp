@@ -162,9 +162,7 @@ void PropertyBase::OnSetOtherZhiWen(bool)
 {
     if (!m_pSeal)
         return;
-    const QString path = DialogSeam::instance()->getOpenFileName(
-        this, tr("装入图像..."), QCoreApplication::applicationDirPath(),
-        tr("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;BMP Files(*.bmp);;gif Files(*.gif)"));
+    const QString path = askPicturePath(tr("装入图像..."));
     if (path.isEmpty() || !m_pSeal || !isReadablePicture(path))
         return;
     m_pSeal->loadKuoZhanMap(path);
@@ -224,6 +222,13 @@ void PropertyBase::docModified()
     // setDocModidy reloads the pages, which may end with the window closed.
     if (m_pWnd)
         m_pWnd->updateView();
+}
+
+QString PropertyBase::askPicturePath(const QString &caption)
+{
+    return DialogSeam::instance()->getOpenFileName(
+        this, caption, QCoreApplication::applicationDirPath(),
+        tr("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;BMP Files(*.bmp);;gif Files(*.gif)"));
 }
 
 bool PropertyBase::isReadablePicture(const QString &path)

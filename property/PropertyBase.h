@@ -102,6 +102,9 @@ protected:
     // member of a group, which the document window does not reset), then
     // setDocModidy(true) and updateView().
     void docModified();
+    // An open-file dialog for a picture, from the application's folder; empty when
+    // cancelled.
+    QString askPicturePath(const QString &caption);
     // True when path decodes as a picture; otherwise a "警告" box names the file.
     bool isReadablePicture(const QString &path);
 

@@ -7,17 +7,33 @@
 #include "property/itempagerows.h"
 #include "seals/CRenYWenZiSeal.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
 // Sizes and character sizes closer than this to the run's own count as unchanged.
 constexpr double kSameValue = 0.001;
 
+bool sameValue(double held, double value)
+{
+    return std::fabs(held - value) <= kSameValue;
+}
+
 } // namespace
+
+template <class Box, class Read, class Write>
+void SingleWenZiProperty::bindRun(Box &box, Read read, Write write)
+{
+    bindField(
+        this, box, [this, read]() { return read(*m_pWenZi); },
+        [this, write](auto value) {
+            if (m_pWenZi)
+                runEdited(write(*m_pWenZi, value));
+        });
+}
 
 SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     : PropertyBase(parent)
@@ -26,68 +42,105 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     addCentreRows(
         column, this, [this]() -> CSealBase * { return m_pSeal; }, [this]() { docModified(); });
-    m_textTitle.setTitle(tr("文字内容"));
-    column->addWidget(&m_textTitle);
+    addTitleRow(column, m_textTitle, tr("文字内容"));
     m_fontCombo.setEditable(false);
     addCaptionRow(column, m_fontLabel, tr("字体："), m_fontCombo);
     m_textEdit.setFixedHeight(40);
     column->addWidget(&m_textEdit);
-    m_sizeTitle.setTitle(tr("文字尺寸[mm]"));
-    column->addWidget(&m_sizeTitle);
+    addTitleRow(column, m_sizeTitle, tr("文字尺寸[mm]"));
     addCaptionRow(column, m_widthLabel, tr("宽  度："), m_widthSpin);
     addCaptionRow(column, m_heightLabel, tr("高  度："), m_heightSpin);
     addCaptionRow(column, m_ziWidthLabel, tr("字  宽："), m_ziWidthSpin);
     addCaptionRow(column, m_ziHeightLabel, tr("字  高："), m_ziHeightSpin);
-    m_moreTitle.setTitle(tr("增补属性[mm/度]"));
-    column->addWidget(&m_moreTitle);
+    addTitleRow(column, m_moreTitle, tr("增补属性[mm/度]"));
     addCaptionRow(column, m_penWidthLabel, tr("笔画加粗："), m_penWidthSpin);
     m_angleSpin.setMaximum(360);
     addCaptionRow(column, m_angleLabel, tr("环绕角度："), m_angleSpin);
     addCaptionRow(column, m_qinJLabel, tr("倾斜角度："), m_qinJSpin);
-    m_hollowCheck.setText(tr("空心字"));
-    m_xieTiCheck.setText(tr("斜体字"));
-    auto *styleRow = new QHBoxLayout;
-    styleRow->addWidget(&m_hollowCheck);
-    styleRow->addWidget(&m_xieTiCheck);
-    column->addLayout(styleRow);
-    m_xiPenCheck.setText(tr("瘦笔划"));
-    column->addWidget(&m_xiPenCheck);
-    m_artAtTopCheck.setText(tr("弧顶朝上(下)"));
-    column->addWidget(&m_artAtTopCheck);
-    m_hengPaiCheck.setText(tr("横向(纵向)排版"));
-    column->addWidget(&m_hengPaiCheck);
-    m_letToRightCheck.setText(tr("左右(右左)排版"));
-    column->addWidget(&m_letToRightCheck);
+    addCheckPair(column, m_hollowCheck, tr("空心字"), m_xieTiCheck, tr("斜体字"));
+    addCheckRow(column, m_xiPenCheck, tr("瘦笔划"));
+    addCheckRow(column, m_artAtTopCheck, tr("弧顶朝上(下)"));
+    addCheckRow(column, m_hengPaiCheck, tr("横向(纵向)排版"));
+    addCheckRow(column, m_letToRightCheck, tr("左右(右左)排版"));
     addCustomEffectGroup(column);
     column->addStretch();
-    initConnect();
-}
 
-void SingleWenZiProperty::initConnect()
-{
-    connect(&m_fontCombo, &QFontComboBox::currentFontChanged, this,
-            &SingleWenZiProperty::OnChangeFont);
+    connect(&m_fontCombo, &QFontComboBox::currentFontChanged, this, &SingleWenZiProperty::OnChangeFont);
     connect(&m_textEdit, &QLineEdit::editingFinished, this, &SingleWenZiProperty::OnChangeStr);
-    connect(&m_widthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeWidth);
-    connect(&m_heightSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeHeight);
-    connect(&m_ziWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeZiWidth);
-    connect(&m_ziHeightSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeZiHeight);
-    connect(&m_penWidthSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangePenWidth);
-    connect(&m_angleSpin, qOverload<int>(&QSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeAngle);
-    connect(&m_qinJSpin, qOverload<int>(&QSpinBox::valueChanged), this,
-            &SingleWenZiProperty::OnChangeQinJiao);
-    connect(&m_hollowCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnHollow);
-    connect(&m_xieTiCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnXieTi);
-    connect(&m_xiPenCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnXiPenWidth);
-    connect(&m_artAtTopCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnArtAtTop);
-    connect(&m_hengPaiCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnHengPai);
-    connect(&m_letToRightCheck, &QCheckBox::clicked, this, &SingleWenZiProperty::OnLetToRight);
+    // A size the run already holds (closely) is no edit; a new one places the characters
+    // anew. A side of the run's box also resizes the item, and so needs one.
+    const auto sizeRow = [this](MyDoubleSpinBox &box, double CWenZi::*field, std::function<void(double)> resize) {
+        bindRun(
+            box, [field](const CWenZi &run) { return run.*field; },
+            [this, field, resize](CWenZi &run, double value) {
+                if ((resize && !m_pSeal) || sameValue(run.*field, value))
+                    return RunEdit::Unchanged;
+                if (resize)
+                    resize(value);
+                run.*field = value;
+                return RunEdit::Stale;
+            });
+    };
+    // The item takes a new side in page units and keeps its other side: the frame's, not
+    // that of the bounding rectangle, which a rotation widens.
+    sizeRow(m_widthSpin, &CWenZi::dWidth,
+            [this](double width) { m_pSeal->SetSize(width * 100, m_pSeal->mainKuang.dHeight * 100); });
+    sizeRow(m_heightSpin, &CWenZi::dHeight,
+            [this](double height) { m_pSeal->SetSize(m_pSeal->mainKuang.dWidth * 100, height * 100); });
+    sizeRow(m_ziWidthSpin, &CWenZi::dZiWidth, nullptr);
+    sizeRow(m_ziHeightSpin, &CWenZi::dZiHeight, nullptr);
+    // Hundredths of a millimetre, truncated toward zero; the placements stay.
+    bindRun(
+        m_penWidthSpin, [](const CWenZi &run) { return run.iPenWidth / 100.0; },
+        [](CWenZi &run, double width) {
+            run.iPenWidth = static_cast<int>(width * 100);
+            return RunEdit::Kept;
+        });
+    // Both angle boxes show the ring span: the free slanted text item keeps its slant there.
+    bindRun(
+        m_angleSpin, [](const CWenZi &run) { return static_cast<int>(run.dHuanPaiJiao); },
+        [](CWenZi &run, int angle) {
+            if (!run.bHuanPai || sameValue(run.dHuanPaiJiao, angle))
+                return RunEdit::Unchanged;
+            run.dHuanPaiJiao = angle;
+            return RunEdit::Stale;
+        });
+    bindRun(
+        m_qinJSpin, [](const CWenZi &run) { return static_cast<int>(run.dHuanPaiJiao); },
+        [this](CWenZi &, int angle) {
+            if (!m_pSeal || m_pSeal->iSealType != ST_RENYWENZI)
+                return RunEdit::Unchanged;
+            static_cast<CRenYWenZiSeal *>(m_pSeal)->ChangeQinJ(angle);
+            return RunEdit::Stale;
+        });
+    // Style flags are drawn as they are; the layout flags place the characters anew.
+    const auto flag = [this](QCheckBox &box, bool CWenZi::*field, RunEdit edit) {
+        bindRun(
+            box, [field](const CWenZi &run) { return run.*field; },
+            [field, edit](CWenZi &run, bool checked) {
+                run.*field = checked;
+                return edit;
+            });
+    };
+    flag(m_hollowCheck, &CWenZi::bHollow, RunEdit::Kept);
+    flag(m_xieTiCheck, &CWenZi::bXieTi, RunEdit::Kept);
+    flag(m_xiPenCheck, &CWenZi::bXiPenWidth, RunEdit::Kept);
+    // The arc side is a ring run's only.
+    bindRun(
+        m_artAtTopCheck, [](const CWenZi &run) { return run.bArtAtTop; },
+        [](CWenZi &run, bool checked) {
+            if (run.bHuanPai)
+                run.bArtAtTop = checked;
+            return RunEdit::Stale;
+        });
+    flag(m_letToRightCheck, &CWenZi::bLetToRight, RunEdit::Stale);
+    bindRun(
+        m_hengPaiCheck, [](const CWenZi &run) { return run.bHengPai; },
+        [](CWenZi &run, bool checked) {
+            run.bHuanPai = false;
+            run.bHengPai = checked;
+            return RunEdit::Stale;
+        });
 }
 
 void SingleWenZiProperty::reFresh(CSealBase *seal)
@@ -124,28 +177,10 @@ void SingleWenZiProperty::load(CSealBase *seal)
     m_qinJSpin.setVisible(kind == 2);
     m_hengPaiCheck.setVisible(kind == 0);
 
-    {
-        const QSignalBlocker blocker(m_fontCombo);
-        const int index = m_fontCombo.findText(run->strFontName);
-        if (index >= 0)
-            m_fontCombo.setCurrentIndex(index);
-    }
+    setQuietlyByText(m_fontCombo, run->strFontName);
     setQuietly(m_textEdit, run->strText);
-    setQuietly(m_widthSpin, run->dWidth);
-    setQuietly(m_heightSpin, run->dHeight);
-    setQuietly(m_ziWidthSpin, run->dZiWidth);
-    setQuietly(m_ziHeightSpin, run->dZiHeight);
     loadCentre(*seal);
-    setQuietly(m_penWidthSpin, run->iPenWidth / 100.0);
-    const int angle = static_cast<int>(run->dHuanPaiJiao);
-    setQuietly(m_angleSpin, angle);
-    setQuietly(m_qinJSpin, angle);
-    setQuietly(m_hollowCheck, run->bHollow);
-    setQuietly(m_xieTiCheck, run->bXieTi);
-    setQuietly(m_xiPenCheck, run->bXiPenWidth);
-    setQuietly(m_artAtTopCheck, run->bArtAtTop);
-    setQuietly(m_letToRightCheck, run->bLetToRight);
-    setQuietly(m_hengPaiCheck, run->bHengPai);
+    loadFields();
 }
 
 void SingleWenZiProperty::saveInitValue()
@@ -183,9 +218,11 @@ void SingleWenZiProperty::pageSheZhiFinish()
         recordCentre(view, seal, move);
 }
 
-void SingleWenZiProperty::runEdited(bool stale)
+void SingleWenZiProperty::runEdited(RunEdit edit)
 {
-    if (stale)
+    if (edit == RunEdit::Unchanged)
+        return;
+    if (edit == RunEdit::Stale)
         m_pWenZi->bPtsValid = false;
     docModified();
 }
@@ -195,7 +232,7 @@ void SingleWenZiProperty::OnChangeFont(QFont font)
     if (!m_pWenZi)
         return;
     m_pWenZi->strFontName = font.family();
-    runEdited(false);
+    runEdited(RunEdit::Kept);
 }
 
 void SingleWenZiProperty::OnChangeStr()
@@ -206,119 +243,7 @@ void SingleWenZiProperty::OnChangeStr()
     if (text == m_pWenZi->strText)
         return;
     m_pWenZi->strText = text;
-    runEdited(true);
-}
-
-// The item takes the new side in page units and keeps its other side: the frame's, not
-// that of the bounding rectangle, which a rotation widens.
-void SingleWenZiProperty::OnChangeWidth(double dWidth)
-{
-    if (!m_pWenZi || !m_pSeal || std::fabs(m_pWenZi->dWidth - dWidth) <= kSameValue)
-        return;
-    m_pSeal->SetSize(dWidth * 100, m_pSeal->mainKuang.dHeight * 100);
-    m_pWenZi->dWidth = dWidth;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnChangeHeight(double dHeight)
-{
-    if (!m_pWenZi || !m_pSeal || std::fabs(m_pWenZi->dHeight - dHeight) <= kSameValue)
-        return;
-    m_pSeal->SetSize(m_pSeal->mainKuang.dWidth * 100, dHeight * 100);
-    m_pWenZi->dHeight = dHeight;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnChangeZiWidth(double dZiWidth)
-{
-    if (!m_pWenZi || std::fabs(m_pWenZi->dZiWidth - dZiWidth) <= kSameValue)
-        return;
-    m_pWenZi->dZiWidth = dZiWidth;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnChangeZiHeight(double dZiHeight)
-{
-    if (!m_pWenZi || std::fabs(m_pWenZi->dZiHeight - dZiHeight) <= kSameValue)
-        return;
-    m_pWenZi->dZiHeight = dZiHeight;
-    runEdited(true);
-}
-
-// Hundredths of a millimetre, truncated toward zero; the placements stay.
-void SingleWenZiProperty::OnChangePenWidth(double dWidth)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->iPenWidth = static_cast<int>(dWidth * 100);
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnChangeAngle(int iAngle)
-{
-    if (!m_pWenZi || !m_pWenZi->bHuanPai || std::fabs(m_pWenZi->dHuanPaiJiao - iAngle) <= kSameValue)
-        return;
-    m_pWenZi->dHuanPaiJiao = iAngle;
-    runEdited(true);
-}
-
-// The free slanted text item keeps its slant in the run's ring span.
-void SingleWenZiProperty::OnChangeQinJiao(int iAngle)
-{
-    if (!m_pWenZi || !m_pSeal || m_pSeal->iSealType != ST_RENYWENZI)
-        return;
-    static_cast<CRenYWenZiSeal *>(m_pSeal)->ChangeQinJ(iAngle);
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnHollow(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bHollow = bCheck;
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnXieTi(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bXieTi = bCheck;
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnXiPenWidth(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bXiPenWidth = bCheck;
-    runEdited(false);
-}
-
-void SingleWenZiProperty::OnArtAtTop(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    if (m_pWenZi->bHuanPai)
-        m_pWenZi->bArtAtTop = bCheck;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnHengPai(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bHuanPai = false;
-    m_pWenZi->bHengPai = bCheck;
-    runEdited(true);
-}
-
-void SingleWenZiProperty::OnLetToRight(bool bCheck)
-{
-    if (!m_pWenZi)
-        return;
-    m_pWenZi->bLetToRight = bCheck;
-    runEdited(true);
+    runEdited(RunEdit::Stale);
 }
 
 void SingleWenZiProperty::forgetElements()

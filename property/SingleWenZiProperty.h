@@ -3,6 +3,7 @@
 
 #include "core/CWenZi.h"
 #include "property/PropertyBase.h"
+#include "property/FieldRows.h"
 #include "property/itempagerows.h"
 
 #include <QFont>
@@ -13,7 +14,7 @@
 // item's centre and its text run 1 (font, text, box, character size, style, ring span
 // or slant), written straight into the live item. Leaving records the run with the frame
 // it sizes, then the centre when it was moved.
-class SingleWenZiProperty : public PropertyBase, public CentreRows
+class SingleWenZiProperty : public PropertyBase, public CentreRows, public FieldRows
 {
     Q_OBJECT
 public:
@@ -33,25 +34,18 @@ public slots:
 
     void OnChangeFont(QFont font);
     void OnChangeStr();
-    void OnChangeWidth(double dWidth);
-    void OnChangeHeight(double dHeight);
-    void OnChangeZiWidth(double dZiWidth);
-    void OnChangeZiHeight(double dZiHeight);
-    void OnChangePenWidth(double dWidth);
-    void OnChangeAngle(int iAngle);
-    void OnChangeQinJiao(int iAngle);
-    void OnHollow(bool bCheck);
-    void OnXieTi(bool bCheck);
-    void OnXiPenWidth(bool bCheck);
-    void OnArtAtTop(bool bCheck);
-    void OnHengPai(bool bCheck);
-    void OnLetToRight(bool bCheck);
 
 private:
-    void initConnect();
+    // What an edit did to the run: nothing (the value it held), a change, or a change
+    // that leaves its placements stale.
+    enum class RunEdit { Unchanged, Kept, Stale };
+
     void load(CSealBase *seal);
-    // After a run write: optionally marks the placements stale, then the document.
-    void runEdited(bool stale);
+    // The box loads read(run); an edit goes in by write(run, value).
+    template <class Box, class Read, class Write>
+    void bindRun(Box &box, Read read, Write write);
+    // After a run write: marks the placements stale where it says so, then the document.
+    void runEdited(RunEdit edit);
 
     CWenZi *m_pWenZi;
     CWenZi m_initValue;

@@ -11,9 +11,6 @@ class VerLineProperty : public StraightLinePage<CShuZXSeal>
     Q_OBJECT
 public:
     explicit VerLineProperty(QWidget *parent = nullptr);
-
-public slots:
-    void pageSheZhiFinish() override;
 };
 
 #endif

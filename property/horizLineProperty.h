@@ -11,9 +11,6 @@ class horizLineProperty : public StraightLinePage<CShuiPXSeal>
     Q_OBJECT
 public:
     explicit horizLineProperty(QWidget *parent = nullptr);
-
-public slots:
-    void pageSheZhiFinish() override;
 };
 
 #endif

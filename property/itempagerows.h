@@ -3,10 +3,12 @@
 
 #include "property/MyDoubleSpinBox.h"
 #include "property/MyQLabel.h"
+#include "property/MySpinBox.h"
 #include "property/PropertyTitle.h"
 #include "property/pageloading.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QObject>
 #include <QPointF>
@@ -24,6 +26,32 @@ inline void addCaptionRow(QBoxLayout *column, MyQLabel &caption, const QString &
     auto *row = new QHBoxLayout;
     row->addWidget(&caption);
     row->addWidget(&box);
+    column->addLayout(row);
+}
+
+// A section title of a page's column.
+inline void addTitleRow(QBoxLayout *column, PropertyTitle &title, const QString &text)
+{
+    title.setTitle(text);
+    column->addWidget(&title);
+}
+
+// A check box on a row of its own.
+inline void addCheckRow(QBoxLayout *column, QCheckBox &box, const QString &text)
+{
+    box.setText(text);
+    column->addWidget(&box);
+}
+
+// Two check boxes side by side on one row.
+inline void addCheckPair(QBoxLayout *column, QCheckBox &left, const QString &leftText, QCheckBox &right,
+                         const QString &rightText)
+{
+    left.setText(leftText);
+    right.setText(rightText);
+    auto *row = new QHBoxLayout;
+    row->addWidget(&left);
+    row->addWidget(&right);
     column->addLayout(row);
 }
 
@@ -62,6 +90,29 @@ protected:
 private:
     QPointF m_initCentre;
     bool m_bCentMoved = false;
+};
+
+// The rows of an item's frame: line width, width and height (mm).
+struct FrameRows
+{
+    MyQLabel m_lineWidthLabel;
+    MyDoubleSpinBox m_lineWidthSpin;
+    MyQLabel m_widthLabel;
+    MyDoubleSpinBox m_widthSpin;
+    MyQLabel m_heightLabel;
+    MyDoubleSpinBox m_heightSpin;
+};
+
+// The rows of the pattern lines across an item's emblem: the section title, their width
+// (mm) and number, straight lines or curves.
+struct EmblemLineRows
+{
+    PropertyTitle m_wenXianTitle;
+    MyQLabel m_wenXianWidthLabel;
+    MyDoubleSpinBox m_wenXianWidthSpin;
+    MyQLabel m_wenXianNumLabel;
+    MySpinBox m_wenXianNumSpin;
+    QCheckBox m_zhiXianCheck;
 };
 
 #endif

@@ -23,6 +23,71 @@ QString runLabel(const CWenZi *run)
     return run->strText;
 }
 
+// Which child nodes a seal's node has: those of a name seal (frame, first run, emblem,
+// pattern lines, code) or the full set of the other seals.
+enum Children { NameSet, FullSet };
+
+// The node of a kind of seal: it holds the seal's first run and shows the kind's label.
+// The kind's numbers are first to last and alsoFirst to alsoLast.
+struct SealNodeKind
+{
+    const char *label;
+    const char *icon;
+    Children children;
+    int first;
+    int last;
+    int alsoFirst;
+    int alsoLast;
+};
+
+const SealNodeKind kSealNodeKinds[] = {
+    {QT_TRANSLATE_NOOP("mainPage", "人名印章"), "nameSeal.png", NameSet, 1, 10, 0, -1},
+    {QT_TRANSLATE_NOOP("mainPage", "三角形印章"), "TrianglSeal.png", FullSet, 11, 11, 33, 33},
+    {QT_TRANSLATE_NOOP("mainPage", "棱形印章"), "lengSeal.png", FullSet, 12, 12, 34, 34},
+    {QT_TRANSLATE_NOOP("mainPage", "方形印章"), "FangSeal.png", FullSet, 13, 16, 30, 32},
+    {QT_TRANSLATE_NOOP("mainPage", "圆形印章"), "yuanSeal.png", FullSet, 17, 24, 29, 29},
+};
+
+// The node of a drawing item of kinds first to last: it holds the item and shows the
+// label, or with none (the stand-alone texts) the item's first run.
+struct ItemNodeKind
+{
+    int first;
+    int last;
+    const char *label;
+    const char *icon;
+    Property_Page page;
+};
+
+const ItemNodeKind kItemNodeKinds[] = {
+    {25, 25, QT_TRANSLATE_NOOP("mainPage", "水平线"), "shuiPingXian.png", PAGE_HORIZ_LINE},
+    {26, 26, QT_TRANSLATE_NOOP("mainPage", "垂直线"), "chuixian.png", PAGE_VER_LINE},
+    {27, 27, QT_TRANSLATE_NOOP("mainPage", "斜  线"), "xiexian.png", PAGE_RENYI_LINE},
+    {28, 28, QT_TRANSLATE_NOOP("mainPage", "弧  线"), "arc.png", PAGE_HU_LINE},
+    {35, 37, nullptr, "WenZi.png", PAGE_SINGLE_WENZI},
+    {38, 38, QT_TRANSLATE_NOOP("mainPage", "五  星"), "image.png", PAGE_STAR},
+    {39, 39, QT_TRANSLATE_NOOP("mainPage", "表  格"), "table.png", PAGE_TABLE},
+    {40, 40, QT_TRANSLATE_NOOP("mainPage", "图  符"), "image.png", PAGE_IMAGE_SEAL},
+};
+
+const SealNodeKind *sealNodeKind(int kind)
+{
+    for (const SealNodeKind &node : kSealNodeKinds) {
+        if ((kind >= node.first && kind <= node.last) || (kind >= node.alsoFirst && kind <= node.alsoLast))
+            return &node;
+    }
+    return nullptr;
+}
+
+const ItemNodeKind *itemNodeKind(int kind)
+{
+    for (const ItemNodeKind &node : kItemNodeKinds) {
+        if (kind >= node.first && kind <= node.last)
+            return &node;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 MyTreeWidgetItem::MyTreeWidgetItem(CSealBase *seal, const QStringList &strings, int type)
@@ -104,96 +169,26 @@ void mainPage::addSealtoTreeWidget(QGraphicsItem *item)
     auto *seal = dynamic_cast<CSealBase *>(item);
     if (!seal)
         return;
-
-    enum Children { None, NameSet, FullSet };
-    QString label;
-    QString icon;
-    Property_Page page = PAGE_WENZI;
-    QVariant value;
-    Children children = FullSet;
-    const int kind = seal->iSealType;
-    if (kind >= 1 && kind <= 10) {
-        label = tr("人名印章");
-        icon = QStringLiteral("nameSeal.png");
-        children = NameSet;
-    } else if (kind == 11 || kind == 33) {
-        label = tr("三角形印章");
-        icon = QStringLiteral("TrianglSeal.png");
-    } else if (kind == 12 || kind == 34) {
-        label = tr("棱形印章");
-        icon = QStringLiteral("lengSeal.png");
-    } else if ((kind >= 13 && kind <= 16) || (kind >= 30 && kind <= 32)) {
-        label = tr("方形印章");
-        icon = QStringLiteral("FangSeal.png");
-    } else if ((kind >= 17 && kind <= 24) || kind == 29) {
-        label = tr("圆形印章");
-        icon = QStringLiteral("yuanSeal.png");
-    } else {
-        children = None;
-        value = QVariant::fromValue(seal);
-        switch (kind) {
-        case 25:
-            label = tr("水平线");
-            icon = QStringLiteral("shuiPingXian.png");
-            page = PAGE_HORIZ_LINE;
-            break;
-        case 26:
-            label = tr("垂直线");
-            icon = QStringLiteral("chuixian.png");
-            page = PAGE_VER_LINE;
-            break;
-        case 27:
-            label = tr("斜  线");
-            icon = QStringLiteral("xiexian.png");
-            page = PAGE_RENYI_LINE;
-            break;
-        case 28:
-            label = tr("弧  线");
-            icon = QStringLiteral("arc.png");
-            page = PAGE_HU_LINE;
-            break;
-        case 35:
-        case 36:
-        case 37: {
-            const CWenZi *run = seal->GetDiYiWenZiPtr();
-            label = run ? run->strText : QString();
-            icon = QStringLiteral("WenZi.png");
-            page = PAGE_SINGLE_WENZI;
-            break;
-        }
-        case 38:
-            label = tr("五  星");
-            icon = QStringLiteral("image.png");
-            page = PAGE_STAR;
-            break;
-        case 39:
-            label = tr("表  格");
-            icon = QStringLiteral("table.png");
-            page = PAGE_TABLE;
-            break;
-        case 40:
-            label = tr("图  符");
-            icon = QStringLiteral("image.png");
-            page = PAGE_IMAGE_SEAL;
-            break;
-        default:
+    const SealNodeKind *sealNode = sealNodeKind(seal->iSealType);
+    if (!sealNode) {
+        const ItemNodeKind *itemNode = itemNodeKind(seal->iSealType);
+        if (!itemNode)
             return;
-        }
-    }
-    if (children != None)
-        value = QVariant::fromValue(seal->GetDiYiWenZiPtr());
-
-    MyTreeWidgetItem *top = createItem(seal, label, page, value);
-    top->setData(0, Qt::DecorationRole, QIcon(kIconFolder + icon));
-    m_pTree->addTopLevelItem(top);
-
-    if (children == None)
+        QString label;
+        if (itemNode->label)
+            label = tr(itemNode->label);
+        else if (const CWenZi *run = seal->GetDiYiWenZiPtr())
+            label = run->strText;
+        addTopNode(seal, label, itemNode->page, QVariant::fromValue(seal), itemNode->icon);
         return;
+    }
+    MyTreeWidgetItem *top = addTopNode(seal, tr(sealNode->label), PAGE_WENZI,
+                                       QVariant::fromValue(seal->GetDiYiWenZiPtr()), sealNode->icon);
     // Both sets open with the frame and the first run and close with the icon, the
     // pattern lines and the code; the full set adds the other runs and the band.
     addChild(top, seal, tr("边框"), PAGE_KUANG, QVariant::fromValue(seal), QStringLiteral("kuang.png"));
     addRunChild(top, seal, seal->GetDiYiWenZiPtr(), QStringLiteral("T1.png"));
-    if (children == FullSet) {
+    if (sealNode->children == FullSet) {
         addRunChild(top, seal, seal->GetDiErWenZiPtr(), QStringLiteral("T2.png"));
         addRunChild(top, seal, seal->GetDiSanWenZiPtr(), QStringLiteral("T3.png"));
         addRunChild(top, seal, seal->GetDiSiWenZiPtr(), QStringLiteral("T4.png"));
@@ -206,6 +201,15 @@ void mainPage::addSealtoTreeWidget(QGraphicsItem *item)
     seal->GetSealBianMa(code);
     addChild(top, seal, code.strText.isEmpty() ? tr("无") : code.strText, PAGE_BIANMA,
              QVariant::fromValue(seal->GetSealBianMaPtr()), QStringLiteral("bianma.png"));
+}
+
+MyTreeWidgetItem *mainPage::addTopNode(CSealBase *seal, const QString &label, Property_Page page,
+                                       const QVariant &value, const char *icon)
+{
+    MyTreeWidgetItem *top = createItem(seal, label, page, value);
+    top->setData(0, Qt::DecorationRole, QIcon(kIconFolder + QLatin1String(icon)));
+    m_pTree->addTopLevelItem(top);
+    return top;
 }
 
 MyTreeWidgetItem *mainPage::createItem(CSealBase *seal, QString label, Property_Page page,

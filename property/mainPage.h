@@ -78,6 +78,9 @@ public slots:
     void processTreeRightClick(QPoint pos);
 
 private:
+    // Adds a top-level node for page and value, with the icon of that name.
+    MyTreeWidgetItem *addTopNode(CSealBase *seal, const QString &label, Property_Page page, const QVariant &value,
+                                 const char *icon);
     // Adds a node for page and value under parent, with the icon of that name.
     void addChild(MyTreeWidgetItem *parent, CSealBase *seal, const QString &label, Property_Page page,
                   const QVariant &value, const QString &icon);
