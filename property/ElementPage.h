@@ -1,0 +1,74 @@
+#ifndef ELEMENTPAGE_H
+#define ELEMENTPAGE_H
+
+#include "property/PropertyBase.h"
+
+#include "document/CEditElementRecords.h"
+#include "document/CMyMdiSubWindow.h"
+#include "document/LabelGraphicsView.h"
+
+#include <utility>
+
+// Base of the pages that edit one element of a seal in place: the live element (not
+// owned), its copy as the visit began, and the visit's one whole-element record. The
+// page's slots write through edit(), which does nothing while there is no element.
+template <typename Element>
+class ElementPage : public PropertyBase
+{
+public:
+    explicit ElementPage(QWidget *parent, Element blank = Element())
+        : PropertyBase(parent)
+        , m_snapshot(std::move(blank))
+    {
+    }
+
+    void saveInitValue() override
+    {
+        if (m_element)
+            m_snapshot = *m_element;
+    }
+    bool bChangeProValue() override { return m_element && !(*m_element == m_snapshot); }
+    void pageSheZhiFinish() override
+    {
+        if (!m_pWnd || !m_element)
+            return;
+        LabelGraphicsView *view = m_pWnd->getView();
+        view->recordOperate(new CEditWholeSnapshot<Element>(view, m_element, m_snapshot));
+    }
+    void forgetElements() override
+    {
+        PropertyBase::forgetElements();
+        m_element = nullptr;
+    }
+
+protected:
+    // Writes value into a field of the live element (then runs the element's then(),
+    // when given), or hands it to one of the element's setters; then reports the edit.
+    template <typename Field, typename Value>
+    void edit(Field Element::*field, Value value, void (Element::*then)() = nullptr)
+    {
+        if (!canEdit())
+            return;
+        m_element->*field = Field(value);
+        if (then)
+            (m_element->*then)();
+        edited();
+    }
+    template <typename Arg, typename Value>
+    void edit(void (Element::*setter)(Arg), Value value)
+    {
+        if (!canEdit())
+            return;
+        (m_element->*setter)(value);
+        edited();
+    }
+
+    virtual bool canEdit() const { return m_element != nullptr; }
+    // After every write into the element.
+    virtual void edited() { docModified(); }
+
+    Element *m_element = nullptr;
+    Element m_snapshot;
+};
+
+#endif // ELEMENTPAGE_H
