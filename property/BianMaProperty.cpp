@@ -57,10 +57,10 @@ void BianMaProperty::showLiKuangRow(bool atKuang)
 
 void BianMaProperty::OnSelected(CBianMa *code)
 {
+    // No code run keeps the page on the one it shows.
     if (!code)
         return;
-    m_element = code;
-    m_snapshot = *code;
+    select(code);
 
     setQuietlyByText(fontBox, code->strFontName);
     setQuietly(m_textEdit, code->strText);

@@ -42,6 +42,15 @@ public:
     }
 
 protected:
+    // Points the page at element (null: none) and takes its snapshot. True for an element.
+    bool select(Element *element)
+    {
+        m_element = element;
+        if (element)
+            m_snapshot = *element;
+        return element != nullptr;
+    }
+
     // Writes value into a field of the live element (then runs the element's then(),
     // when given), or hands it to one of the element's setters; then reports the edit.
     template <typename Field, typename Value>

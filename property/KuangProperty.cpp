@@ -71,8 +71,7 @@ void KuangProperty::moveCentre(bool horizontal, double value)
 {
     if (!m_pSeal)
         return;
-    const QPointF centre = m_pSeal->GetCenterPt();
-    m_pSeal->SetCenterPt(horizontal ? QPointF(value, centre.y()) : QPointF(centre.x(), value));
+    setCentreAxis(*m_pSeal, horizontal, value);
     docModified();
     bCentreMoved = true;
 }

@@ -52,10 +52,8 @@ WenZiProperty::WenZiProperty(QWidget *parent)
 }
 void WenZiProperty::OnSelected(CWenZi *run)
 {
-    m_element = run;
-    if (!run)
+    if (!select(run))
         return;
-    m_snapshot = *run;
 
     setQuietlyByText(fontBox, run->strFontName);
     setQuietly(m_textEdit, run->strText);

@@ -27,10 +27,8 @@ ZhuanlunProperty::ZhuanlunProperty(QWidget *parent)
 
 void ZhuanlunProperty::OnSelected(CZhuanLun *band)
 {
-    m_element = band;
-    if (!band)
+    if (!select(band))
         return;
-    m_snapshot = *band;
     setQuietly(lineWidthBox, band->dLineWidth);
     setQuietly(widthBox, band->dWidth);
     setQuietly(heightBox, band->dHeight);

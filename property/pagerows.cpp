@@ -54,6 +54,12 @@ void addTextSection(QVBoxLayout *column, PropertyTitle &title, const QString &te
     column->addWidget(&field);
 }
 
+void setCentreAxis(CSealBase &seal, bool horizontal, double value)
+{
+    const QPointF centre = seal.GetCenterPt();
+    seal.SetCenterPt(horizontal ? QPointF(value, centre.y()) : QPointF(centre.x(), value));
+}
+
 void CentreRows::addCentreRows(QBoxLayout *column, QObject *page, std::function<CSealBase *()> item,
                                std::function<void()> edited, const QString &title)
 {
@@ -65,8 +71,7 @@ void CentreRows::addCentreRows(QBoxLayout *column, QObject *page, std::function<
         CSealBase *seal = item();
         if (!seal)
             return;
-        const QPointF centre = seal->GetCenterPt();
-        seal->SetCenterPt(horizontal ? QPointF(value, centre.y()) : QPointF(centre.x(), value));
+        setCentreAxis(*seal, horizontal, value);
         edited();
         m_bCentMoved = true;
     };

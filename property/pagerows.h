@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 
+class CSealBase;
 class PropertyTitle;
 class QBoxLayout;
 class QHBoxLayout;
@@ -52,6 +53,9 @@ struct PageRow
     QWidget *control;
     const char *name;
 };
+
+// Moves the seal's centre along one axis (horizontal: x) to value, millimetres.
+void setCentreAxis(CSealBase &seal, bool horizontal, double value);
 
 // A check box of a page: its text, its object name and the page's slot for its clicks.
 struct PageCheck
