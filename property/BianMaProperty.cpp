@@ -21,23 +21,32 @@ BianMaProperty::BianMaProperty(QWidget *parent)
     : ElementPage(parent)
 {
     using Page = BianMaProperty;
+    using Code = CBianMa;
     auto *column = new QVBoxLayout(this);
     addTextSection(column, contentTitle, tr("编码内容"),
-                   {&fontCaption, tr("字体："), &fontBox, "font", this, &Page::OnChangeFont}, m_textEdit);
-    addPageSection(
-        column, sizeTitle, tr("编码尺寸[mm/度]"),
-        {{&ziWidthCaption, tr("编码字宽："), &ziWidthBox, "ziWidth", this, &Page::OnChangeWidth},
-         {&ziHeightCaption, tr("编码字高："), &ziHeightBox, "ziHeight", this, &Page::OnChangeHeight},
-         {&angleCaption, tr("环绕角度："), &angleBox, "angle", this, &Page::OnChangeAngle},
-         {&longCaption, tr("编码长度："), &longBox, "long", this, &Page::OnChangeLong},
-         {&liKuangCaption, tr("离主边框："), &liKuangBox, "liKuang", this, &Page::OnChangeOffsetValue}});
+                   {&fontCaption, tr("字体："), &fontBox, "font", this, &Page::OnChangeFont,
+                    &Code::strFontName},
+                   m_textEdit);
+    // The angle shows whole degrees and the thickening hundredths of a millimetre as
+    // millimetres: OnSelected loads them.
+    addPageSection(column, sizeTitle, tr("编码尺寸[mm/度]"),
+                   {{&ziWidthCaption, tr("编码字宽："), &ziWidthBox, "ziWidth", this,
+                     &Page::OnChangeWidth, &Code::dZiWidth},
+                    {&ziHeightCaption, tr("编码字高："), &ziHeightBox, "ziHeight", this,
+                     &Page::OnChangeHeight, &Code::dZiHeight},
+                    {&angleCaption, tr("环绕角度："), &angleBox, "angle", this, &Page::OnChangeAngle},
+                    {&longCaption, tr("编码长度："), &longBox, "long", this, &Page::OnChangeLong,
+                     &Code::dLong},
+                    {&liKuangCaption, tr("离主边框："), &liKuangBox, "liKuang", this,
+                     &Page::OnChangeOffsetValue, &Code::dLiKuang}});
     addPageSection(column, extraTitle, tr("增补属性[mm/度]"),
                    {{&penWidthCaption, tr("笔画加粗："), &penWidthBox, "penWidth", this,
                      &Page::OnChangePenWidth}});
-    addPageChecks(column, {{&hollowBox, tr("空心字"), "hollow", this, &Page::OnHollow},
-                           {&xieTiBox, tr("斜体字"), "xieTi", this, &Page::OnXieTi},
-                           {&atKuangBox, tr("编码在框上"), "atKuang", this, &Page::OnAtKuang},
-                           {&atTopBox, tr("编码在印章上部"), "atTop", this, &Page::OnAtTop}});
+    addPageChecks(column,
+                  {{&hollowBox, tr("空心字"), "hollow", this, &Page::OnHollow, &Code::bHollow},
+                   {&xieTiBox, tr("斜体字"), "xieTi", this, &Page::OnXieTi, &Code::bXieTi},
+                   {&atKuangBox, tr("编码在框上"), "atKuang", this, &Page::OnAtKuang, &Code::bAtKuang},
+                   {&atTopBox, tr("编码在印章上部"), "atTop", this, &Page::OnAtTop, &Code::bAtTop}});
     column->addStretch();
 
     for (MyDoubleSpinBox *box : {&ziWidthBox, &ziHeightBox, &longBox, &liKuangBox})
@@ -62,12 +71,10 @@ void BianMaProperty::OnSelected(CBianMa *code)
         return;
     select(code);
 
-    setQuietlyByText(fontBox, code->strFontName);
+    showFields(*code);
     setQuietly(m_textEdit, code->strText);
-    setQuietly(ziWidthBox, code->dZiWidth);
-    setQuietly(ziHeightBox, code->dZiHeight);
     setQuietly(angleBox, int(code->dAngle));
-    setQuietly(longBox, code->dLong);
+    setQuietly(penWidthBox, code->iPenWidth / 100.0);
     if (m_pSeal) {
         const bool ring = isRingKind(m_pSeal->iSealType);
         angleCaption.setVisible(ring);
@@ -75,12 +82,6 @@ void BianMaProperty::OnSelected(CBianMa *code)
         longCaption.setVisible(!ring);
         longBox.setVisible(!ring);
     }
-    setQuietly(liKuangBox, code->dLiKuang);
-    setQuietly(penWidthBox, code->iPenWidth / 100.0);
-    setQuietly(hollowBox, code->bHollow);
-    setQuietly(xieTiBox, code->bXieTi);
-    setQuietly(atKuangBox, code->bAtKuang);
-    setQuietly(atTopBox, code->bAtTop);
     showLiKuangRow(code->bAtKuang);
 }
 

@@ -2,16 +2,21 @@
 #define ELEMENTPAGE_H
 
 #include "property/PropertyBase.h"
+#include "property/pageloading.h"
 
 #include "document/CEditElementRecords.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
 
+#include <functional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 // Base of the pages that edit one element of a seal in place: the live element (not
 // owned), its copy as the visit began, and the visit's one whole-element record. The
-// page's slots write through edit(), which does nothing while there is no element.
+// page's slots write through edit(), which does nothing while there is no element;
+// showFields() loads the boxes its rows bound to the element's fields.
 template <typename Element>
 class ElementPage : public PropertyBase
 {
@@ -39,6 +44,19 @@ public:
     {
         PropertyBase::forgetElements();
         m_element = nullptr;
+    }
+
+    // Makes showFields() show field in box (a font box: the entry of that name). Page rows
+    // given a field bind their control this way.
+    template <typename Box, typename Field>
+    void showsField(Box *box, Field Element::*field)
+    {
+        m_shownFields.push_back([box, field](const Element &element) {
+            if constexpr (std::is_base_of_v<QComboBox, Box>)
+                setQuietlyByText(*box, element.*field);
+            else
+                setQuietly(*box, element.*field);
+        });
     }
 
 protected:
@@ -72,12 +90,22 @@ protected:
         edited();
     }
 
+    // Loads every bound box from element without running the boxes' handlers.
+    void showFields(const Element &element) const
+    {
+        for (const auto &show : m_shownFields)
+            show(element);
+    }
+
     virtual bool canEdit() const { return m_element != nullptr; }
     // After every write into the element.
     virtual void edited() { docModified(); }
 
     Element *m_element = nullptr;
     Element m_snapshot;
+
+private:
+    std::vector<std::function<void(const Element &)>> m_shownFields;
 };
 
 #endif // ELEMENTPAGE_H

@@ -17,26 +17,32 @@ IconProperty::IconProperty(QWidget *parent)
 {
     using Page = IconProperty;
     auto *column = new QVBoxLayout(this);
-    addPageSection(
-        column, sizeTitle, tr("图符尺寸[mm]"),
-        {{&lineWidthCaption, tr("线    宽:"), &lineWidthBox, "starLineWidth", this, &Page::OnChangeLineWidth},
-         {&widthCaption, tr("宽    度："), &widthBox, "width", this, &Page::OnChangeWidth},
-         {&heightCaption, tr("高    度："), &heightBox, "height", this, &Page::OnChangeHeight}});
+    addPageSection(column, sizeTitle, tr("图符尺寸[mm]"),
+                   {{&lineWidthCaption, tr("线    宽:"), &lineWidthBox, "starLineWidth", this,
+                     &Page::OnChangeLineWidth, &CIcon::dLineWidth},
+                    {&widthCaption, tr("宽    度："), &widthBox, "width", this, &Page::OnChangeWidth,
+                     &CIcon::dWidth},
+                    {&heightCaption, tr("高    度："), &heightBox, "height", this,
+                     &Page::OnChangeHeight, &CIcon::dHeight}});
     addPageSection(column, offsetTitle, tr("偏离中心[mm]"),
-                   {{&xCaption, tr("水平偏移："), &xBox, "xOffset", this, &Page::OnChangeXoffset},
-                    {&yCaption, tr("垂直偏移："), &yBox, "yOffset", this, &Page::OnChangeYoffset}});
+                   {{&xCaption, tr("水平偏移："), &xBox, "xOffset", this, &Page::OnChangeXoffset,
+                     &CIcon::dXOffset},
+                    {&yCaption, tr("垂直偏移："), &yBox, "yOffset", this, &Page::OnChangeYoffset,
+                     &CIcon::dYOffset}});
     addPageSection(column, wenXianTitle, tr("图符纹线[mm/条]"),
                    {{&wenXianWidthCaption, tr("线    宽："), &wenXianWidthBox, "wenXianWidth", this,
-                     &Page::OnChangeWenXianLineWidth},
+                     &Page::OnChangeWenXianLineWidth, &CIcon::dWenXianWidth},
                     {&wenXianNumCaption, tr("条    数："), &wenXianNumBox, "wenXianNum", this,
-                     &Page::OnChangeWenXianNum}});
-    addPageChecks(column, {{&zhiXianBox, tr("直线(贝塞尔曲线)"), "zhiXian", this, &Page::OnZhiXian}});
+                     &Page::OnChangeWenXianNum, &CIcon::iWenXianNum}});
+    addPageChecks(column, {{&zhiXianBox, tr("直线(贝塞尔曲线)"), "zhiXian", this, &Page::OnZhiXian,
+                            &CIcon::bWenXianZhiXian}});
 
     colourTitle.setTitle(tr("色彩属性"));
     column->addWidget(&colourTitle);
-    addPageChecks(column,
-                  {{&colorFromPenBox, tr("颜色跟随画笔"), "colorFromPen", this, &Page::OnColorFromPen},
-                   {&whiteTranBox, tr("图符透明白色)"), "whiteTran", this, &Page::OnWhiteToTrans}});
+    addPageChecks(column, {{&colorFromPenBox, tr("颜色跟随画笔"), "colorFromPen", this,
+                            &Page::OnColorFromPen, &CIcon::bColorFromPen},
+                           {&whiteTranBox, tr("图符透明白色)"), "whiteTran", this,
+                            &Page::OnWhiteToTrans, &CIcon::bImageWhiteTran}});
     imageButton.setText(tr("切换图像..."));
     column->addWidget(&imageButton);
     column->addStretch();
@@ -60,20 +66,9 @@ void IconProperty::reFresh(CSealBase *seal)
     if (!seal)
         return;
     m_element = &seal->sealIcon;
-    const CIcon &icon = *m_element;
-    lineWidthCaption.setVisible(icon.bStarIcon);
-    lineWidthBox.setVisible(icon.bStarIcon);
-
-    setQuietly(lineWidthBox, icon.dLineWidth);
-    setQuietly(widthBox, icon.dWidth);
-    setQuietly(heightBox, icon.dHeight);
-    setQuietly(xBox, icon.dXOffset);
-    setQuietly(yBox, icon.dYOffset);
-    setQuietly(wenXianWidthBox, icon.dWenXianWidth);
-    setQuietly(wenXianNumBox, icon.iWenXianNum);
-    setQuietly(zhiXianBox, icon.bWenXianZhiXian);
-    setQuietly(colorFromPenBox, icon.bColorFromPen);
-    setQuietly(whiteTranBox, icon.bImageWhiteTran);
+    lineWidthCaption.setVisible(m_element->bStarIcon);
+    lineWidthBox.setVisible(m_element->bStarIcon);
+    showFields(*m_element);
 }
 
 // Only the fields the page edits: the emblem's colour and its cached pictures follow

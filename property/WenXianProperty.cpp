@@ -18,17 +18,21 @@ WenXianProperty::WenXianProperty(QWidget *parent)
     lineWidthBox.setMinimum(0);
     lineNumBox.setMinimum(0);
     using Page = WenXianProperty;
-    addPageSection(
-        column, wenXianTitle, tr("主边框纹线[mm/条]"),
-        {{&styleCaption, tr("生成方式："), &styleBox, "createStyle", this, &Page::OnChangeCreateStyle},
-         {&lineWidthCaption, tr("线  宽："), &lineWidthBox, "lineWidth", this, &Page::OnChangeLineWidth},
-         {&lineNumCaption, tr("条  数："), &lineNumBox, "lineNum", this, &Page::OnChangeLineNum}});
+    using Wen = CWenLine;
+    addPageSection(column, wenXianTitle, tr("主边框纹线[mm/条]"),
+                   {{&styleCaption, tr("生成方式："), &styleBox, "createStyle", this,
+                     &Page::OnChangeCreateStyle},
+                    {&lineWidthCaption, tr("线  宽："), &lineWidthBox, "lineWidth", this,
+                     &Page::OnChangeLineWidth, &Wen::dLineWidth},
+                    {&lineNumCaption, tr("条  数："), &lineNumBox, "lineNum", this,
+                     &Page::OnChangeLineNum, &Wen::iLineNum}});
 
     extraTitle.setTitle(tr("增补属性"));
     column->addWidget(&extraTitle);
-    addPageChecks(column, {{&zhiXianBox, tr("直线(贝赛尔曲线)"), "zhiXian", this, &Page::OnZhiXian},
-                           {&poWaiBox, tr("纹线穿破边框外沿"), "poWai", this, &Page::OnPoWai},
-                           {&poNeiBox, tr("纹线穿破边框内沿"), "poNei", this, &Page::OnPoNei}});
+    addPageChecks(column,
+                  {{&zhiXianBox, tr("直线(贝赛尔曲线)"), "zhiXian", this, &Page::OnZhiXian, &Wen::bZhiXian},
+                   {&poWaiBox, tr("纹线穿破边框外沿"), "poWai", this, &Page::OnPoWai, &Wen::bPoWai},
+                   {&poNeiBox, tr("纹线穿破边框内沿"), "poNei", this, &Page::OnPoNei, &Wen::bPoNei}});
     addCustomEffectGroup(column);
     column->addStretch();
 
@@ -46,13 +50,8 @@ void WenXianProperty::reFresh(CSealBase *seal)
     if (!seal)
         return;
     m_element = &seal->mainKuang.wenLine;
-    const CWenLine &wen = *m_element;
-    setQuietlyByData(styleBox, wen.bFullRandom);
-    setQuietly(lineWidthBox, wen.dLineWidth);
-    setQuietly(lineNumBox, wen.iLineNum);
-    setQuietly(zhiXianBox, wen.bZhiXian);
-    setQuietly(poWaiBox, wen.bPoWai);
-    setQuietly(poNeiBox, wen.bPoNei);
+    setQuietlyByData(styleBox, m_element->bFullRandom);
+    showFields(*m_element);
 }
 
 void WenXianProperty::saveInitValue()

@@ -12,35 +12,48 @@ WenZiProperty::WenZiProperty(QWidget *parent)
     : ElementPage(parent)
 {
     using Page = WenZiProperty;
+    using Run = CWenZi;
     auto *column = new QVBoxLayout(this);
     addTextSection(column, contentTitle, tr("文字内容"),
-                   {&fontCaption, tr("字体："), &fontBox, "font", this, &Page::OnChangeFont}, m_textEdit);
+                   {&fontCaption, tr("字体："), &fontBox, "font", this, &Page::OnChangeFont,
+                    &Run::strFontName},
+                   m_textEdit);
     addPageSection(column, sizeTitle, tr("文字尺寸[mm]"),
-                   {{&widthCaption, tr("宽  度："), &widthBox, "width", this, &Page::OnChangeWidth},
-                    {&heightCaption, tr("高  度："), &heightBox, "height", this, &Page::OnChangeHeight},
+                   {{&widthCaption, tr("宽  度："), &widthBox, "width", this, &Page::OnChangeWidth,
+                     &Run::dWidth},
+                    {&heightCaption, tr("高  度："), &heightBox, "height", this,
+                     &Page::OnChangeHeight, &Run::dHeight},
                     {&ziWidthCaption, tr("字  宽："), &ziWidthBox, "ziWidth", this,
-                     &Page::OnChangeZiWidth},
+                     &Page::OnChangeZiWidth, &Run::dZiWidth},
                     {&ziHeightCaption, tr("字  高："), &ziHeightBox, "ziHeight", this,
-                     &Page::OnChangeZiHeight}});
+                     &Page::OnChangeZiHeight, &Run::dZiHeight}});
     addPageSection(column, offsetTitle, tr("偏离中心[mm]"),
-                   {{&xCaption, tr("水平偏移："), &xBox, "xOffset", this, &Page::OnChangeXoffset},
-                    {&yCaption, tr("垂直偏移："), &yBox, "yOffset", this, &Page::OnChangeYoffset}});
+                   {{&xCaption, tr("水平偏移："), &xBox, "xOffset", this, &Page::OnChangeXoffset,
+                     &Run::dXOffset},
+                    {&yCaption, tr("垂直偏移："), &yBox, "yOffset", this, &Page::OnChangeYoffset,
+                     &Run::dYOffset}});
+    // Thickening shows hundredths of a millimetre as millimetres; the angle row belongs
+    // to the ring rules.
     addPageSection(column, extraTitle, tr("增补属性[mm/度]"),
                    {{&penWidthCaption, tr("笔画加粗："), &penWidthBox, "penWidth", this,
                      &Page::OnChangePenWidth},
                     {&angleCaption, tr("环绕角度："), &angleBox, "angle", this, &Page::OnChangeAngle}});
 
     auto *styleRow = new QHBoxLayout;
-    addPageChecks(styleRow, {{&hollowBox, tr("空心字"), "hollow", this, &Page::OnHollow},
-                             {&xieTiBox, tr("斜体字"), "xieTi", this, &Page::OnXieTi}});
+    addPageChecks(styleRow, {{&hollowBox, tr("空心字"), "hollow", this, &Page::OnHollow,
+                              &Run::bHollow},
+                             {&xieTiBox, tr("斜体字"), "xieTi", this, &Page::OnXieTi, &Run::bXieTi}});
     column->addLayout(styleRow);
     auto *layoutRow = new QHBoxLayout;
-    addPageChecks(layoutRow, {{&xiPenWidthBox, tr("瘦笔划"), "xiPenWidth", this, &Page::OnXiPenWidth},
-                              {&huanPaiBox, tr("环排版"), "huanPai", this, &Page::OnHuanPai}});
+    addPageChecks(layoutRow, {{&xiPenWidthBox, tr("瘦笔划"), "xiPenWidth", this,
+                               &Page::OnXiPenWidth, &Run::bXiPenWidth},
+                              {&huanPaiBox, tr("环排版"), "huanPai", this, &Page::OnHuanPai,
+                               &Run::bHuanPai}});
     column->addLayout(layoutRow);
-    addPageChecks(column,
-                  {{&artAtTopBox, tr("横向(纵向)排版"), "artAtTop", this, &Page::OnArtAtTop},
-                   {&letToRightBox, tr("左右(右左)排版"), "letToRight", this, &Page::OnLetToRight}});
+    // The orientation box shows its ring or its straight meaning (freshRingWenZiProperty).
+    addPageChecks(column, {{&artAtTopBox, tr("横向(纵向)排版"), "artAtTop", this, &Page::OnArtAtTop},
+                           {&letToRightBox, tr("左右(右左)排版"), "letToRight", this,
+                            &Page::OnLetToRight, &Run::bLetToRight}});
     column->addStretch();
 
     for (MyDoubleSpinBox *box : {&widthBox, &heightBox, &ziWidthBox, &ziHeightBox, &penWidthBox})
@@ -55,21 +68,9 @@ void WenZiProperty::OnSelected(CWenZi *run)
     if (!select(run))
         return;
 
-    setQuietlyByText(fontBox, run->strFontName);
+    showFields(*run);
     setQuietly(m_textEdit, run->strText);
-    setQuietly(widthBox, run->dWidth);
-    setQuietly(heightBox, run->dHeight);
-    setQuietly(ziWidthBox, run->dZiWidth);
-    setQuietly(ziHeightBox, run->dZiHeight);
-    setQuietly(xBox, run->dXOffset);
-    setQuietly(yBox, run->dYOffset);
     setQuietly(penWidthBox, run->iPenWidth / 100.0);
-    setQuietly(hollowBox, run->bHollow);
-    setQuietly(xieTiBox, run->bXieTi);
-    setQuietly(xiPenWidthBox, run->bXiPenWidth);
-    setQuietly(huanPaiBox, run->bHuanPai);
-    setQuietly(artAtTopBox, run->bArtAtTop);
-    setQuietly(letToRightBox, run->bLetToRight);
     freshRingWenZiProperty();
 }
 

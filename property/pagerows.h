@@ -47,6 +47,14 @@ struct PageRow
     {
         QObject::connect(box, changeSignal(box), page, slot);
     }
+    // The same, and the page's loading shows the element's field in the control.
+    template <typename Box, typename Page, typename Value, typename Element, typename Field>
+    PageRow(QLabel *caption, const QString &text, Box *box, const char *name, Page *page,
+            void (Page::*slot)(Value), Field Element::*field)
+        : PageRow(caption, text, box, name, page, slot)
+    {
+        page->showsField(box, field);
+    }
 
     QLabel *caption;
     QString text;
@@ -57,7 +65,8 @@ struct PageRow
 // Moves the seal's centre along one axis (horizontal: x) to value, millimetres.
 void setCentreAxis(CSealBase &seal, bool horizontal, double value);
 
-// A check box of a page: its text, its object name and the page's slot for its clicks.
+// A check box of a page: its text, its object name and the page's slot for its clicks;
+// given a field, the page's loading shows it.
 struct PageCheck
 {
     template <typename Page>
@@ -68,6 +77,13 @@ struct PageCheck
         box->setText(text);
         box->setObjectName(QString::fromLatin1(name));
         QObject::connect(box, &QCheckBox::clicked, page, slot);
+    }
+    template <typename Page, typename Element>
+    PageCheck(QCheckBox *box, const QString &text, const char *name, Page *page,
+              void (Page::*slot)(bool), bool Element::*field)
+        : PageCheck(box, text, name, page, slot)
+    {
+        page->showsField(box, field);
     }
 
     QCheckBox *box;
