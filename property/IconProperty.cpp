@@ -1,6 +1,5 @@
 #include "property/IconProperty.h"
 
-#include "property/pageloading.h"
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"

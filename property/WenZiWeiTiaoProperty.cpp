@@ -106,16 +106,6 @@ void WenZiWeiTiaoProperty::setDlgValue()
     setQuietly(penWidthBox, pt->dPenWidth);
 }
 
-void WenZiWeiTiaoProperty::saveInitValue()
-{
-    // The load took both snapshots already; a character switch retakes its own.
-}
-
-bool WenZiWeiTiaoProperty::bChangeProValue()
-{
-    return false;
-}
-
 void WenZiWeiTiaoProperty::pageSheZhiFinish()
 {
     if (!m_pWnd || !pWenZi)

@@ -21,8 +21,8 @@ public:
 
     void OnSelected(CWenZi *run);
     void setDlgValue();
-    void saveInitValue() override;
-    bool bChangeProValue() override;
+    // The load takes both snapshots and a character switch retakes its own, so the base's
+    // snapshot (none) and comparison (no change) stand.
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
