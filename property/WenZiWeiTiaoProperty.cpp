@@ -72,7 +72,6 @@ void WenZiWeiTiaoProperty::OnSelected(CWenZi *run)
     ziList.clear();
     iCurIndex = 0;
     bJiaoChanged = false;
-    bZiChanged = false;
     dJiaoSnapshot = run->dWenZiJiao;
 
     const bool ring = run->bHuanPai;
@@ -87,8 +86,7 @@ void WenZiWeiTiaoProperty::OnSelected(CWenZi *run)
     }
     ziList.setCurrentRow(iCurIndex);
 
-    const CWenZiPt *pt = currentPt();
-    ziPtSnapshot = pt ? *pt : CWenZiPt();
+    takePtSnapshot();
     setDlgValue();
 }
 
@@ -132,10 +130,15 @@ void WenZiWeiTiaoProperty::OnChangeWeiTiaoZi(int index)
         view->recordOperate(new CEditChangeWenZiPt(view, pWenZi, iCurIndex, ziPtSnapshot));
     }
     iCurIndex = index;
+    takePtSnapshot();
+    setDlgValue();
+}
+
+void WenZiWeiTiaoProperty::takePtSnapshot()
+{
     const CWenZiPt *pt = currentPt();
     ziPtSnapshot = pt ? *pt : CWenZiPt();
     bZiChanged = false;
-    setDlgValue();
 }
 
 void WenZiWeiTiaoProperty::OnChangeWenZiJiao(double dJiao)

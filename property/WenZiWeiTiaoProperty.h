@@ -39,6 +39,8 @@ public slots:
 private:
     // The placement being edited, null when the current index names none.
     CWenZiPt *currentPt();
+    // The current placement as it is now becomes the one its record goes back to.
+    void takePtSnapshot();
     // Writes into a field of the current placement, or into its offset.
     void editPt(double CWenZiPt::*field, double value);
     void editPt(void (QPointF::*setOffset)(qreal), double value);
