@@ -158,10 +158,13 @@ void WenZiWeiTiaoProperty::editPt(double CWenZiPt::*field, double value)
     }
 }
 
-void WenZiWeiTiaoProperty::editPt(void (QPointF::*setOffset)(qreal), double value)
+void WenZiWeiTiaoProperty::editOffset(bool horizontal, double value)
 {
     if (CWenZiPt *pt = currentPt()) {
-        (pt->ptOffset.*setOffset)(value);
+        if (horizontal)
+            pt->ptOffset.setX(value);
+        else
+            pt->ptOffset.setY(value);
         ptEdited();
     }
 }

@@ -29,8 +29,8 @@ public:
 public slots:
     void OnChangeWeiTiaoZi(int index);
     void OnChangeWenZiJiao(double dJiao);
-    void OnChangeXoffset(double dXoffset) { editPt(&QPointF::setX, dXoffset); }
-    void OnChangeYoffset(double dYoffset) { editPt(&QPointF::setY, dYoffset); }
+    void OnChangeXoffset(double dXoffset) { editOffset(true, dXoffset); }
+    void OnChangeYoffset(double dYoffset) { editOffset(false, dYoffset); }
     void OnChangeZiWidth(double dWidth) { editPt(&CWenZiPt::dZiWidth, dWidth); }
     void OnChangeZiHeight(double dHeight) { editPt(&CWenZiPt::dZiHeight, dHeight); }
     void OnChangeZiJiao(double dJiao) { editPt(&CWenZiPt::dZiJiao, dJiao); }
@@ -41,9 +41,10 @@ private:
     CWenZiPt *currentPt();
     // The current placement as it is now becomes the one its record goes back to.
     void takePtSnapshot();
-    // Writes into a field of the current placement, or into its offset.
+    // Writes into a field of the current placement, or one axis (horizontal: x) of its
+    // offset.
     void editPt(double CWenZiPt::*field, double value);
-    void editPt(void (QPointF::*setOffset)(qreal), double value);
+    void editOffset(bool horizontal, double value);
     void ptEdited();
 
     PropertyTitle title, jiaoTitle, posTitle, sizeTitle, ziJiaoTitle, penTitle;
