@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 // Base of the pages that edit one element of a seal in place: the live element (not
@@ -21,9 +20,8 @@ template <typename Element>
 class ElementPage : public PropertyBase
 {
 public:
-    explicit ElementPage(QWidget *parent, Element blank = Element())
+    explicit ElementPage(QWidget *parent)
         : PropertyBase(parent)
-        , m_snapshot(std::move(blank))
     {
     }
 
