@@ -70,7 +70,6 @@ void BianMaProperty::OnSelected(CBianMa *code)
     if (!code)
         return;
     select(code);
-
     showFields(*code);
     setQuietly(m_textEdit, code->strText);
     setQuietly(angleBox, int(code->dAngle));

@@ -63,11 +63,11 @@ WenZiProperty::WenZiProperty(QWidget *parent)
     angleCaption.setObjectName("angleCaption");
     connect(&m_textEdit, &QLineEdit::editingFinished, this, &WenZiProperty::OnChangeStr);
 }
+
 void WenZiProperty::OnSelected(CWenZi *run)
 {
     if (!select(run))
         return;
-
     showFields(*run);
     setQuietly(m_textEdit, run->strText);
     setQuietly(penWidthBox, run->iPenWidth / 100.0);
