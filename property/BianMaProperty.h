@@ -1,7 +1,7 @@
 #ifndef BIANMAPROPERTY_H
 #define BIANMAPROPERTY_H
 
-#include "property/PropertyBase.h"
+#include "property/ElementPage.h"
 
 #include "core/CBianMa.h"
 
@@ -11,7 +11,7 @@
 // Code run page: font, text, character size, wrap angle or length, distance from the
 // frame, stroke thickening and switches of one code run, written straight into the live
 // code run (millimetres, degrees). One record covers a visit.
-class BianMaProperty : public PropertyBase
+class BianMaProperty : public ElementPage<CBianMa>
 {
     Q_OBJECT
 
@@ -21,54 +21,32 @@ public:
     // The page's seal (set by the last reload) decides between the wrap angle and the
     // length row, so the window reloads the page from the opened node's seal first.
     void OnSelected(CBianMa *code);
-    void saveInitValue() override;
-    bool bChangeProValue() override;
-    void pageSheZhiFinish() override;
-    void forgetElements() override;
 
 public slots:
-    void OnChangeFont(QFont font);
-    void OnChangeStr();
-    void OnChangeWidth(double dWidth);
-    void OnChangeHeight(double dHeight);
-    void OnChangeAngle(int iAngle);
-    void OnChangeLong(double dLong);
-    void OnChangeOffsetValue(double dOffset);
-    void OnChangePenWidth(double dWidth);
-    void OnHollow(bool bHollow);
-    void OnXieTi(bool bXieTi);
+    void OnChangeFont(QFont font) { edit(&CBianMa::strFontName, font.family()); }
+    void OnChangeStr() { edit(&CBianMa::strText, m_textEdit.text().trimmed()); }
+    void OnChangeWidth(double dWidth) { edit(&CBianMa::dZiWidth, dWidth); }
+    void OnChangeHeight(double dHeight) { edit(&CBianMa::dZiHeight, dHeight); }
+    void OnChangeAngle(int iAngle) { edit(&CBianMa::dAngle, iAngle); }
+    void OnChangeLong(double dLong) { edit(&CBianMa::dLong, dLong); }
+    void OnChangeOffsetValue(double dOffset) { edit(&CBianMa::dLiKuang, dOffset); }
+    // Hundredths of a millimetre, truncated toward zero.
+    void OnChangePenWidth(double dWidth) { edit(&CBianMa::iPenWidth, int(dWidth * 100)); }
+    void OnHollow(bool bHollow) { edit(&CBianMa::bHollow, bHollow); }
+    void OnXieTi(bool bXieTi) { edit(&CBianMa::bXieTi, bXieTi); }
     void OnAtKuang(bool bAtKuang);
-    void OnAtTop(bool bAtShangBu);
+    void OnAtTop(bool bAtShangBu) { edit(&CBianMa::bAtTop, bAtShangBu); }
 
 private:
-    void initConnect();
-    void changed();
     void showLiKuangRow(bool atKuang);
 
-    PropertyTitle contentTitle;
-    MyQLabel fontCaption;
+    PropertyTitle contentTitle, sizeTitle, extraTitle;
+    MyQLabel fontCaption, ziWidthCaption, ziHeightCaption, angleCaption, longCaption;
+    MyQLabel liKuangCaption, penWidthCaption;
     QFontComboBox fontBox;
-    PropertyTitle sizeTitle;
-    MyQLabel ziWidthCaption;
-    MyDoubleSpinBox ziWidthBox;
-    MyQLabel ziHeightCaption;
-    MyDoubleSpinBox ziHeightBox;
-    MyQLabel angleCaption;
+    MyDoubleSpinBox ziWidthBox, ziHeightBox, longBox, liKuangBox, penWidthBox;
     MySpinBox angleBox;
-    MyQLabel longCaption;
-    MyDoubleSpinBox longBox;
-    MyQLabel liKuangCaption;
-    MyDoubleSpinBox liKuangBox;
-    PropertyTitle extraTitle;
-    MyQLabel penWidthCaption;
-    MyDoubleSpinBox penWidthBox;
-    QCheckBox hollowBox;
-    QCheckBox xieTiBox;
-    QCheckBox atKuangBox;
-    QCheckBox atTopBox;
-
-    CBianMa *pBianMa = nullptr;
-    CBianMa snapshot;
+    QCheckBox hollowBox, xieTiBox, atKuangBox, atTopBox;
 };
 
 #endif // BIANMAPROPERTY_H

@@ -1,7 +1,7 @@
 #ifndef ICONPROPERTY_H
 #define ICONPROPERTY_H
 
-#include "property/PropertyBase.h"
+#include "property/ElementPage.h"
 
 #include "core/CIcon.h"
 
@@ -12,7 +12,7 @@
 // Emblem page: star outline, box, offsets, the emblem's own pattern lines, colour
 // handling and the picture of the seal's emblem, written straight into the live emblem
 // (millimetres). One record covers a visit.
-class IconProperty : public PropertyBase
+class IconProperty : public ElementPage<CIcon>
 {
     Q_OBJECT
 
@@ -20,53 +20,30 @@ public:
     explicit IconProperty(QWidget *parent = nullptr);
 
     void reFresh(CSealBase *seal);
-    void saveInitValue() override;
     bool bChangeProValue() override;
-    void pageSheZhiFinish() override;
-    void forgetElements() override;
 
 public slots:
-    void OnChangeLineWidth(double dWidth);
-    void OnChangeWidth(double dWidth);
-    void OnChangeHeight(double dHeight);
-    void OnChangeXoffset(double xOffset);
-    void OnChangeYoffset(double yOffset);
-    void OnChangeWenXianLineWidth(double dWidth);
-    void OnChangeWenXianNum(int iNum);
-    void OnZhiXian(bool bZhiXian);
-    void OnColorFromPen(bool bFromPen);
-    void OnWhiteToTrans(bool bWhiteToTrans);
+    void OnChangeLineWidth(double dWidth) { edit(&CIcon::dLineWidth, dWidth); }
+    // The box and the offsets lay the emblem's pattern lines out anew.
+    void OnChangeWidth(double dWidth) { edit(&CIcon::dWidth, dWidth, &CIcon::ResetWenXian); }
+    void OnChangeHeight(double dHeight) { edit(&CIcon::dHeight, dHeight, &CIcon::ResetWenXian); }
+    void OnChangeXoffset(double xOffset) { edit(&CIcon::dXOffset, xOffset, &CIcon::ResetWenXian); }
+    void OnChangeYoffset(double yOffset) { edit(&CIcon::dYOffset, yOffset, &CIcon::ResetWenXian); }
+    void OnChangeWenXianLineWidth(double dWidth) { edit(&CIcon::setWenXianWidth, dWidth); }
+    void OnChangeWenXianNum(int iNum) { edit(&CIcon::setWenXianNum, iNum); }
+    void OnZhiXian(bool bZhiXian) { edit(&CIcon::setWenXianZhiXian, bZhiXian); }
+    void OnColorFromPen(bool bFromPen) { edit(&CIcon::setColorFromPen, bFromPen); }
+    void OnWhiteToTrans(bool bWhiteToTrans) { edit(&CIcon::setImageWhiteTran, bWhiteToTrans); }
     void OnChangeImage();
 
 private:
-    void initConnect();
-    void changed();
-
-    PropertyTitle sizeTitle;
-    QLabel lineWidthCaption;
-    MyDoubleSpinBox lineWidthBox;
-    QLabel widthCaption;
-    MyDoubleSpinBox widthBox;
-    QLabel heightCaption;
-    MyDoubleSpinBox heightBox;
-    PropertyTitle offsetTitle;
-    MyQLabel xCaption;
-    MyDoubleSpinBox xBox;
-    MyQLabel yCaption;
-    MyDoubleSpinBox yBox;
-    PropertyTitle wenXianTitle;
-    MyQLabel wenXianWidthCaption;
-    MyDoubleSpinBox wenXianWidthBox;
-    MyQLabel wenXianNumCaption;
+    PropertyTitle sizeTitle, offsetTitle, wenXianTitle, colourTitle;
+    QLabel lineWidthCaption, widthCaption, heightCaption;
+    MyQLabel xCaption, yCaption, wenXianWidthCaption, wenXianNumCaption;
+    MyDoubleSpinBox lineWidthBox, widthBox, heightBox, xBox, yBox, wenXianWidthBox;
     MySpinBox wenXianNumBox;
-    QCheckBox zhiXianBox;
-    PropertyTitle colourTitle;
-    QCheckBox colorFromPenBox;
-    QCheckBox whiteTranBox;
+    QCheckBox zhiXianBox, colorFromPenBox, whiteTranBox;
     QPushButton imageButton;
-
-    CIcon *pIcon = nullptr;
-    CIcon snapshot{QString()};
 };
 
 #endif // ICONPROPERTY_H

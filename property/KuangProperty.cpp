@@ -8,32 +8,17 @@
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
 
-#include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 KuangProperty::KuangProperty(QWidget *parent)
     : PropertyBase(parent)
 {
+    using Page = KuangProperty;
     auto *column = new QVBoxLayout(this);
+    addPageSection(column, centreTitle, tr("中心定位[mm]"),
+                   {{&xCaption, tr("横向定位："), &xBox, "centreX", this, &Page::OnChangeXPos},
+                    {&yCaption, tr("纵向定位："), &yBox, "centreY", this, &Page::OnChangeYPos}});
 
-    centreTitle.setTitle(tr("中心定位[mm]"));
-    column->addWidget(&centreTitle);
-    xCaption.setText(tr("横向定位："));
-    yCaption.setText(tr("纵向定位："));
-    addPageRow(column, &xCaption, &xBox);
-    addPageRow(column, &yCaption, &yBox);
-
-    kuangTitle.setTitle(tr("主边框[mm]"));
-    column->addWidget(&kuangTitle);
-    lineWidthCaption.setText(tr("线宽："));
-    widthCaption.setText(tr("宽度："));
-    heightCaption.setText(tr("高度："));
-    addPageRow(column, &lineWidthCaption, &lineWidthBox);
-    addPageRow(column, &widthCaption, &widthBox);
-    addPageRow(column, &heightCaption, &heightBox);
-
-    typeCaption.setText(tr("边框类型："));
     // Entry index = KUANG_TYPE; the data carries the type so that nothing reads the text.
     typeBox.addItem(tr("矩形边框"), int(KUANG_JUXING));
     typeBox.addItem(tr("切角矩形"), int(KUANG_QIEJIAO));
@@ -41,69 +26,30 @@ KuangProperty::KuangProperty(QWidget *parent)
     typeBox.addItem(tr("(椭)圆形"), int(KUANG_ELLIPSE));
     typeBox.addItem(tr("棱形边框"), int(KUANG_LINGXING));
     typeBox.addItem(tr("三角形"), int(KUANG_SANJIAO));
-    addPageRow(column, &typeCaption, &typeBox);
-    qieJiaoCaption.setText(tr("切角尺寸："));
-    qieJiaoRow = addPageRow(column, &qieJiaoCaption, &qieJiaoBox);
-
-    chenXianTitle.setTitle(tr("主边框衬线[mm]"));
-    column->addWidget(&chenXianTitle);
-    chenXianWidthCaption.setText(tr("线宽："));
-    chenXianGapCaption.setText(tr("间距："));
-    addPageRow(column, &chenXianWidthCaption, &chenXianWidthBox);
-    addPageRow(column, &chenXianGapCaption, &chenXianGapBox);
-
-    neiKuangTitle.setTitle(tr("内边框[mm]"));
-    column->addWidget(&neiKuangTitle);
-    neiKuangWidthCaption.setText(tr("线宽："));
-    neiKuangGapCaption.setText(tr("间距："));
-    addPageRow(column, &neiKuangWidthCaption, &neiKuangWidthBox);
-    addPageRow(column, &neiKuangGapCaption, &neiKuangGapBox);
+    addPageSection(
+        column, kuangTitle, tr("主边框[mm]"),
+        {{&lineWidthCaption, tr("线宽："), &lineWidthBox, "kuangLineWidth", this,
+          &Page::OnChangeMainKuangLineWidth},
+         {&widthCaption, tr("宽度："), &widthBox, "kuangWidth", this, &Page::OnChangeMainKuangWidth},
+         {&heightCaption, tr("高度："), &heightBox, "kuangHeight", this, &Page::OnChangeMainKuangHeight},
+         {&typeCaption, tr("边框类型："), &typeBox, "kuangType", this, &Page::OnChangeKuangStyle},
+         {&qieJiaoCaption, tr("切角尺寸："), &qieJiaoBox, "qieJiao", this, &Page::OnChangeQieJiaoSize}});
+    qieJiaoCaption.setObjectName("qieJiaoCaption");
+    addPageSection(column, chenXianTitle, tr("主边框衬线[mm]"),
+                   {{&chenXianWidthCaption, tr("线宽："), &chenXianWidthBox, "chenXianLineWidth",
+                     this, &Page::OnChangeChenXianLineWidth},
+                    {&chenXianGapCaption, tr("间距："), &chenXianGapBox, "chenXianJianJu", this,
+                     &Page::OnChangeChenXianJianJu}});
+    addPageSection(column, neiKuangTitle, tr("内边框[mm]"),
+                   {{&neiKuangWidthCaption, tr("线宽："), &neiKuangWidthBox, "neiKuangLineWidth",
+                     this, &Page::OnChangeNeiKuangLineWidth},
+                    {&neiKuangGapCaption, tr("间距："), &neiKuangGapBox, "neiKuangJianJu", this,
+                     &Page::OnChangeNeiKuangJianJu}});
     column->addStretch();
 
     for (MyDoubleSpinBox *box : {&lineWidthBox, &widthBox, &heightBox, &chenXianWidthBox,
                                  &chenXianGapBox, &neiKuangWidthBox, &neiKuangGapBox})
         box->setMinimum(0);
-
-    xBox.setObjectName("centreX");
-    yBox.setObjectName("centreY");
-    lineWidthBox.setObjectName("kuangLineWidth");
-    widthBox.setObjectName("kuangWidth");
-    heightBox.setObjectName("kuangHeight");
-    typeBox.setObjectName("kuangType");
-    qieJiaoCaption.setObjectName("qieJiaoCaption");
-    qieJiaoBox.setObjectName("qieJiao");
-    chenXianWidthBox.setObjectName("chenXianLineWidth");
-    chenXianGapBox.setObjectName("chenXianJianJu");
-    neiKuangWidthBox.setObjectName("neiKuangLineWidth");
-    neiKuangGapBox.setObjectName("neiKuangJianJu");
-
-    initConnect();
-}
-
-void KuangProperty::initConnect()
-{
-    connect(&xBox, &QDoubleSpinBox::valueChanged, this, &KuangProperty::OnChangeXPos);
-    connect(&yBox, &QDoubleSpinBox::valueChanged, this, &KuangProperty::OnChangeYPos);
-    connect(&lineWidthBox, &QDoubleSpinBox::valueChanged, this,
-            &KuangProperty::OnChangeMainKuangLineWidth);
-    connect(&widthBox, &QDoubleSpinBox::valueChanged, this, &KuangProperty::OnChangeMainKuangWidth);
-    connect(&heightBox, &QDoubleSpinBox::valueChanged, this,
-            &KuangProperty::OnChangeMainKuangHeight);
-    connect(&typeBox, &QComboBox::currentIndexChanged, this, &KuangProperty::OnChangeKuangStyle);
-    connect(&qieJiaoBox, &QDoubleSpinBox::valueChanged, this, &KuangProperty::OnChangeQieJiaoSize);
-    connect(&chenXianWidthBox, &QDoubleSpinBox::valueChanged, this,
-            &KuangProperty::OnChangeChenXianLineWidth);
-    connect(&chenXianGapBox, &QDoubleSpinBox::valueChanged, this,
-            &KuangProperty::OnChangeChenXianJianJu);
-    connect(&neiKuangWidthBox, &QDoubleSpinBox::valueChanged, this,
-            &KuangProperty::OnChangeNeiKuangLineWidth);
-    connect(&neiKuangGapBox, &QDoubleSpinBox::valueChanged, this,
-            &KuangProperty::OnChangeNeiKuangJianJu);
-}
-
-void KuangProperty::changed()
-{
-    docModified();
 }
 
 void KuangProperty::kuangGeometryChanged()
@@ -111,7 +57,7 @@ void KuangProperty::kuangGeometryChanged()
     // The pattern lines are generated for the frame's shape and size: make the next
     // drawing generate them for the new frame.
     pKuang->wenLine.bPathValid = false;
-    changed();
+    docModified();
 }
 
 void KuangProperty::showQieJiaoRow(int kuangType)
@@ -121,46 +67,29 @@ void KuangProperty::showQieJiaoRow(int kuangType)
     qieJiaoBox.setVisible(show);
 }
 
-void KuangProperty::OnChangeXPos(double x)
+void KuangProperty::moveCentre(bool horizontal, double value)
 {
     if (!m_pSeal)
         return;
-    m_pSeal->SetCenterPt(QPointF(x, m_pSeal->GetCenterPt().y()));
-    changed();
+    setCentreAxis(*m_pSeal, horizontal, value);
+    docModified();
     bCentreMoved = true;
 }
 
-void KuangProperty::OnChangeYPos(double y)
-{
-    if (!m_pSeal)
-        return;
-    m_pSeal->SetCenterPt(QPointF(m_pSeal->GetCenterPt().x(), y));
-    changed();
-    bCentreMoved = true;
-}
-
-void KuangProperty::OnChangeMainKuangLineWidth(double dWidth)
+void KuangProperty::editKuang(double CKuang::*field, double value)
 {
     if (!m_pSeal || !pKuang)
         return;
-    pKuang->dLineWidth = dWidth;
+    pKuang->*field = value;
     kuangGeometryChanged();
 }
 
-void KuangProperty::OnChangeMainKuangWidth(double dWidth)
+void KuangProperty::editLine(CChenLine *line, double CChenLine::*field, double value)
 {
-    if (!m_pSeal || !pKuang)
+    if (!m_pSeal || !line)
         return;
-    pKuang->dWidth = dWidth;
-    kuangGeometryChanged();
-}
-
-void KuangProperty::OnChangeMainKuangHeight(double dHeight)
-{
-    if (!m_pSeal || !pKuang)
-        return;
-    pKuang->dHeight = dHeight;
-    kuangGeometryChanged();
+    line->*field = value;
+    docModified();
 }
 
 void KuangProperty::OnChangeKuangStyle(int iStyle)
@@ -170,46 +99,6 @@ void KuangProperty::OnChangeKuangStyle(int iStyle)
     pKuang->kuangType = KUANG_TYPE(typeBox.itemData(iStyle).toInt());
     showQieJiaoRow(pKuang->kuangType);
     kuangGeometryChanged();
-}
-
-void KuangProperty::OnChangeQieJiaoSize(double dQieJiao)
-{
-    if (!m_pSeal || !pKuang)
-        return;
-    pKuang->dQieJiao = dQieJiao;
-    kuangGeometryChanged();
-}
-
-void KuangProperty::OnChangeChenXianLineWidth(double dWidth)
-{
-    if (!m_pSeal || !pChenXian)
-        return;
-    pChenXian->dLineWidth = dWidth;
-    changed();
-}
-
-void KuangProperty::OnChangeChenXianJianJu(double dJianJu)
-{
-    if (!m_pSeal || !pChenXian)
-        return;
-    pChenXian->dJianJu = dJianJu;
-    changed();
-}
-
-void KuangProperty::OnChangeNeiKuangLineWidth(double dWidth)
-{
-    if (!m_pSeal || !pNeiKuang)
-        return;
-    pNeiKuang->dLineWidth = dWidth;
-    changed();
-}
-
-void KuangProperty::OnChangeNeiKuangJianJu(double dJianJu)
-{
-    if (!m_pSeal || !pNeiKuang)
-        return;
-    pNeiKuang->dJianJu = dJianJu;
-    changed();
 }
 
 void KuangProperty::reFresh(CSealBase *seal)
@@ -226,11 +115,7 @@ void KuangProperty::reFresh(CSealBase *seal)
     setQuietly(heightBox, pKuang->dHeight);
     setQuietly(widthBox, pKuang->dWidth);
     setQuietly(lineWidthBox, pKuang->dLineWidth);
-    const int typeIndex = typeBox.findData(int(pKuang->kuangType));
-    if (typeIndex >= 0) {
-        const QSignalBlocker blocker(typeBox);
-        typeBox.setCurrentIndex(typeIndex);
-    }
+    setQuietlyByData(typeBox, int(pKuang->kuangType));
     setQuietly(qieJiaoBox, pKuang->dQieJiao);
     showQieJiaoRow(pKuang->kuangType);
 

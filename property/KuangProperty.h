@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QPointF>
 
-class QHBoxLayout;
-
 // Frame page: the seal's centre, its main frame (line width, size, shape, corner), its
 // liner and its inner frame line, written straight into the live seal (millimetres).
 // Leaving the page records the centre, the frame and each line that changed.
@@ -28,50 +26,33 @@ public:
     void forgetElements() override;
 
 public slots:
-    void OnChangeXPos(double x);
-    void OnChangeYPos(double y);
-    void OnChangeMainKuangLineWidth(double dWidth);
-    void OnChangeMainKuangWidth(double dWidth);
-    void OnChangeMainKuangHeight(double dHeight);
+    void OnChangeXPos(double x) { moveCentre(true, x); }
+    void OnChangeYPos(double y) { moveCentre(false, y); }
+    void OnChangeMainKuangLineWidth(double dWidth) { editKuang(&CKuang::dLineWidth, dWidth); }
+    void OnChangeMainKuangWidth(double dWidth) { editKuang(&CKuang::dWidth, dWidth); }
+    void OnChangeMainKuangHeight(double dHeight) { editKuang(&CKuang::dHeight, dHeight); }
     void OnChangeKuangStyle(int iStyle);
-    void OnChangeQieJiaoSize(double dQieJiao);
-    void OnChangeChenXianLineWidth(double dWidth);
-    void OnChangeChenXianJianJu(double dJianJu);
-    void OnChangeNeiKuangLineWidth(double dWidth);
-    void OnChangeNeiKuangJianJu(double dJianJu);
+    void OnChangeQieJiaoSize(double dQieJiao) { editKuang(&CKuang::dQieJiao, dQieJiao); }
+    void OnChangeChenXianLineWidth(double dWidth) { editLine(pChenXian, &CChenLine::dLineWidth, dWidth); }
+    void OnChangeChenXianJianJu(double dJianJu) { editLine(pChenXian, &CChenLine::dJianJu, dJianJu); }
+    void OnChangeNeiKuangLineWidth(double dWidth) { editLine(pNeiKuang, &CChenLine::dLineWidth, dWidth); }
+    void OnChangeNeiKuangJianJu(double dJianJu) { editLine(pNeiKuang, &CChenLine::dJianJu, dJianJu); }
 
 private:
-    void initConnect();
     void showQieJiaoRow(int kuangType);
-    void changed();
+    // Each edit needs the page's seal and the part it writes into.
+    void moveCentre(bool horizontal, double value);
+    void editKuang(double CKuang::*field, double value);
+    void editLine(CChenLine *line, double CChenLine::*field, double value);
     void kuangGeometryChanged();
 
-    PropertyTitle centreTitle;
-    MyQLabel xCaption;
-    MyQLabel yCaption;
-    MyDoubleSpinBox xBox;
-    MyDoubleSpinBox yBox;
-    PropertyTitle kuangTitle;
-    MyQLabel lineWidthCaption;
-    MyQLabel widthCaption;
-    MyQLabel heightCaption;
-    MyDoubleSpinBox lineWidthBox;
-    MyDoubleSpinBox widthBox;
-    MyDoubleSpinBox heightBox;
-    MyQLabel typeCaption;
+    PropertyTitle centreTitle, kuangTitle, chenXianTitle, neiKuangTitle;
+    MyQLabel xCaption, yCaption, lineWidthCaption, widthCaption, heightCaption, typeCaption;
+    MyQLabel qieJiaoCaption, chenXianWidthCaption, chenXianGapCaption;
+    MyQLabel neiKuangWidthCaption, neiKuangGapCaption;
+    MyDoubleSpinBox xBox, yBox, lineWidthBox, widthBox, heightBox, qieJiaoBox;
+    MyDoubleSpinBox chenXianWidthBox, chenXianGapBox, neiKuangWidthBox, neiKuangGapBox;
     QComboBox typeBox;
-    MyQLabel qieJiaoCaption;
-    MyDoubleSpinBox qieJiaoBox;
-    PropertyTitle chenXianTitle;
-    MyQLabel chenXianWidthCaption;
-    MyQLabel chenXianGapCaption;
-    MyDoubleSpinBox chenXianWidthBox;
-    MyDoubleSpinBox chenXianGapBox;
-    PropertyTitle neiKuangTitle;
-    MyQLabel neiKuangWidthCaption;
-    MyQLabel neiKuangGapCaption;
-    MyDoubleSpinBox neiKuangWidthBox;
-    MyDoubleSpinBox neiKuangGapBox;
 
     // Whole frame as the page became current, pattern-line settings included, so that
     // the frame comparison reports only edits.
@@ -83,7 +64,6 @@ private:
     CChenLine *pChenXian = nullptr;
     CChenLine neiKuangSnapshot{0, 0};
     CChenLine *pNeiKuang = nullptr;
-    QHBoxLayout *qieJiaoRow = nullptr;
 };
 
 #endif // KUANGPROPERTY_H

@@ -4,68 +4,43 @@
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
-#include "document/CEditElementRecords.h"
-#include "document/CMyMdiSubWindow.h"
-#include "document/LabelGraphicsView.h"
 
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 WenXianProperty::WenXianProperty(QWidget *parent)
-    : PropertyBase(parent)
+    : ElementPage(parent)
 {
     auto *column = new QVBoxLayout(this);
-    wenXianTitle.setTitle(tr("主边框纹线[mm/条]"));
-    column->addWidget(&wenXianTitle);
-    styleCaption.setText(tr("生成方式："));
     // Data: the value of bFullRandom.
     styleBox.addItem(tr("完全随机"), true);
     styleBox.addItem(tr("均匀随机"), false);
     styleBox.setCurrentIndex(0);
-    addPageRow(column, &styleCaption, &styleBox);
-    lineWidthCaption.setText(tr("线  宽："));
     lineWidthBox.setMinimum(0);
-    addPageRow(column, &lineWidthCaption, &lineWidthBox);
-    lineNumCaption.setText(tr("条  数："));
     lineNumBox.setMinimum(0);
-    addPageRow(column, &lineNumCaption, &lineNumBox);
+    using Page = WenXianProperty;
+    using Wen = CWenLine;
+    addPageSection(column, wenXianTitle, tr("主边框纹线[mm/条]"),
+                   {{&styleCaption, tr("生成方式："), &styleBox, "createStyle", this,
+                     &Page::OnChangeCreateStyle},
+                    {&lineWidthCaption, tr("线  宽："), &lineWidthBox, "lineWidth", this,
+                     &Page::OnChangeLineWidth, &Wen::dLineWidth},
+                    {&lineNumCaption, tr("条  数："), &lineNumBox, "lineNum", this,
+                     &Page::OnChangeLineNum, &Wen::iLineNum}});
 
     extraTitle.setTitle(tr("增补属性"));
     column->addWidget(&extraTitle);
-    zhiXianBox.setText(tr("直线(贝赛尔曲线)"));
-    poWaiBox.setText(tr("纹线穿破边框外沿"));
-    poNeiBox.setText(tr("纹线穿破边框内沿"));
-    column->addWidget(&zhiXianBox);
-    column->addWidget(&poWaiBox);
-    column->addWidget(&poNeiBox);
+    addPageChecks(column,
+                  {{&zhiXianBox, tr("直线(贝赛尔曲线)"), "zhiXian", this, &Page::OnZhiXian, &Wen::bZhiXian},
+                   {&poWaiBox, tr("纹线穿破边框外沿"), "poWai", this, &Page::OnPoWai, &Wen::bPoWai},
+                   {&poNeiBox, tr("纹线穿破边框内沿"), "poNei", this, &Page::OnPoNei, &Wen::bPoNei}});
     addCustomEffectGroup(column);
     column->addStretch();
 
-    styleBox.setObjectName("createStyle");
-    lineWidthBox.setObjectName("lineWidth");
-    lineNumBox.setObjectName("lineNum");
-    zhiXianBox.setObjectName("zhiXian");
-    poWaiBox.setObjectName("poWai");
-    poNeiBox.setObjectName("poNei");
-
-    initConnect();
 }
 
-void WenXianProperty::initConnect()
+void WenXianProperty::edited()
 {
-    connect(&styleBox, &QComboBox::currentIndexChanged, this,
-            &WenXianProperty::OnChangeCreateStyle);
-    connect(&lineWidthBox, &QDoubleSpinBox::valueChanged, this,
-            &WenXianProperty::OnChangeLineWidth);
-    connect(&lineNumBox, &QSpinBox::valueChanged, this, &WenXianProperty::OnChangeLineNum);
-    connect(&zhiXianBox, &QCheckBox::clicked, this, &WenXianProperty::OnZhiXian);
-    connect(&poWaiBox, &QCheckBox::clicked, this, &WenXianProperty::OnPoWai);
-    connect(&poNeiBox, &QCheckBox::clicked, this, &WenXianProperty::OnPoNei);
-}
-
-void WenXianProperty::changed()
-{
-    pWenLine->bPathValid = false;
+    m_element->bPathValid = false;
     docModified();
 }
 
@@ -74,88 +49,21 @@ void WenXianProperty::reFresh(CSealBase *seal)
     PropertyBase::reFresh(seal);
     if (!seal)
         return;
-    pWenLine = &seal->mainKuang.wenLine;
-    const QSignalBlocker bs(&styleBox), bw(&lineWidthBox), bn(&lineNumBox), bz(&zhiXianBox),
-        bpw(&poWaiBox), bpn(&poNeiBox);
-    styleBox.setCurrentIndex(pWenLine->bFullRandom ? 0 : 1);
-    setQuietly(lineWidthBox, pWenLine->dLineWidth);
-    setQuietly(lineNumBox, pWenLine->iLineNum);
-    zhiXianBox.setChecked(pWenLine->bZhiXian);
-    poWaiBox.setChecked(pWenLine->bPoWai);
-    poNeiBox.setChecked(pWenLine->bPoNei);
+    m_element = &seal->mainKuang.wenLine;
+    setQuietlyByData(styleBox, m_element->bFullRandom);
+    showFields(*m_element);
 }
 
 void WenXianProperty::saveInitValue()
 {
     if (!m_pSeal)
         return;
-    pWenLine = &m_pSeal->mainKuang.wenLine;
-    snapshot = *pWenLine;
-}
-
-bool WenXianProperty::bChangeProValue()
-{
-    return pWenLine && !(*pWenLine == snapshot);
-}
-
-void WenXianProperty::pageSheZhiFinish()
-{
-    if (!m_pWnd || !pWenLine)
-        return;
-    LabelGraphicsView *view = m_pWnd->getView();
-    view->recordOperate(new CEditChangeWenLine(view, pWenLine, snapshot));
+    m_element = &m_pSeal->mainKuang.wenLine;
+    ElementPage::saveInitValue();
 }
 
 void WenXianProperty::OnChangeCreateStyle(int iStyle)
 {
-    if (!m_pSeal || !pWenLine || iStyle < 0)
-        return;
-    pWenLine->bFullRandom = styleBox.itemData(iStyle).toBool();
-    changed();
-}
-
-void WenXianProperty::OnChangeLineWidth(double dWidth)
-{
-    if (!m_pSeal || !pWenLine)
-        return;
-    pWenLine->dLineWidth = dWidth;
-    changed();
-}
-
-void WenXianProperty::OnChangeLineNum(int iNum)
-{
-    if (!m_pSeal || !pWenLine)
-        return;
-    pWenLine->iLineNum = iNum;
-    changed();
-}
-
-void WenXianProperty::OnZhiXian(bool bZhiXian)
-{
-    if (!m_pSeal || !pWenLine)
-        return;
-    pWenLine->bZhiXian = bZhiXian;
-    changed();
-}
-
-void WenXianProperty::OnPoWai(bool bPoWai)
-{
-    if (!m_pSeal || !pWenLine)
-        return;
-    pWenLine->bPoWai = bPoWai;
-    changed();
-}
-
-void WenXianProperty::OnPoNei(bool bPoNei)
-{
-    if (!m_pSeal || !pWenLine)
-        return;
-    pWenLine->bPoNei = bPoNei;
-    changed();
-}
-
-void WenXianProperty::forgetElements()
-{
-    PropertyBase::forgetElements();
-    pWenLine = nullptr;
+    if (iStyle >= 0)
+        edit(&CWenLine::bFullRandom, styleBox.itemData(iStyle).toBool());
 }

@@ -1,7 +1,7 @@
 #ifndef WENXIANPROPERTY_H
 #define WENXIANPROPERTY_H
 
-#include "property/PropertyBase.h"
+#include "property/ElementPage.h"
 
 #include "core/CWenLine.h"
 
@@ -14,7 +14,7 @@
 // Pattern-line page: the pattern-line settings of the seal's main frame, written
 // straight into the live settings; also shows the custom effect group. One record
 // covers a visit.
-class WenXianProperty : public PropertyBase
+class WenXianProperty : public ElementPage<CWenLine>
 {
     Q_OBJECT
 
@@ -23,36 +23,27 @@ public:
 
     void reFresh(CSealBase *seal);
     void saveInitValue() override;
-    bool bChangeProValue() override;
-    void pageSheZhiFinish() override;
-    void forgetElements() override;
 
 public slots:
     void OnChangeCreateStyle(int iStyle);
-    void OnChangeLineWidth(double dWidth);
-    void OnChangeLineNum(int iNum);
-    void OnZhiXian(bool bZhiXian);
-    void OnPoWai(bool bPoWai);
-    void OnPoNei(bool bPoNei);
+    void OnChangeLineWidth(double dWidth) { edit(&CWenLine::dLineWidth, dWidth); }
+    void OnChangeLineNum(int iNum) { edit(&CWenLine::iLineNum, iNum); }
+    void OnZhiXian(bool bZhiXian) { edit(&CWenLine::bZhiXian, bZhiXian); }
+    void OnPoWai(bool bPoWai) { edit(&CWenLine::bPoWai, bPoWai); }
+    void OnPoNei(bool bPoNei) { edit(&CWenLine::bPoNei, bPoNei); }
 
 private:
-    void initConnect();
-    void changed();
+    // The settings belong to the page's seal: no seal, no edit.
+    bool canEdit() const override { return m_pSeal && m_element; }
+    // The pattern is generated afresh for the new settings at the next drawing.
+    void edited() override;
 
-    PropertyTitle wenXianTitle;
-    QLabel styleCaption;
+    PropertyTitle wenXianTitle, extraTitle;
+    QLabel styleCaption, lineWidthCaption, lineNumCaption;
     QComboBox styleBox;
-    QLabel lineWidthCaption;
     QDoubleSpinBox lineWidthBox;
-    QLabel lineNumCaption;
     QSpinBox lineNumBox;
-    PropertyTitle extraTitle;
-    QCheckBox zhiXianBox;
-    QCheckBox poWaiBox;
-    QCheckBox poNeiBox;
-
-    CWenLine *pWenLine = nullptr;
-    CWenLine snapshot;
+    QCheckBox zhiXianBox, poWaiBox, poNeiBox;
 };
 
 #endif // WENXIANPROPERTY_H

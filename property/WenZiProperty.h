@@ -1,7 +1,7 @@
 #ifndef WENZIPROPERTY_H
 #define WENZIPROPERTY_H
 
-#include "property/PropertyBase.h"
+#include "property/ElementPage.h"
 
 #include "core/CWenZi.h"
 
@@ -12,7 +12,7 @@
 // Text run page: font, text, box, character size, offsets, stroke thickening, ring span
 // or row value and the layout switches of one text run, written straight into the live
 // run (millimetres, degrees). One record covers a visit.
-class WenZiProperty : public PropertyBase
+class WenZiProperty : public ElementPage<CWenZi>
 {
     Q_OBJECT
 
@@ -21,66 +21,48 @@ public:
 
     void OnSelected(CWenZi *run);
     void reFresh(CSealBase *seal);
-    void saveInitValue() override;
-    bool bChangeProValue() override;
-    void pageSheZhiFinish() override;
-    void forgetElements() override;
     void freshRingWenZiProperty();
 
 public slots:
-    void OnChangeFont(QFont font);
-    void OnChangeStr();
-    void OnChangeWidth(double dWidth);
-    void OnChangeHeight(double dHeight);
-    void OnChangeZiWidth(double dZiWidth);
-    void OnChangeZiHeight(double dZiHeight);
-    void OnChangeXoffset(double xoffset);
-    void OnChangeYoffset(double yoffset);
-    void OnChangePenWidth(double dWidth);
+    void OnChangeFont(QFont font) { edit(&CWenZi::strFontName, font.family()); }
+    void OnChangeStr() { relayout(&CWenZi::strText, m_textEdit.text()); }
+    void OnChangeWidth(double dWidth) { relayout(&CWenZi::dWidth, dWidth); }
+    void OnChangeHeight(double dHeight) { relayout(&CWenZi::dHeight, dHeight); }
+    void OnChangeZiWidth(double dZiWidth) { relayout(&CWenZi::dZiWidth, dZiWidth); }
+    void OnChangeZiHeight(double dZiHeight) { relayout(&CWenZi::dZiHeight, dZiHeight); }
+    void OnChangeXoffset(double xoffset) { relayout(&CWenZi::dXOffset, xoffset); }
+    void OnChangeYoffset(double yoffset) { relayout(&CWenZi::dYOffset, yoffset); }
+    // Hundredths of a millimetre, truncated toward zero.
+    void OnChangePenWidth(double dWidth) { edit(&CWenZi::iPenWidth, int(dWidth * 100)); }
     void OnChangeAngle(int iAngle);
-    void OnHollow(bool bCheck);
-    void OnXieTi(bool bCheck);
-    void OnXiPenWidth(bool bCheck);
+    void OnHollow(bool bCheck) { edit(&CWenZi::bHollow, bCheck); }
+    void OnXieTi(bool bCheck) { edit(&CWenZi::bXieTi, bCheck); }
+    void OnXiPenWidth(bool bCheck) { edit(&CWenZi::bXiPenWidth, bCheck); }
+    // The ring layout switch and the orientation box (ring runs: arc top up; straight
+    // runs: horizontal rows) lay the run out afresh.
     void OnHuanPai(bool bCheck);
     void OnArtAtTop(bool bCheck);
-    void OnLetToRight(bool bCheck);
+    void OnLetToRight(bool bCheck) { relayout(&CWenZi::bLetToRight, bCheck); }
 
 private:
-    void initConnect();
-    // stale: the run is laid out afresh at the next drawing.
-    void changed(bool stale);
+    // An edit after which the run is laid out afresh at the next drawing.
+    template <typename Field, typename Value>
+    void relayout(Field CWenZi::*field, Value value)
+    {
+        if (m_element)
+            m_element->bPtsValid = false;
+        edit(field, value);
+    }
+    void switchLayout(bool CWenZi::*flag, bool on);
 
-    PropertyTitle contentTitle;
+    PropertyTitle contentTitle, sizeTitle, offsetTitle, extraTitle;
     QLabel fontCaption;
     QFontComboBox fontBox;
-    PropertyTitle sizeTitle;
-    MyQLabel widthCaption;
-    MyDoubleSpinBox widthBox;
-    MyQLabel heightCaption;
-    MyDoubleSpinBox heightBox;
-    MyQLabel ziWidthCaption;
-    MyDoubleSpinBox ziWidthBox;
-    MyQLabel ziHeightCaption;
-    MyDoubleSpinBox ziHeightBox;
-    PropertyTitle offsetTitle;
-    MyQLabel xCaption;
-    MyDoubleSpinBox xBox;
-    MyQLabel yCaption;
-    MyDoubleSpinBox yBox;
-    PropertyTitle extraTitle;
-    MyQLabel penWidthCaption;
-    MyDoubleSpinBox penWidthBox;
-    MyQLabel angleCaption;
+    MyQLabel widthCaption, heightCaption, ziWidthCaption, ziHeightCaption, xCaption, yCaption;
+    MyDoubleSpinBox widthBox, heightBox, ziWidthBox, ziHeightBox, xBox, yBox, penWidthBox;
+    MyQLabel penWidthCaption, angleCaption;
     MySpinBox angleBox;
-    QCheckBox hollowBox;
-    QCheckBox xieTiBox;
-    QCheckBox xiPenWidthBox;
-    QCheckBox huanPaiBox;
-    QCheckBox artAtTopBox;
-    QCheckBox letToRightBox;
-
-    CWenZi *pWenZi = nullptr;
-    CWenZi snapshot;
+    QCheckBox hollowBox, xieTiBox, xiPenWidthBox, huanPaiBox, artAtTopBox, letToRightBox;
 };
 
 #endif // WENZIPROPERTY_H

@@ -31,61 +31,28 @@ WenZiWeiTiaoProperty::WenZiWeiTiaoProperty(QWidget *parent)
 
     auto *column = new QVBoxLayout;
     row->addLayout(column);
-    jiaoTitle.setTitle(tr("环排对称[度]"));
-    column->addWidget(&jiaoTitle);
-    jiaoCaption.setText(tr("旋转角度："));
-    addPageRow(column, &jiaoCaption, &jiaoBox);
-    posTitle.setTitle(tr("文字定位[mm]"));
-    column->addWidget(&posTitle);
-    xCaption.setText(tr("水平偏移："));
-    yCaption.setText(tr("垂直偏移："));
-    addPageRow(column, &xCaption, &xBox);
-    addPageRow(column, &yCaption, &yBox);
-    sizeTitle.setTitle(tr("文字尺寸[mm]"));
-    column->addWidget(&sizeTitle);
-    ziWidthCaption.setText(tr("字    宽："));
-    ziHeightCaption.setText(tr("字    高："));
-    addPageRow(column, &ziWidthCaption, &ziWidthBox);
-    addPageRow(column, &ziHeightCaption, &ziHeightBox);
-    ziJiaoTitle.setTitle(tr("文字倾角[度]"));
-    column->addWidget(&ziJiaoTitle);
-    ziJiaoCaption.setText(tr("文字倾角："));
-    addPageRow(column, &ziJiaoCaption, &ziJiaoBox);
-    penTitle.setTitle(tr("笔画加粗[mm]"));
-    column->addWidget(&penTitle);
-    penWidthCaption.setText(tr("笔画加粗："));
-    addPageRow(column, &penWidthCaption, &penWidthBox);
+    using Page = WenZiWeiTiaoProperty;
+    addPageSection(column, jiaoTitle, tr("环排对称[度]"),
+                   {{&jiaoCaption, tr("旋转角度："), &jiaoBox, "wenZiJiao", this,
+                     &Page::OnChangeWenZiJiao}});
+    addPageSection(column, posTitle, tr("文字定位[mm]"),
+                   {{&xCaption, tr("水平偏移："), &xBox, "xOffset", this, &Page::OnChangeXoffset},
+                    {&yCaption, tr("垂直偏移："), &yBox, "yOffset", this, &Page::OnChangeYoffset}});
+    addPageSection(
+        column, sizeTitle, tr("文字尺寸[mm]"),
+        {{&ziWidthCaption, tr("字    宽："), &ziWidthBox, "ziWidth", this, &Page::OnChangeZiWidth},
+         {&ziHeightCaption, tr("字    高："), &ziHeightBox, "ziHeight", this, &Page::OnChangeZiHeight}});
+    addPageSection(column, ziJiaoTitle, tr("文字倾角[度]"),
+                   {{&ziJiaoCaption, tr("文字倾角："), &ziJiaoBox, "ziJiao", this, &Page::OnChangeZiJiao}});
+    addPageSection(column, penTitle, tr("笔画加粗[mm]"),
+                   {{&penWidthCaption, tr("笔画加粗："), &penWidthBox, "penWidth", this,
+                     &Page::OnChangePenWidth}});
     column->addStretch();
 
     ziList.setObjectName("ziList");
     jiaoTitle.setObjectName("jiaoTitle");
     jiaoCaption.setObjectName("jiaoCaption");
-    jiaoBox.setObjectName("wenZiJiao");
-    xBox.setObjectName("xOffset");
-    yBox.setObjectName("yOffset");
-    ziWidthBox.setObjectName("ziWidth");
-    ziHeightBox.setObjectName("ziHeight");
-    ziJiaoBox.setObjectName("ziJiao");
-    penWidthBox.setObjectName("penWidth");
-
-    initConnect();
-}
-
-void WenZiWeiTiaoProperty::initConnect()
-{
-    connect(&ziList, &QListWidget::currentRowChanged, this,
-            &WenZiWeiTiaoProperty::OnChangeWeiTiaoZi);
-    connect(&jiaoBox, &QDoubleSpinBox::valueChanged, this,
-            &WenZiWeiTiaoProperty::OnChangeWenZiJiao);
-    connect(&xBox, &QDoubleSpinBox::valueChanged, this, &WenZiWeiTiaoProperty::OnChangeXoffset);
-    connect(&yBox, &QDoubleSpinBox::valueChanged, this, &WenZiWeiTiaoProperty::OnChangeYoffset);
-    connect(&ziWidthBox, &QDoubleSpinBox::valueChanged, this,
-            &WenZiWeiTiaoProperty::OnChangeZiWidth);
-    connect(&ziHeightBox, &QDoubleSpinBox::valueChanged, this,
-            &WenZiWeiTiaoProperty::OnChangeZiHeight);
-    connect(&ziJiaoBox, &QDoubleSpinBox::valueChanged, this, &WenZiWeiTiaoProperty::OnChangeZiJiao);
-    connect(&penWidthBox, &QDoubleSpinBox::valueChanged, this,
-            &WenZiWeiTiaoProperty::OnChangePenWidth);
+    connect(&ziList, &QListWidget::currentRowChanged, this, &Page::OnChangeWeiTiaoZi);
 }
 
 CWenZiPt *WenZiWeiTiaoProperty::currentPt()
@@ -93,11 +60,6 @@ CWenZiPt *WenZiWeiTiaoProperty::currentPt()
     if (!pWenZi || iCurIndex < 0 || iCurIndex >= pWenZi->lstZiPt.size())
         return nullptr;
     return &pWenZi->lstZiPt[iCurIndex];
-}
-
-void WenZiWeiTiaoProperty::changed()
-{
-    docModified();
 }
 
 void WenZiWeiTiaoProperty::OnSelected(CWenZi *run)
@@ -110,7 +72,6 @@ void WenZiWeiTiaoProperty::OnSelected(CWenZi *run)
     ziList.clear();
     iCurIndex = 0;
     bJiaoChanged = false;
-    bZiChanged = false;
     dJiaoSnapshot = run->dWenZiJiao;
 
     const bool ring = run->bHuanPai;
@@ -125,8 +86,7 @@ void WenZiWeiTiaoProperty::OnSelected(CWenZi *run)
     }
     ziList.setCurrentRow(iCurIndex);
 
-    const CWenZiPt *pt = currentPt();
-    ziPtSnapshot = pt ? *pt : CWenZiPt();
+    takePtSnapshot();
     setDlgValue();
 }
 
@@ -135,8 +95,6 @@ void WenZiWeiTiaoProperty::setDlgValue()
     const CWenZiPt *pt = currentPt();
     if (!pt)
         return;
-    const QSignalBlocker bj(&jiaoBox), bx(&xBox), by(&yBox), bw(&ziWidthBox), bh(&ziHeightBox),
-        bz(&ziJiaoBox), bp(&penWidthBox);
     setQuietly(jiaoBox, pWenZi->dWenZiJiao);
     setQuietly(xBox, pt->ptOffset.x());
     setQuietly(yBox, pt->ptOffset.y());
@@ -144,16 +102,6 @@ void WenZiWeiTiaoProperty::setDlgValue()
     setQuietly(ziHeightBox, pt->dZiHeight);
     setQuietly(ziJiaoBox, pt->dZiJiao);
     setQuietly(penWidthBox, pt->dPenWidth);
-}
-
-void WenZiWeiTiaoProperty::saveInitValue()
-{
-    // The load took both snapshots already; a character switch retakes its own.
-}
-
-bool WenZiWeiTiaoProperty::bChangeProValue()
-{
-    return false;
 }
 
 void WenZiWeiTiaoProperty::pageSheZhiFinish()
@@ -182,10 +130,15 @@ void WenZiWeiTiaoProperty::OnChangeWeiTiaoZi(int index)
         view->recordOperate(new CEditChangeWenZiPt(view, pWenZi, iCurIndex, ziPtSnapshot));
     }
     iCurIndex = index;
+    takePtSnapshot();
+    setDlgValue();
+}
+
+void WenZiWeiTiaoProperty::takePtSnapshot()
+{
     const CWenZiPt *pt = currentPt();
     ziPtSnapshot = pt ? *pt : CWenZiPt();
     bZiChanged = false;
-    setDlgValue();
 }
 
 void WenZiWeiTiaoProperty::OnChangeWenZiJiao(double dJiao)
@@ -193,67 +146,32 @@ void WenZiWeiTiaoProperty::OnChangeWenZiJiao(double dJiao)
     if (!pWenZi)
         return;
     pWenZi->dWenZiJiao = dJiao;
-    changed();
+    docModified();
     bJiaoChanged = true;
 }
 
-void WenZiWeiTiaoProperty::OnChangeXoffset(double dXoffset)
+void WenZiWeiTiaoProperty::editPt(double CWenZiPt::*field, double value)
 {
-    CWenZiPt *pt = currentPt();
-    if (!pt)
-        return;
-    pt->ptOffset.setX(dXoffset);
-    changed();
-    bZiChanged = true;
+    if (CWenZiPt *pt = currentPt()) {
+        pt->*field = value;
+        ptEdited();
+    }
 }
 
-void WenZiWeiTiaoProperty::OnChangeYoffset(double dYoffset)
+void WenZiWeiTiaoProperty::editOffset(bool horizontal, double value)
 {
-    CWenZiPt *pt = currentPt();
-    if (!pt)
-        return;
-    pt->ptOffset.setY(dYoffset);
-    changed();
-    bZiChanged = true;
+    if (CWenZiPt *pt = currentPt()) {
+        if (horizontal)
+            pt->ptOffset.setX(value);
+        else
+            pt->ptOffset.setY(value);
+        ptEdited();
+    }
 }
 
-void WenZiWeiTiaoProperty::OnChangeZiWidth(double dWidth)
+void WenZiWeiTiaoProperty::ptEdited()
 {
-    CWenZiPt *pt = currentPt();
-    if (!pt)
-        return;
-    pt->dZiWidth = dWidth;
-    changed();
-    bZiChanged = true;
-}
-
-void WenZiWeiTiaoProperty::OnChangeZiHeight(double dHeight)
-{
-    CWenZiPt *pt = currentPt();
-    if (!pt)
-        return;
-    pt->dZiHeight = dHeight;
-    changed();
-    bZiChanged = true;
-}
-
-void WenZiWeiTiaoProperty::OnChangeZiJiao(double dJiao)
-{
-    CWenZiPt *pt = currentPt();
-    if (!pt)
-        return;
-    pt->dZiJiao = dJiao;
-    changed();
-    bZiChanged = true;
-}
-
-void WenZiWeiTiaoProperty::OnChangePenWidth(double dWidth)
-{
-    CWenZiPt *pt = currentPt();
-    if (!pt)
-        return;
-    pt->dPenWidth = dWidth;
-    changed();
+    docModified();
     bZiChanged = true;
 }
 

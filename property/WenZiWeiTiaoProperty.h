@@ -21,48 +21,37 @@ public:
 
     void OnSelected(CWenZi *run);
     void setDlgValue();
-    void saveInitValue() override;
-    bool bChangeProValue() override;
+    // The load takes both snapshots and a character switch retakes its own, so the base's
+    // snapshot (none) and comparison (no change) stand.
     void pageSheZhiFinish() override;
     void forgetElements() override;
 
 public slots:
     void OnChangeWeiTiaoZi(int index);
     void OnChangeWenZiJiao(double dJiao);
-    void OnChangeXoffset(double dXoffset);
-    void OnChangeYoffset(double dYoffset);
-    void OnChangeZiWidth(double dWidth);
-    void OnChangeZiHeight(double dHeight);
-    void OnChangeZiJiao(double dJiao);
-    void OnChangePenWidth(double dWidth);
+    void OnChangeXoffset(double dXoffset) { editOffset(true, dXoffset); }
+    void OnChangeYoffset(double dYoffset) { editOffset(false, dYoffset); }
+    void OnChangeZiWidth(double dWidth) { editPt(&CWenZiPt::dZiWidth, dWidth); }
+    void OnChangeZiHeight(double dHeight) { editPt(&CWenZiPt::dZiHeight, dHeight); }
+    void OnChangeZiJiao(double dJiao) { editPt(&CWenZiPt::dZiJiao, dJiao); }
+    void OnChangePenWidth(double dWidth) { editPt(&CWenZiPt::dPenWidth, dWidth); }
 
 private:
-    void initConnect();
     // The placement being edited, null when the current index names none.
     CWenZiPt *currentPt();
-    void changed();
+    // The current placement as it is now becomes the one its record goes back to.
+    void takePtSnapshot();
+    // Writes into a field of the current placement, or one axis (horizontal: x) of its
+    // offset.
+    void editPt(double CWenZiPt::*field, double value);
+    void editOffset(bool horizontal, double value);
+    void ptEdited();
 
-    PropertyTitle title;
+    PropertyTitle title, jiaoTitle, posTitle, sizeTitle, ziJiaoTitle, penTitle;
     QListWidget ziList;
-    PropertyTitle jiaoTitle;
-    MyQLabel jiaoCaption;
-    MyDoubleSpinBox jiaoBox;
-    PropertyTitle posTitle;
-    MyQLabel xCaption;
-    MyDoubleSpinBox xBox;
-    MyQLabel yCaption;
-    MyDoubleSpinBox yBox;
-    PropertyTitle sizeTitle;
-    MyQLabel ziWidthCaption;
-    MyDoubleSpinBox ziWidthBox;
-    MyQLabel ziHeightCaption;
-    MyDoubleSpinBox ziHeightBox;
-    PropertyTitle ziJiaoTitle;
-    MyQLabel ziJiaoCaption;
-    MyDoubleSpinBox ziJiaoBox;
-    PropertyTitle penTitle;
-    MyQLabel penWidthCaption;
-    MyDoubleSpinBox penWidthBox;
+    MyQLabel jiaoCaption, xCaption, yCaption, ziWidthCaption, ziHeightCaption;
+    MyQLabel ziJiaoCaption, penWidthCaption;
+    MyDoubleSpinBox jiaoBox, xBox, yBox, ziWidthBox, ziHeightBox, ziJiaoBox, penWidthBox;
 
     CWenZi *pWenZi = nullptr;
     int iCurIndex = 0;

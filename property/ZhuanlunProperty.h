@@ -1,13 +1,13 @@
 #ifndef ZHUANLUNPROPERTY_H
 #define ZHUANLUNPROPERTY_H
 
-#include "property/PropertyBase.h"
+#include "property/ElementPage.h"
 
 #include "core/CZhuanLun.h"
 
 // Wheel band page: line width, size, central gap and offsets of one wheel band, written
 // straight into the live band (millimetres). One record covers a visit.
-class ZhuanlunProperty : public PropertyBase
+class ZhuanlunProperty : public ElementPage<CZhuanLun>
 {
     Q_OBJECT
 
@@ -15,40 +15,19 @@ public:
     explicit ZhuanlunProperty(QWidget *parent = nullptr);
 
     void OnSelected(CZhuanLun *band);
-    void saveInitValue() override;
-    bool bChangeProValue() override;
-    void pageSheZhiFinish() override;
-    void forgetElements() override;
 
 public slots:
-    void OnChangeLineWidth(double dWidth);
-    void OnChangeWidth(double dWidth);
-    void OnChangeHeight(double dHeight);
-    void OnChangeJianJu(double dJianJu);
-    void OnChangeXoffset(double dXoffset);
-    void OnChangeYoffset(double dYoffset);
+    void OnChangeLineWidth(double dWidth) { edit(&CZhuanLun::dLineWidth, dWidth); }
+    void OnChangeWidth(double dWidth) { edit(&CZhuanLun::dWidth, dWidth); }
+    void OnChangeHeight(double dHeight) { edit(&CZhuanLun::dHeight, dHeight); }
+    void OnChangeJianJu(double dJianJu) { edit(&CZhuanLun::dJianJu, dJianJu); }
+    void OnChangeXoffset(double dXoffset) { edit(&CZhuanLun::dXOffset, dXoffset); }
+    void OnChangeYoffset(double dYoffset) { edit(&CZhuanLun::dYOffset, dYoffset); }
 
 private:
-    void initConnect();
-    void changed();
-
-    PropertyTitle bandTitle;
-    MyQLabel lineWidthCaption;
-    MyDoubleSpinBox lineWidthBox;
-    MyQLabel widthCaption;
-    MyDoubleSpinBox widthBox;
-    MyQLabel heightCaption;
-    MyDoubleSpinBox heightBox;
-    MyQLabel jianJuCaption;
-    MyDoubleSpinBox jianJuBox;
-    PropertyTitle offsetTitle;
-    MyQLabel xCaption;
-    MyDoubleSpinBox xBox;
-    MyQLabel yCaption;
-    MyDoubleSpinBox yBox;
-
-    CZhuanLun *pZhuanLun = nullptr;
-    CZhuanLun snapshot;
+    PropertyTitle bandTitle, offsetTitle;
+    MyQLabel lineWidthCaption, widthCaption, heightCaption, jianJuCaption, xCaption, yCaption;
+    MyDoubleSpinBox lineWidthBox, widthBox, heightBox, jianJuBox, xBox, yBox;
 };
 
 #endif // ZHUANLUNPROPERTY_H

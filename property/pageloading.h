@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QString>
+#include <QVariant>
 
 #include <cmath>
 
@@ -49,14 +50,24 @@ inline void setQuietly(QAbstractButton &box, bool checked)
     box.setChecked(checked);
 }
 
-// The entry whose text is text; an unknown text leaves the box on its entry.
-inline void setQuietlyByText(QComboBox &box, const QString &text)
+// The entry at index; no entry (-1) leaves the box on its entry.
+inline void setQuietlyToIndex(QComboBox &box, int index)
 {
-    const int index = box.findText(text);
     if (index < 0)
         return;
     const QSignalBlocker blocker(box);
     box.setCurrentIndex(index);
+}
+
+// The entry whose text is text, or whose data is data.
+inline void setQuietlyByText(QComboBox &box, const QString &text)
+{
+    setQuietlyToIndex(box, box.findText(text));
+}
+
+inline void setQuietlyByData(QComboBox &box, const QVariant &data)
+{
+    setQuietlyToIndex(box, box.findData(data));
 }
 
 #endif // PAGELOADING_H

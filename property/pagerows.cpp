@@ -3,9 +3,12 @@
 #include "core/CSealBase.h"
 #include "document/CEditElementRecords.h"
 #include "document/LabelGraphicsView.h"
+#include "property/MyQLabel.h"
+#include "property/PropertyTitle.h"
 #include "property/itempagerows.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -20,6 +23,43 @@ QHBoxLayout *addPageRow(QVBoxLayout *column, QWidget *caption, QWidget *control)
     return row;
 }
 
+void addPageSection(QVBoxLayout *column, PropertyTitle &title, const QString &text,
+                    std::initializer_list<PageRow> rows)
+{
+    title.setTitle(text);
+    column->addWidget(&title);
+    for (const PageRow &row : rows) {
+        if (auto *spread = qobject_cast<MyQLabel *>(row.caption))
+            spread->setText(row.text);
+        else
+            row.caption->setText(row.text);
+        row.control->setObjectName(QString::fromLatin1(row.name));
+        addPageRow(column, row.caption, row.control);
+    }
+}
+
+void addPageChecks(QBoxLayout *layout, std::initializer_list<PageCheck> checks)
+{
+    for (const PageCheck &check : checks)
+        layout->addWidget(check.box);
+}
+
+void addTextSection(QVBoxLayout *column, PropertyTitle &title, const QString &text,
+                    const PageRow &font, QLineEdit &field)
+{
+    if (auto *families = qobject_cast<QComboBox *>(font.control))
+        families->setEditable(false);
+    addPageSection(column, title, text, {font});
+    field.setFixedHeight(50);
+    column->addWidget(&field);
+}
+
+void setCentreAxis(CSealBase &seal, bool horizontal, double value)
+{
+    const QPointF centre = seal.GetCenterPt();
+    seal.SetCenterPt(horizontal ? QPointF(value, centre.y()) : QPointF(centre.x(), value));
+}
+
 void CentreRows::addCentreRows(QBoxLayout *column, QObject *page, std::function<CSealBase *()> item,
                                std::function<void()> edited, const QString &title)
 {
@@ -31,8 +71,7 @@ void CentreRows::addCentreRows(QBoxLayout *column, QObject *page, std::function<
         CSealBase *seal = item();
         if (!seal)
             return;
-        const QPointF centre = seal->GetCenterPt();
-        seal->SetCenterPt(horizontal ? QPointF(value, centre.y()) : QPointF(centre.x(), value));
+        setCentreAxis(*seal, horizontal, value);
         edited();
         m_bCentMoved = true;
     };
