@@ -75,22 +75,21 @@ bool takesDroppedEmblem(const CSealBase *seal)
 
 Qt::CursorShape handleCursor(ProcessMode handle)
 {
-    switch (handle) {
-    case PM_SIZE_LU:
-    case PM_SIZE_RB:
-        return Qt::SizeFDiagCursor;
-    case PM_SIZE_RU:
-    case PM_SIZE_LB:
-        return Qt::SizeBDiagCursor;
-    case PM_SIZE_UM:
-    case PM_SIZE_BM:
-        return Qt::SizeVerCursor;
-    case PM_SIZE_RM:
-    case PM_SIZE_LM:
-        return Qt::SizeHorCursor;
-    default:
-        return Qt::ArrowCursor;
+    // Opposite handles share a cursor: the diagonals, the top and bottom, the sides.
+    static const struct {
+        ProcessMode handle;
+        Qt::CursorShape cursor;
+    } cursors[] = {
+        {PM_SIZE_LU, Qt::SizeFDiagCursor}, {PM_SIZE_RB, Qt::SizeFDiagCursor},
+        {PM_SIZE_RU, Qt::SizeBDiagCursor}, {PM_SIZE_LB, Qt::SizeBDiagCursor},
+        {PM_SIZE_UM, Qt::SizeVerCursor},   {PM_SIZE_BM, Qt::SizeVerCursor},
+        {PM_SIZE_RM, Qt::SizeHorCursor},   {PM_SIZE_LM, Qt::SizeHorCursor},
+    };
+    for (const auto &entry : cursors) {
+        if (entry.handle == handle)
+            return entry.cursor;
     }
+    return Qt::ArrowCursor;
 }
 
 // Context menus run their modal loop through the dialog seam.
