@@ -119,11 +119,15 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
 
     const bool mengWen = run.bMengWen();
     const bool atFamily = run.strFontName.startsWith(QLatin1Char('@'));
-    const bool vertical = atFamily || mengWen;
+    const bool column = !run.bHengPai && !run.bHuanPai;
     // The "@" turn suits faces whose glyphs lie on their side. The faces drawn here stand
     // upright, so a vertical straight run in an "@" family would come out upside down:
     // it is drawn as a column of upright characters instead, in the same cells.
-    const bool uprightColumn = atFamily && !mengWen && !run.bHengPai && !run.bHuanPai;
+    const bool uprightColumn = atFamily && !mengWen && column;
+    // Mongolian reads downward, each word its horizontal form turned a quarter clockwise.
+    // Along a vertical line that is the line's own turn; the extra quarter of the vertical
+    // glyphs would stand the words on their heads.
+    const bool vertical = (atFamily || mengWen) && !(mengWen && column);
     QFont font = run.getFont();
     if (!mengWen) {
         QString family = run.strFontName;
@@ -181,9 +185,15 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             continue;
         font.setPixelSize(pixelSize);
         t.rotate(p.dZiJiao);
-        t.scale(w / h, 1.0);
-
         const QPainterPath &outline = glyphOutline(font, run.GetAt(i));
+        // A Mongolian word in a column fills its cell along the line, as a character does:
+        // scaled by the cell's width over the word's length, words follow one another
+        // instead of running over the next ones.
+        const double wordLength = outline.boundingRect().right();
+        if (mengWen && column && wordLength > 0)
+            t.scale(100.0 * w / wordLength, 1.0);
+        else
+            t.scale(w / h, 1.0);
 
         painter->save();
         painter->setTransform(t);

@@ -1556,8 +1556,29 @@ void TstDrawItems::lookAtEveryKind()
     QVERIFY(isRed(pixelAtMm(sheet, centres.at(7).x(), centres.at(7).y() - 12)));
     qDeleteAll(items);
 
+    // How a user dresses each shape: a name in run 1 and a purpose in run 2 inside the wheel
+    // band, both switched to read left to right (the shapes start right to left), with boxes
+    // and character sizes chosen so the texts fit the shape and keep clear of each other.
+    struct Dressing
+    {
+        QString name;
+        double nameBox, nameZiWidth, nameZiHeight, nameY;
+        double purposeBox, purposeZiWidth, purposeZiHeight, purposeY;
+    };
+    const QString name = QStringLiteral("江屿青禾应用软件");
+    const QString purpose = QStringLiteral("合同专用章");
+    // Kinds 29 to 32 at twice their size; a ring keeps its doubled box (0 below).
+    const Dressing dressings[] = {
+        {name, 26, 3, 4, -10, 18, 3.2, 4, 0},       // circle: a straight name above the band
+        {name, 0, 4.5, 5, 0, 16, 3, 4, 0},          // square: ring name
+        {name, 0, 3, 4, 0, 18, 3.2, 4, 0},          // rounded square: ring name
+        {name, 0, 3, 4, 0, 18, 3.2, 4, 0},          // cut-corner square: ring name
+        {name, 26, 3, 3.5, -10, 18, 3, 4, -2.5},    // triangle, apex down
+        {QStringLiteral("江屿青禾"), 14, 3, 3.5, -5.5, 18, 3, 4.3, 0}, // diamond, band on the centre
+    };
     QList<CSealBase *> dressed;
     for (int type = 29; type <= 34; ++type) {
+        const Dressing &dressing = dressings[type - 29];
         for (int col = 0; col < 2; ++col) {
             CSealBase *shape = makeSeal(type).release();
             shape->SetYangSeal(col == 0);
@@ -1568,14 +1589,23 @@ void TstDrawItems::lookAtEveryKind()
             CWenZi run;
             shape->GetDiYiWenZi(run);
             // A new text: the copied-out placements are stale.
-            run.strText = QStringLiteral("江屿青禾应用软件");
+            run.strText = dressing.name;
+            run.bLetToRight = true;
+            if (dressing.nameBox > 0)
+                run.dWidth = dressing.nameBox;
+            run.dZiWidth = dressing.nameZiWidth;
+            run.dZiHeight = dressing.nameZiHeight;
+            run.dYOffset = dressing.nameY;
             run.bPtsValid = false;
             shape->SetDiYiWenZi(run);
             shape->GetDiErWenZi(run);
-            run.strText = QStringLiteral("合同专用章");
+            run.strText = purpose;
+            run.bLetToRight = true;
+            run.dWidth = dressing.purposeBox;
+            run.dZiWidth = dressing.purposeZiWidth;
+            run.dZiHeight = dressing.purposeZiHeight;
+            run.dYOffset = dressing.purposeY;
             run.bPtsValid = false;
-            if (type >= 33)
-                run.dYOffset = 6;
             shape->SetDiErWenZi(run);
             CChenLine liner(0, 0);
             shape->GetChenXian(liner);
@@ -1587,6 +1617,38 @@ void TstDrawItems::lookAtEveryKind()
             shape->SetZhuanLunXian(band);
             dressed << shape;
         }
+    }
+    // Both texts of every shape read left to right, no character on another.
+    for (CSealBase *shape : dressed) {
+        const QString which = QStringLiteral("kind %1").arg(shape->iSealType);
+        QList<QPainterPath> glyphs;
+        for (int k = 0; k < 2; ++k) {
+            CWenZi run;
+            QVERIFY(k == 0 ? shape->GetDiYiWenZi(run) : shape->GetDiErWenZi(run));
+            RecordingPaintDevice device;
+            QPainter painter(&device);
+            shape->DrawSealText(&painter, run, nullptr);
+            painter.end();
+            double lastX = -1e9;
+            int count = 0;
+            for (const RecordedOp &op : device.ops(RecordedOp::Path)) {
+                if (!op.isFilled())
+                    continue;
+                const QPainterPath glyph = op.transform.map(op.path);
+                // Along a straight run x grows; around a ring the clockwise angle from the top.
+                const QPointF c = glyph.boundingRect().center();
+                const double x = run.bHuanPai ? std::atan2(c.x(), -c.y()) : c.x();
+                QVERIFY2(x > lastX, qPrintable(which + QStringLiteral(": run %1 reads right to left").arg(k + 1)));
+                lastX = x;
+                glyphs << glyph;
+                ++count;
+            }
+            QCOMPARE(count, run.GetLength());
+        }
+        for (int i = 0; i < glyphs.size(); ++i)
+            for (int j = i + 1; j < glyphs.size(); ++j)
+                QVERIFY2(!glyphs[i].intersects(glyphs[j]),
+                         qPrintable(which + QStringLiteral(": characters %1 and %2 overlap").arg(i).arg(j)));
     }
     const QImage shapes = render(dressed, QSizeF(180, 370));
     QVERIFY(shapes.save(QDir(sealTestOutputDir()).filePath(QStringLiteral("drawitems_shapes.png"))));

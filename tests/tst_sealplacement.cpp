@@ -112,6 +112,7 @@ private Q_SLOTS:
     void ringRunInsideFrame();
     void verticalFamilies_data();
     void verticalFamilies();
+    void mongolianColumn();
 };
 
 void TstSealPlacement::nameSealCharactersCentredInCells_data()
@@ -331,6 +332,55 @@ void TstSealPlacement::verticalFamilies()
         got = where < 0.25 ? QStringLiteral("left") : where > 0.75 ? QStringLiteral("right") : QStringLiteral("middle");
     }
     QCOMPARE(got, reads);
+}
+
+// Mongolian is written in columns read downward, each word its horizontal form turned a
+// quarter clockwise: the word's reading direction runs down the page and the tops of its
+// letters face right. A vertical straight run keeps that turn, words in order down the
+// column and inside its width.
+void TstSealPlacement::mongolianColumn()
+{
+    CSealBase seal(QPointF(0, 0), QColor(255, 0, 0));
+    seal.mainKuang = CKuang(30, 30, 1, KUANG_JUXING, 0);
+    CWenZi run;
+    run.strText = QString::fromUtf8("ᠮᠣᠩᠭᠣᠯ ᠪᠢᠴᠢᠭ");
+    run.dWidth = 20;
+    run.dHeight = 26;
+    run.dZiWidth = 11;
+    run.dZiHeight = 6;
+    run.bHuanPai = false;
+    run.bHengPai = false;
+    run.bLetToRight = true;
+    run.bPtsValid = false;
+
+    RecordingPaintDevice device;
+    QPainter recorder(&device);
+    seal.DrawSealText(&recorder, run, nullptr);
+    recorder.end();
+    QList<QRectF> words;
+    for (const RecordedOp &op : device.ops(RecordedOp::Path)) {
+        if (!op.isFilled())
+            continue;
+        const QPointF along = op.transform.map(QPointF(1, 0)) - op.transform.map(QPointF(0, 0));
+        const QPointF up = op.transform.map(QPointF(0, -1)) - op.transform.map(QPointF(0, 0));
+        QVERIFY2(std::abs(along.x()) < 1e-6 && along.y() > 0, "the word does not read downward");
+        QVERIFY2(up.x() > 0 && std::abs(up.y()) < 1e-6, "the letters' tops do not face right");
+        words << op.transform.map(op.path).boundingRect();
+    }
+    QCOMPARE(words.size(), 2);
+    // Across the 6 mm column centred on the run box; a tall letter may reach 0.1 mm out.
+    for (const QRectF &word : words) {
+        QVERIFY2(word.left() >= -300 - 10 && word.right() <= 300 + 10,
+                 qPrintable(QStringLiteral("word across %1..%2").arg(word.left()).arg(word.right())));
+    }
+    QVERIFY2(words[0].bottom() <= words[1].top(),
+             qPrintable(QStringLiteral("first word ends at %1, second starts at %2")
+                            .arg(words[0].bottom()).arg(words[1].top())));
+
+    const Picture picture = paint(seal, [&](QPainter *p) { seal.DrawSealText(p, run, nullptr); });
+    saveForLooking(picture, QStringLiteral("placement_mongolian_vertical.png"));
+    const QRect ink = inkBoxOf(picture);
+    QVERIFY(ink.height() > 2 * ink.width());
 }
 
 SEAL_TEST_MAIN(TstSealPlacement)
