@@ -1196,6 +1196,8 @@ void TstDrawItems::starAssignment()
     source.SetColor(QColor(0, 0, 255));
     source.sealIcon.dLineWidth = 2;
     source.sealIcon.dWenXianWidth = 0.5;
+    source.sealIcon.setWenXianNum(4);
+    source.sealIcon.setWenXianZhiXian(true);
     CStarXSeal star;
     star.sealIcon.dLineWidth = 0.5;
     star.sealIcon.dWenXianWidth = 0.3;
@@ -1204,8 +1206,14 @@ void TstDrawItems::starAssignment()
     QCOMPARE(star.sealColor, QColor(0, 0, 255));
     QCOMPARE(star.mainKuang.dWidth, 12.0);
     QCOMPARE(star.sealIcon.dWidth, 12.0);
-    QCOMPARE(star.sealIcon.dLineWidth, 0.5);
-    QCOMPARE(star.sealIcon.dWenXianWidth, 0.3);
+    // The star itself (outline and pattern lines, all the star page edits) comes along,
+    // so that the page's undo gives it back.
+    QCOMPARE(star.sealIcon.dLineWidth, 2.0);
+    QCOMPARE(star.sealIcon.dWenXianWidth, 0.5);
+    QCOMPARE(star.sealIcon.iWenXianNum, 4);
+    QVERIFY(star.sealIcon.bWenXianZhiXian);
+    QVERIFY(star.sealIcon.bStarIcon);
+    QCOMPARE(star.sealIcon.iconColor, QColor(0, 0, 255));
 
     source.SetSize(2000, 1500);
     star = source;
@@ -1426,8 +1434,7 @@ void TstDrawItems::hostileStoredWidths_data()
 
 // A round seal whose stored frame, liner, inner line, wheel band, pattern lines, fine-tuned
 // pen and stroke thickening are absurd: every width reads back within the pages' range
-// (lines 0 to 99999 mm, a fine-tuned pen -99999 to 99999 mm, non-finite as 0) and the seal
-// draws with finite, non-negative pens.
+// (-99999 to 99999 mm, non-finite as 0) and the seal draws with finite, non-negative pens.
 void TstDrawItems::hostileStoredWidths()
 {
     QFETCH(double, value);
@@ -1446,7 +1453,7 @@ void TstDrawItems::hostileStoredWidths()
 
     const std::unique_ptr<CSealBase> back = readBack(*seal);
     QVERIFY(back);
-    const double line = std::isfinite(value) ? std::clamp(value, 0.0, 99999.0) : 0.0;
+    const double line = std::isfinite(value) ? std::clamp(value, -99999.0, 99999.0) : 0.0;
     QCOMPARE(back->mainKuang.dLineWidth, line);
     QCOMPARE(back->mainKuang.wenLine.dLineWidth, line);
     QCOMPARE(back->GetChenXianPtr()->dLineWidth, line);
@@ -1454,7 +1461,7 @@ void TstDrawItems::hostileStoredWidths()
     QCOMPARE(back->GetZhuanLunXianPtr()->dLineWidth, line);
     QCOMPARE(back->sealIcon.dWenXianWidth, line);
     const CWenZi *backRun = back->GetDiYiWenZiPtr();
-    QCOMPARE(backRun->iPenWidth, value > 0 ? 9999900 : 0);
+    QCOMPARE(backRun->iPenWidth, value > 0 ? 9999900 : -9999900);
     QCOMPARE(backRun->lstZiPt.first().dPenWidth,
              std::isfinite(value) ? std::clamp(value, -99999.0, 99999.0) : 0.0);
 
