@@ -218,6 +218,7 @@ private Q_SLOTS:
     void pictureItem();
     void pictureAssignmentAndStarFlag();
     void pictureEmblemLinesFollowTheFrame();
+    void pictureBoxIsTheFrameExactly();
 
     void textureReplacesColour();
     void lookAtEveryKind();
@@ -1379,6 +1380,19 @@ void TstDrawItems::pictureEmblemLinesFollowTheFrame()
     QCOMPARE(lines.first(), wide.wenXianPath);
 }
 
+// Resizing a picture item gives its picture the frame's size exactly, not the old box
+// scaled by a ratio, so that its page's undo and redo give the same bytes back.
+void TstDrawItems::pictureBoxIsTheFrameExactly()
+{
+    for (const QSizeF size : {QSizeF(2345, 1001), QSizeF(1234.5, 3333), QSizeF(-700, 80)}) {
+        CImageSeal picture;
+        picture.SetSize(size.width(), size.height());
+        QVERIFY2(picture.sealIcon.dWidth == picture.mainKuang.dWidth
+                     && picture.sealIcon.dHeight == picture.mainKuang.dHeight,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
+}
+
 void TstDrawItems::hostileStarOutline_data()
 {
     QTest::addColumn<double>("stored");
@@ -1428,6 +1442,7 @@ void TstDrawItems::hostileStoredWidths_data()
     QTest::addColumn<double>("value");
     QTest::newRow("1e12") << 1e12;
     QTest::newRow("-1e12") << -1e12;
+    QTest::newRow("-5, as a page may store it") << -5.0;
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
 }

@@ -242,6 +242,8 @@ private slots:
     void typingStoresWhatIsTyped();
     void oneVisitOneFinish_data();
     void oneVisitOneFinish();
+    void oneStepIsRecorded_data();
+    void oneStepIsRecorded();
     void undoRedoWithPageOpen();
     void inactiveDocumentLeavesPagesAlone();
     void groupMemberTakesNewRaster();
@@ -417,6 +419,53 @@ void TestPropertyWindow::oneVisitOneFinish()
 
 // Undo with a page open finishes the page first and takes back its step; redo brings
 // it again.
+void TestPropertyWindow::oneStepIsRecorded_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    // Values whose one step of 0.01 comes out just under 0.01 in binary.
+    QTest::newRow("frame width 13 up") << "#kuangWidth" << int(Qt::Key_Up);
+    QTest::newRow("frame height 40 down") << "#kuangHeight" << int(Qt::Key_Down);
+    QTest::newRow("liner gap 2 up") << "#chenXianJianJu" << int(Qt::Key_Up);
+    QTest::newRow("inner line width 2 up") << "#neiKuangLineWidth" << int(Qt::Key_Up);
+}
+
+// One arrow press in a frame page box changes the seal by one step, and leaving the page
+// records it: undo gives the earlier bytes back, redo the changed ones.
+void TestPropertyWindow::oneStepIsRecorded()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    Shell shell;
+    CSealBase *seal = newSeal(ST_YUANG);
+    seal->mainKuang.dWidth = 13;
+    seal->mainKuang.dHeight = 40;
+    seal->GetChenXianPtr()->dJianJu = 2;
+    seal->GetNeiKuangPtr()->dLineWidth = 2;
+    shell.put({seal});
+    // The bytes of the seal as drawn: drawing lays its text runs out.
+    const auto drawnBytes = [seal] {
+        QImage canvas(16, 16, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        painter.scale(0.01, 0.01);
+        seal->DrawObject(&painter);
+        return bytesOf(seal);
+    };
+    const QByteArray before = drawnBytes();
+    QVERIFY(shell.open(0));
+    auto *spin = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box));
+    QVERIFY(shell.type(spin, QString()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    const QByteArray after = drawnBytes();
+    QVERIFY(after != before);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes() == before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes() == after);
+}
+
 void TestPropertyWindow::undoRedoWithPageOpen()
 {
     Shell shell;
