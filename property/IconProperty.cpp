@@ -136,12 +136,14 @@ bool IconProperty::bChangeProValue()
     if (!pIcon)
         return false;
     const CIcon &live = *pIcon;
-    auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
+    // Exactly: one step of a box (0.01) must count as a change.
+    auto differ = [](double a, double b) { return a != b; };
     return live.bHasIcon != snapshot.bHasIcon || live.bStarIcon != snapshot.bStarIcon
         || differ(live.dLineWidth, snapshot.dLineWidth) || differ(live.dWidth, snapshot.dWidth)
         || differ(live.dHeight, snapshot.dHeight) || differ(live.dXOffset, snapshot.dXOffset)
         || differ(live.dYOffset, snapshot.dYOffset)
         || differ(live.dWenXianWidth, snapshot.dWenXianWidth)
+        || live.iWenXianNum != snapshot.iWenXianNum
         || live.bWenXianZhiXian != snapshot.bWenXianZhiXian
         || live.bColorFromPen != snapshot.bColorFromPen
         || live.bImageWhiteTran != snapshot.bImageWhiteTran

@@ -4,6 +4,7 @@
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
+#include "core/sealsamestate.h"
 #include "document/CEditElementRecords.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
@@ -95,7 +96,7 @@ void WenXianProperty::saveInitValue()
 
 bool WenXianProperty::bChangeProValue()
 {
-    return pWenLine && !(*pWenLine == snapshot);
+    return pWenLine && !sealSameState(*pWenLine, snapshot);
 }
 
 void WenXianProperty::pageSheZhiFinish()

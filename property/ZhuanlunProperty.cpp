@@ -3,6 +3,7 @@
 #include "property/pageloading.h"
 #include "property/pagerows.h"
 
+#include "core/sealsamestate.h"
 #include "document/CEditElementRecords.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
@@ -85,7 +86,7 @@ void ZhuanlunProperty::saveInitValue()
 
 bool ZhuanlunProperty::bChangeProValue()
 {
-    return pZhuanLun && !(*pZhuanLun == snapshot);
+    return pZhuanLun && !sealSameState(*pZhuanLun, snapshot);
 }
 
 void ZhuanlunProperty::pageSheZhiFinish()

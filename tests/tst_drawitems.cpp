@@ -348,8 +348,10 @@ void TstDrawItems::straightLineOperators()
     b.SetCenterPt(QPointF(30, 40));
     b.SetColor(QColor(0, 0, 255));
     QVERIFY(!(a != b));
+    // Any difference of the frame counts: the line page records what differs from its
+    // snapshot, and one step of its boxes is within the frame comparison's 0.01.
     b.mainKuang.dHeight += 0.005;
-    QVERIFY(!(a != b));
+    QVERIFY(a != b);
     b.mainKuang.dHeight += 0.02;
     QVERIFY(a != b);
 

@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <functional>
@@ -434,8 +435,11 @@ bool Sequence::propertyEdit()
         QWidget *w = controls.at(bounded(int(controls.size())));
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                        : w->objectName();
-        // The control takes the keyboard focus, as a click or Tab into it gives it.
+        // The control takes the keyboard focus, as a click or Tab into it gives it, and
+        // the keys go to the focused widget.
         w->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        QWidget *keys = focused && (focused == w || w->isAncestorOf(focused)) ? focused : w;
         if (qobject_cast<QAbstractSpinBox *>(w)) {
             auto *real = qobject_cast<QDoubleSpinBox *>(w);
             auto *whole = qobject_cast<QSpinBox *>(w);
@@ -444,7 +448,7 @@ bool Sequence::propertyEdit()
                 const bool up = bounded(2);
                 log << QStringLiteral("  %1: %2 x%3").arg(name, up ? "Up" : "Down").arg(times);
                 for (int t = 0; t < times; ++t)
-                    QTest::keyClick(w, up ? Qt::Key_Up : Qt::Key_Down);
+                    QTest::keyClick(keys, up ? Qt::Key_Up : Qt::Key_Down);
             } else {
                 // A value typed over the box's text, character by character: whole
                 // numbers, or numbers with one or two decimals where the box has them.
@@ -455,27 +459,41 @@ bool Sequence::propertyEdit()
                 const double value = low + span * random.generateDouble();
                 const QString typed = QString::number(value, 'f', decimals);
                 log << QStringLiteral("  %1: type %2").arg(name, typed);
-                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(w, typed);
+                QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(keys, typed);
             }
         } else if (qobject_cast<QCheckBox *>(w)) {
             log << QStringLiteral("  %1: Space").arg(name);
-            QTest::keyClick(w, Qt::Key_Space);
+            QTest::keyClick(keys, Qt::Key_Space);
         } else if (qobject_cast<QComboBox *>(w)) {
             log << QStringLiteral("  %1: Down").arg(name);
-            QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(keys, Qt::Key_Down);
         } else {
             const QString typed = bounded(2) ? QStringLiteral("印") : QStringLiteral("A1");
             log << QStringLiteral("  %1: type %2").arg(name, typed);
-            QTest::keyClick(w, Qt::Key_End);
+            QTest::keyClick(keys, Qt::Key_End);
             // QTest types Latin-1 only; a Chinese character arrives as an input method
             // would hand it over, as a key event with its text.
             for (QChar c : typed)
-                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    // Leaving the page (as a window activation does) hands its records over.
-    dlg->OnSubWindowActivated(doc);
+    // Undo or redo from the tool bar with the page still open (only inside the current
+    // run of records, and redo only when there is something to redo) commits the page
+    // first; otherwise leaving the page (as a window activation does) hands its records
+    // over.
+    const int finish = bounded(8);
+    QAction *action = nullptr;
+    if (finish == 0 && history()->currentIndex() > segmentIndex)
+        action = &desk.undoAct;
+    else if (finish == 1 && history()->EnableRedo())
+        action = &desk.redoAct;
+    if (auto *button = action ? desk.standardToolBar()->widgetForAction(action) : nullptr) {
+        log << QStringLiteral("  %1 with the page open").arg(action == &desk.undoAct ? "undo" : "redo");
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        dlg->OnSubWindowActivated(doc);
+    }
     return true;
 }
 
