@@ -1,9 +1,10 @@
 // The edit history under random edit sequences, through the real main window: random
 // selections, mouse moves and handle resizes on the viewport, colour, layer, alignment
 // and delete commands, paste, group and ungroup, and element edits through every property
-// page by keys. Undoing to the start gives back the first page byte for byte and redoing
-// to the end the last one. Sequences are seeded and repeatable; a failure prints the seed
-// and every step so far.
+// page by keys (arrows, typed numbers and text, check boxes, lists), left by a window change
+// or by undo or redo from the tool bar. Undoing to the start gives back the first page byte
+// for byte and redoing to the end the last one. Sequences are seeded and repeatable; a
+// failure prints the seed and every step so far.
 #include "support/sealtest.h"
 
 #include "app/MainWindow.h"
@@ -635,10 +636,15 @@ void TestHistoryRandom::sequences_data()
     const int count = qEnvironmentVariableIntValue("SEAL_HISTORY_SEQUENCES", &more);
     bool limited = false;
     const int steps = qEnvironmentVariableIntValue("SEAL_HISTORY_STEPS", &limited);
+    // SEAL_HISTORY_STEPS sets the steps of each sequence.
+    // The default, 30 sequences of 40 steps (ten from each kind of first page), takes
+    // about 20 s in the normal build and about a minute under the sanitizers.
+    const int length = limited ? steps : 40;
     if (fixed)
-        QTest::newRow("one seed") << seed << 1 << (limited ? steps : 40);
+        QTest::newRow("one seed") << seed << 1 << length;
     else
-        QTest::newRow("official, name and drawing, wheel and group pages") << 1u << (more ? count : 30) << 40;
+        QTest::newRow("official, name and drawing, wheel and group pages")
+            << 1u << (more ? count : 30) << length;
 }
 
 void TestHistoryRandom::sequences()
