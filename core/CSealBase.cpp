@@ -34,7 +34,7 @@ CSealBase::CSealBase(QPointF pos, QColor colour)
       sealIcon(QString())
 {
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
-    setPos(pos);
+    SetCenterPt(pos);
 }
 
 CSealBase::CSealBase(const CSealBase *source)
@@ -45,7 +45,7 @@ CSealBase::CSealBase(const CSealBase *source)
     sealColor = source->sealColor;
     dRotate = source->dRotate;
     iSealType = source->iSealType;
-    setPos(source->pos());
+    SetCenterPt(source->pos());
     iState = source->iState;
     bMirror = source->bMirror;
     iNoice = source->iNoice;
@@ -178,7 +178,7 @@ void CSealBase::deserialize(QDataStream &in, short version)
         iState = state;
         iNoice = noise;
         if (in.status() == QDataStream::Ok)
-            setPos(centre);
+            SetCenterPt(centre);
     }
     mainKuang.deserialize(in, version);
     sealIcon.deserialize(in, version);
@@ -269,6 +269,12 @@ void CSealBase::SetHasIcon(bool on)
 
 void CSealBase::SetCenterPt(const QPointF &centre)
 {
+    // The toolkit ignores a position that compares fuzzily equal to the present one, so a
+    // centre a few units in the last place away would not be taken and an undo would not
+    // give back the stored centre. Such a centre goes through another point first.
+    const QPointF present = pos();
+    if ((present.x() != centre.x() || present.y() != centre.y()) && present == centre)
+        setPos(centre + QPointF(1, 1));
     setPos(centre);
 }
 

@@ -10,7 +10,7 @@
 // 1e12, infinity or NaN must neither overflow an integer conversion nor build a pen no page
 // could set. A non-finite value counts as 0.
 
-// The largest measure (mm) the property pages take; line widths there start at 0.
+// The largest measure (mm) the property pages take, either sign.
 constexpr double kSealMaxMeasure = 99999;
 
 // The same in whole page units (1/100 mm).
@@ -40,10 +40,12 @@ inline int sealToInt(double value, int lo, int hi)
     return int(v);
 }
 
-// A stored line width (mm) within the range the pages allow: 0 to kSealMaxMeasure.
+// A stored line width (mm) within the range the pages allow. Several pages take negative
+// widths (drawn as none), and an item read back must keep what its page stored, so the
+// range is signed.
 inline double sealLineWidth(double mm)
 {
-    return sealClamp(mm, 0.0, kSealMaxMeasure);
+    return sealClamp(mm, -kSealMaxMeasure, kSealMaxMeasure);
 }
 
 // A stored signed measure (mm), such as a fine-tuning pen width, within the pages' range.
@@ -52,10 +54,10 @@ inline double sealMeasure(double mm)
     return sealClamp(mm, -kSealMaxMeasure, kSealMaxMeasure);
 }
 
-// A stored stroke thickening in whole page units (the pages show it in mm, from 0).
+// A stored stroke thickening in whole page units, within the pages' signed range.
 inline qint32 sealPenUnits(qint32 units)
 {
-    return std::clamp<qint32>(units, 0, kSealMaxUnits);
+    return std::clamp<qint32>(units, -kSealMaxUnits, kSealMaxUnits);
 }
 
 // A pen width in page units as the painter takes it: 0 to kSealMaxPen.

@@ -182,11 +182,56 @@ void CEditCentOpBase::setItemCenterPt(QList<QGraphicsItem *> items, QList<QPoint
     }
 }
 
+namespace {
+
+// The centres of a group's members, in member order; none for other items.
+QList<QPointF> memberCentres(QGraphicsItem *item)
+{
+    QList<QPointF> centres;
+    if (auto *group = dynamic_cast<CZhuHeSeal *>(item)) {
+        for (QGraphicsItem *member : group->childItems()) {
+            if (auto *seal = dynamic_cast<CSealBase *>(member))
+                centres.append(seal->GetCenterPt());
+        }
+    }
+    return centres;
+}
+
+// Puts a group's members back at the given centres; false when the group's members no
+// longer match the list.
+bool setMemberCentres(QGraphicsItem *item, const QList<QPointF> &centres)
+{
+    auto *group = dynamic_cast<CZhuHeSeal *>(item);
+    if (!group)
+        return false;
+    QList<CSealBase *> seals;
+    for (QGraphicsItem *member : group->childItems()) {
+        if (auto *seal = dynamic_cast<CSealBase *>(member))
+            seals.append(seal);
+    }
+    if (seals.isEmpty() || seals.size() != centres.size())
+        return false;
+    for (int i = 0; i < seals.size(); ++i)
+        seals.at(i)->SetCenterPt(centres.at(i));
+    return true;
+}
+
+} // namespace
+
 void CEditCentOpBase::Operate()
 {
     const QList<QPointF> current = getItemCenterPt(lstItem);
+    QList<QList<QPointF>> currentMembers;
+    currentMembers.reserve(lstItem.size());
+    for (QGraphicsItem *item : lstItem)
+        currentMembers.append(memberCentres(item));
     setItemCenterPt(lstItem, lstCenterPt);
+    if (lstMemberPt.size() == lstItem.size() && lstCenterPt.size() == lstItem.size()) {
+        for (int i = 0; i < lstItem.size(); ++i)
+            setMemberCentres(lstItem.at(i), lstMemberPt.at(i));
+    }
     lstCenterPt = current;
+    lstMemberPt = currentMembers;
     CEditRecord::Operate();
 }
 

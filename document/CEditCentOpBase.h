@@ -24,6 +24,11 @@ public:
 
     QList<QGraphicsItem *> lstItem;
     QList<QPointF> lstCenterPt;
+    // The centres of every group's members in the state lstCenterPt holds, one list per
+    // item (empty for a seal); empty until the first Operate(). A group moved back by the
+    // difference of two centres would land a few units in the last place away, so the
+    // exchanges after the first one put the members back where they were.
+    QList<QList<QPointF>> lstMemberPt;
 
 protected:
     // Keeps the targets (one centre per item, or none) and moves the items to them by

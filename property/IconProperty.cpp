@@ -70,21 +70,22 @@ void IconProperty::reFresh(CSealBase *seal)
     showFields(*m_element);
 }
 
-// Only the fields the page edits: the emblem's colour and its cached pictures follow
-// the seal, and the snapshot keeps its own (its assignment leaves the colour out).
+// Only the fields the page edits, exactly (one step of a box, 0.01, is a change): the
+// emblem's colour and its cached pictures follow the seal, and the snapshot keeps its own
+// (its assignment leaves the colour out).
 bool IconProperty::bChangeProValue()
 {
     if (!m_element)
         return false;
     const CIcon &live = *m_element;
     const CIcon &old = m_snapshot;
-    auto differ = [](double a, double b) { return std::fabs(a - b) > 0.01; };
     return live.bHasIcon != old.bHasIcon || live.bStarIcon != old.bStarIcon
-        || differ(live.dLineWidth, old.dLineWidth) || differ(live.dWidth, old.dWidth)
-        || differ(live.dHeight, old.dHeight) || differ(live.dXOffset, old.dXOffset)
-        || differ(live.dYOffset, old.dYOffset) || differ(live.dWenXianWidth, old.dWenXianWidth)
-        || live.bWenXianZhiXian != old.bWenXianZhiXian || live.bColorFromPen != old.bColorFromPen
-        || live.bImageWhiteTran != old.bImageWhiteTran || live.iconImage != old.iconImage;
+        || live.dLineWidth != old.dLineWidth || live.dWidth != old.dWidth
+        || live.dHeight != old.dHeight || live.dXOffset != old.dXOffset
+        || live.dYOffset != old.dYOffset || live.dWenXianWidth != old.dWenXianWidth
+        || live.iWenXianNum != old.iWenXianNum || live.bWenXianZhiXian != old.bWenXianZhiXian
+        || live.bColorFromPen != old.bColorFromPen || live.bImageWhiteTran != old.bImageWhiteTran
+        || live.iconImage != old.iconImage;
 }
 
 void IconProperty::OnChangeImage()

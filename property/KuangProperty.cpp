@@ -4,6 +4,7 @@
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
+#include "core/sealsamestate.h"
 #include "document/CEditElementRecords.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/LabelGraphicsView.h"
@@ -149,11 +150,11 @@ void KuangProperty::saveInitValue()
 
 bool KuangProperty::bChangeProValue()
 {
-    if (pNeiKuang && *pNeiKuang != neiKuangSnapshot)
+    if (pNeiKuang && !sealSameState(*pNeiKuang, neiKuangSnapshot))
         return true;
-    if (pChenXian && *pChenXian != chenXianSnapshot)
+    if (pChenXian && !sealSameState(*pChenXian, chenXianSnapshot))
         return true;
-    if (pKuang && *pKuang != kuangSnapshot)
+    if (pKuang && !sealSameState(*pKuang, kuangSnapshot))
         return true;
     return bCentreMoved;
 }
@@ -174,11 +175,11 @@ void KuangProperty::pageSheZhiFinish()
 
     if (centreMoved && seal)
         view->recordOperate(new CEditChangeSingleCenter(view, seal, centreSnapshot));
-    if (kuang && *kuang != kuangSnapshot)
+    if (kuang && !sealSameState(*kuang, kuangSnapshot))
         view->recordOperate(new CEditChangeSingleKuang(view, kuang, oldKuang));
-    if (chenXian && *chenXian != chenXianSnapshot)
+    if (chenXian && !sealSameState(*chenXian, chenXianSnapshot))
         view->recordOperate(new CEditChangeSingleChenLine(view, chenXian, chenXianSnapshot));
-    if (neiKuang && *neiKuang != neiKuangSnapshot)
+    if (neiKuang && !sealSameState(*neiKuang, neiKuangSnapshot))
         view->recordOperate(new CEditChangeSingleChenLine(view, neiKuang, neiKuangSnapshot));
     bCentreMoved = false;
 }

@@ -3,6 +3,8 @@
 
 #include "property/ElementPage.h"
 
+#include "core/sealsamestate.h"
+
 #include "core/CWenLine.h"
 
 #include <QCheckBox>
@@ -23,6 +25,9 @@ public:
 
     void reFresh(CSealBase *seal);
     void saveInitValue() override;
+    // Exactly: the element's own comparison allows 0.01, so one step of a box would
+    // compare equal and go unrecorded.
+    bool bChangeProValue() override { return m_element && !sealSameState(*m_element, m_snapshot); }
 
 public slots:
     void OnChangeCreateStyle(int iStyle);

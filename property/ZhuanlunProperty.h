@@ -3,6 +3,8 @@
 
 #include "property/ElementPage.h"
 
+#include "core/sealsamestate.h"
+
 #include "core/CZhuanLun.h"
 
 // Wheel band page: line width, size, central gap and offsets of one wheel band, written
@@ -15,6 +17,9 @@ public:
     explicit ZhuanlunProperty(QWidget *parent = nullptr);
 
     void OnSelected(CZhuanLun *band);
+    // Exactly: the element's own comparison allows 0.01, so one step of a box would
+    // compare equal and go unrecorded.
+    bool bChangeProValue() override { return m_element && !sealSameState(*m_element, m_snapshot); }
 
 public slots:
     void OnChangeLineWidth(double dWidth) { edit(&CZhuanLun::dLineWidth, dWidth); }

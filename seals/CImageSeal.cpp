@@ -41,6 +41,12 @@ std::pair<double, double> CImageSeal::getSize() const
     return {mainKuang.dWidth, mainKuang.dHeight};
 }
 
+void CImageSeal::SetSize(double width, double height)
+{
+    CSealBase::SetSize(width, height);
+    sealIcon.SetSize(mainKuang.dWidth, mainKuang.dHeight);
+}
+
 void CImageSeal::SetSealIcon(const CIcon &icon)
 {
     CSealBase::SetSealIcon(icon);

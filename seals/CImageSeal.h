@@ -20,6 +20,9 @@ public:
 
     // The base assignment, then the emblem shown and its box set to the frame.
     void SetSealIcon(const CIcon &icon) override;
+    // Frame size in page units; the picture's box becomes the frame exactly (the base
+    // would scale it by a ratio, a few units in the last place away).
+    void SetSize(double width, double height) override;
     void serialize(QDataStream &out) const override;
     void deserialize(QDataStream &in, short version) override;
     void DrawShiJi(QPainter *painter) override;

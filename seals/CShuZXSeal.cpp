@@ -2,6 +2,8 @@
 
 #include "seals/sealdrawitem.h"
 
+#include "core/sealsamestate.h"
+
 #include <QPointF>
 
 CShuZXSeal::CShuZXSeal()
@@ -28,7 +30,9 @@ CShuZXSeal &CShuZXSeal::operator=(const CShuZXSeal &other)
 
 bool CShuZXSeal::operator!=(const CShuZXSeal &other) const
 {
-    return mainKuang != other.mainKuang;
+    // Bit for bit: the frame's own comparison allows 0.01, one step of the page's boxes,
+    // and the page would not record such a change.
+    return !sealSameState(mainKuang, other.mainKuang);
 }
 
 void CShuZXSeal::serialize(QDataStream &out) const

@@ -2,6 +2,8 @@
 
 #include "seals/sealdrawitem.h"
 
+#include "core/sealsamestate.h"
+
 #include <QPointF>
 
 CShuiPXSeal::CShuiPXSeal()
@@ -34,7 +36,9 @@ CShuiPXSeal &CShuiPXSeal::operator=(const CShuiPXSeal &other)
 
 bool CShuiPXSeal::operator!=(const CShuiPXSeal &other) const
 {
-    return mainKuang != other.mainKuang;
+    // Bit for bit: the frame's own comparison allows 0.01, one step of the page's boxes,
+    // and the page would not record such a change.
+    return !sealSameState(mainKuang, other.mainKuang);
 }
 
 void CShuiPXSeal::serialize(QDataStream &out) const

@@ -35,6 +35,9 @@ CStarXSeal &CStarXSeal::operator=(const CStarXSeal &source)
         return *this;
     SetCenterPt(source.GetCenterPt());
     SetColor(source.sealColor);
+    // The emblem holds the star's outline width and pattern lines, which its page edits;
+    // the emblem's assignment keeps this star's colour.
+    sealIcon = source.sealIcon;
     SetSize(source.mainKuang.dWidth * 100, source.mainKuang.dHeight * 100);
     return *this;
 }

@@ -12,8 +12,7 @@ public:
     explicit CStarXSeal(const CStarXSeal *source);
     ~CStarXSeal() override;
 
-    // Takes the source's centre, colour and size; the outline width and the pattern-line
-    // settings stay this star's own.
+    // Takes the source's centre, colour, size and star (outline width and pattern lines).
     CStarXSeal &operator=(const CStarXSeal &source);
 
     // Frame size in page units; the star box becomes the frame exactly.

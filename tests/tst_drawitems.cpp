@@ -220,6 +220,7 @@ private Q_SLOTS:
     void pictureItem();
     void pictureAssignmentAndStarFlag();
     void pictureEmblemLinesFollowTheFrame();
+    void pictureBoxIsTheFrameExactly();
 
     void textureReplacesColour();
     void lookAtEveryKind();
@@ -349,8 +350,10 @@ void TstDrawItems::straightLineOperators()
     b.SetCenterPt(QPointF(30, 40));
     b.SetColor(QColor(0, 0, 255));
     QVERIFY(!(a != b));
+    // Any difference of the frame counts: the line page records what differs from its
+    // snapshot, and one step of its boxes is within the frame comparison's 0.01.
     b.mainKuang.dHeight += 0.005;
-    QVERIFY(!(a != b));
+    QVERIFY(a != b);
     b.mainKuang.dHeight += 0.02;
     QVERIFY(a != b);
 
@@ -1198,6 +1201,8 @@ void TstDrawItems::starAssignment()
     source.SetColor(QColor(0, 0, 255));
     source.sealIcon.dLineWidth = 2;
     source.sealIcon.dWenXianWidth = 0.5;
+    source.sealIcon.setWenXianNum(4);
+    source.sealIcon.setWenXianZhiXian(true);
     CStarXSeal star;
     star.sealIcon.dLineWidth = 0.5;
     star.sealIcon.dWenXianWidth = 0.3;
@@ -1206,8 +1211,14 @@ void TstDrawItems::starAssignment()
     QCOMPARE(star.sealColor, QColor(0, 0, 255));
     QCOMPARE(star.mainKuang.dWidth, 12.0);
     QCOMPARE(star.sealIcon.dWidth, 12.0);
-    QCOMPARE(star.sealIcon.dLineWidth, 0.5);
-    QCOMPARE(star.sealIcon.dWenXianWidth, 0.3);
+    // The star itself (outline and pattern lines, all the star page edits) comes along,
+    // so that the page's undo gives it back.
+    QCOMPARE(star.sealIcon.dLineWidth, 2.0);
+    QCOMPARE(star.sealIcon.dWenXianWidth, 0.5);
+    QCOMPARE(star.sealIcon.iWenXianNum, 4);
+    QVERIFY(star.sealIcon.bWenXianZhiXian);
+    QVERIFY(star.sealIcon.bStarIcon);
+    QCOMPARE(star.sealIcon.iconColor, QColor(0, 0, 255));
 
     source.SetSize(2000, 1500);
     star = source;
@@ -1373,6 +1384,19 @@ void TstDrawItems::pictureEmblemLinesFollowTheFrame()
     QCOMPARE(lines.first(), wide.wenXianPath);
 }
 
+// Resizing a picture item gives its picture the frame's size exactly, not the old box
+// scaled by a ratio, so that its page's undo and redo give the same bytes back.
+void TstDrawItems::pictureBoxIsTheFrameExactly()
+{
+    for (const QSizeF size : {QSizeF(2345, 1001), QSizeF(1234.5, 3333), QSizeF(-700, 80)}) {
+        CImageSeal picture;
+        picture.SetSize(size.width(), size.height());
+        QVERIFY2(picture.sealIcon.dWidth == picture.mainKuang.dWidth
+                     && picture.sealIcon.dHeight == picture.mainKuang.dHeight,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
+}
+
 void TstDrawItems::hostileStarOutline_data()
 {
     QTest::addColumn<double>("stored");
@@ -1461,14 +1485,14 @@ void TstDrawItems::hostileStoredWidths_data()
     QTest::addColumn<double>("value");
     QTest::newRow("1e12") << 1e12;
     QTest::newRow("-1e12") << -1e12;
+    QTest::newRow("-5, as a page may store it") << -5.0;
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
 }
 
 // A round seal whose stored frame, liner, inner line, wheel band, pattern lines, fine-tuned
 // pen and stroke thickening are absurd: every width reads back within the pages' range
-// (lines 0 to 99999 mm, a fine-tuned pen -99999 to 99999 mm, non-finite as 0) and the seal
-// draws with finite, non-negative pens.
+// (-99999 to 99999 mm, non-finite as 0) and the seal draws with finite, non-negative pens.
 void TstDrawItems::hostileStoredWidths()
 {
     QFETCH(double, value);
@@ -1487,7 +1511,7 @@ void TstDrawItems::hostileStoredWidths()
 
     const std::unique_ptr<CSealBase> back = readBack(*seal);
     QVERIFY(back);
-    const double line = std::isfinite(value) ? std::clamp(value, 0.0, 99999.0) : 0.0;
+    const double line = std::isfinite(value) ? std::clamp(value, -99999.0, 99999.0) : 0.0;
     QCOMPARE(back->mainKuang.dLineWidth, line);
     QCOMPARE(back->mainKuang.wenLine.dLineWidth, line);
     QCOMPARE(back->GetChenXianPtr()->dLineWidth, line);
@@ -1495,7 +1519,7 @@ void TstDrawItems::hostileStoredWidths()
     QCOMPARE(back->GetZhuanLunXianPtr()->dLineWidth, line);
     QCOMPARE(back->sealIcon.dWenXianWidth, line);
     const CWenZi *backRun = back->GetDiYiWenZiPtr();
-    QCOMPARE(backRun->iPenWidth, value > 0 ? 9999900 : 0);
+    QCOMPARE(backRun->iPenWidth, value > 0 ? 9999900 : -9999900);
     QCOMPARE(backRun->lstZiPt.first().dPenWidth,
              std::isfinite(value) ? std::clamp(value, -99999.0, 99999.0) : 0.0);
 

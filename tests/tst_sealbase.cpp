@@ -82,6 +82,8 @@ private slots:
     void noiseLevelRange();
     void emblemSwitches();
     void sealRectOfTurnedFrame();
+    void centreIsTakenExactly_data();
+    void centreIsTakenExactly();
     void toolkitGeometryIsThePageRectangle_data();
     void toolkitGeometryIsThePageRectangle();
     void setSizeScalesEmblem_data();
@@ -254,6 +256,34 @@ void TestSealBase::sealRectOfTurnedFrame()
     // 2000 cos 30 + 1000 sin 30 by 2000 sin 30 + 1000 cos 30.
     QVERIFY(qAbs(seal.GetSealRect().width() - 2232.0508) < 0.01);
     QVERIFY(qAbs(seal.GetSealRect().height() - 1866.0254) < 0.01);
+}
+
+void TestSealBase::centreIsTakenExactly_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    const double x = 110.10833333333333;
+    QTest::newRow("one unit in the last place in x")
+        << QPointF(x, 40) << QPointF(std::nextafter(x, 1e9), 40);
+    QTest::newRow("a few units in y") << QPointF(35, 45.027083333333337)
+                                      << QPointF(35, 45.027083333333337 - 3e-14);
+    QTest::newRow("next to the origin") << QPointF(0, 0) << QPointF(1e-300, -1e-300);
+    QTest::newRow("a plain move") << QPointF(10, 20) << QPointF(10.5, 19.25);
+}
+
+// A centre set is the centre held, to the last bit, also where it differs from the
+// present one by less than the toolkit's fuzzy comparison sees: records and file reading
+// give stored centres back this way.
+void TestSealBase::centreIsTakenExactly()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    CSealBase seal(from, QColor(255, 0, 0));
+    QVERIFY(seal.GetCenterPt().x() == from.x() && seal.GetCenterPt().y() == from.y());
+    seal.SetCenterPt(to);
+    QVERIFY2(seal.GetCenterPt().x() == to.x() && seal.GetCenterPt().y() == to.y(),
+             qPrintable(QStringLiteral("%1, %2").arg(seal.GetCenterPt().x(), 0, 'g', 17)
+                            .arg(seal.GetCenterPt().y(), 0, 'g', 17)));
 }
 
 // The toolkit's geometry is in item coordinates (pos() in millimetres): on the page it

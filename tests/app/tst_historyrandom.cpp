@@ -1,9 +1,10 @@
 // The edit history under random edit sequences, through the real main window: random
 // selections, mouse moves and handle resizes on the viewport, colour, layer, alignment
 // and delete commands, paste, group and ungroup, and element edits through every property
-// page by keys. Undoing to the start gives back the first page byte for byte and redoing
-// to the end the last one. Sequences are seeded and repeatable; a failure prints the seed
-// and every step so far.
+// page by keys (arrows, typed numbers and text, check boxes, lists), left by a window change
+// or by undo or redo from the tool bar. Undoing to the start gives back the first page byte
+// for byte and redoing to the end the last one. Sequences are seeded and repeatable; a
+// failure prints the seed and every step so far.
 #include "support/sealtest.h"
 
 #include "app/MainWindow.h"
@@ -21,6 +22,8 @@
 #include "seals/CZhuHeSeal.h"
 
 #include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QDataStream>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <functional>
@@ -145,14 +149,6 @@ QList<QGraphicsItem *> firstPage(int which)
     return items;
 }
 
-// Moving a group moves its members by the difference of two centres, so undo gives them
-// back only to within a few units in the last place, not byte for byte (reported, not yet
-// mended). Moves and alignments of groups run only with SEAL_HISTORY_GROUP_MOVES.
-bool groupMoves()
-{
-    return qEnvironmentVariableIsSet("SEAL_HISTORY_GROUP_MOVES");
-}
-
 class Sequence
 {
 public:
@@ -181,7 +177,6 @@ private:
     void click(const QPoint &at);
     QGraphicsItem *randomItem();
     bool selectRandom();
-    void deselectGroups();
     bool clickOneSeal();
 
     bool move();
@@ -277,16 +272,9 @@ bool Sequence::clickOneSeal()
 bool Sequence::move()
 {
     QGraphicsItem *item = randomItem();
-    if (!item || (!groupMoves() && dynamic_cast<CZhuHeSeal *>(item)))
+    if (!item)
         return false;
     const QPointF centre = item->boundingRect().center();
-    if (!groupMoves()) {
-        // A press over a group drags the group.
-        for (QGraphicsItem *other : topItems()) {
-            if (dynamic_cast<CZhuHeSeal *>(other) && other->boundingRect().contains(centre))
-                return false;
-        }
-    }
     const QPoint from = toViewport(centre);
     const QPoint by(bounded(161) - 80, bounded(161) - 80);
     log << QStringLiteral("drag item %1 from (%2,%3) by (%4,%5) px")
@@ -310,20 +298,9 @@ bool Sequence::resize()
     return true;
 }
 
-void Sequence::deselectGroups()
-{
-    for (QGraphicsItem *item : doc->getSelectedItems()) {
-        if (dynamic_cast<CZhuHeSeal *>(item))
-            item->setSelected(false);
-    }
-}
-
 bool Sequence::colour()
 {
     selectRandom();
-    // Group colour undo is left out until its fault (issue 16) is mended: undo gives every
-    // member the colour of the first member instead of its own.
-    deselectGroups();
     const QColor colour = QColor::fromRgb(random.generate() | 0xff000000u);
     seam.colorAnswers << colour;
     log << QStringLiteral("colour %1").arg(colour.name());
@@ -347,8 +324,6 @@ bool Sequence::layer()
 bool Sequence::align()
 {
     selectRandom();
-    if (!groupMoves())
-        deselectGroups();
     QAction *actions[] = {&desk.sameXYAct, &desk.sameLeftAct, &desk.sameRightAct, &desk.sameTopAct,
                           &desk.sameBottomAct, &desk.sameXAct, &desk.sameYAct,
                           &desk.samePageLeftAct, &desk.samePageRightAct, &desk.samePageTopAct,
@@ -432,10 +407,14 @@ bool Sequence::propertyEdit()
         return false;
     QTreeWidgetItem *node = nodes.at(bounded(int(nodes.size())));
     log << QStringLiteral("open element \"%1\"").arg(node->text(0));
-    // The node is opened as its double-click does, without the mouse: a real double-click
-    // leaves the keyboard focus on the page, which then finishes twice (issue 11); use
-    // QTest::mouseDClick on the tree's viewport once that is mended.
-    dlg->treePage()->OnItemDoubleClicked(node, 0);
+    // A real double-click on the node, delivered through the window as the window system
+    // does.
+    dlg->activateWindow();
+    if (!QTest::qWaitForWindowActive(dlg))
+        return false;
+    tree->scrollToItem(node);
+    const QPoint at = tree->visualItemRect(node).center();
+    QTest::mouseDClick(dlg->windowHandle(), Qt::LeftButton, {}, tree->viewport()->mapTo(dlg, at));
     auto *page = qobject_cast<PropertyBase *>(dlg->stack()->currentWidget());
     if (!page || page == dlg->treePage()) {
         log << QStringLiteral("  (no page)");
@@ -443,17 +422,9 @@ bool Sequence::propertyEdit()
     }
 
     const QList<QWidget *> excluded = EffectControls::of(page);
-    // Number boxes are left out until the property window's faults (issue 11) are mended:
-    // every step reloads the page and rewrites the box being edited, so undo misses or
-    // repeats a step (0.19 for 0.2) at random, and the text item page's undo gives back
-    // the run but not the frame that its width, height and slant boxes change.
-    // SEAL_HISTORY_NUMBER_BOXES puts them back in.
-    const bool numberBoxes = qEnvironmentVariableIsSet("SEAL_HISTORY_NUMBER_BOXES");
     QList<QWidget *> controls;
     for (QWidget *w : page->findChildren<QWidget *>()) {
         if (excluded.contains(w) || !w->isVisibleTo(page) || !w->isEnabled())
-            continue;
-        if (!numberBoxes && qobject_cast<QAbstractSpinBox *>(w))
             continue;
         if (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QCheckBox *>(w)
             || qobject_cast<QComboBox *>(w)
@@ -465,30 +436,65 @@ bool Sequence::propertyEdit()
         QWidget *w = controls.at(bounded(int(controls.size())));
         const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                        : w->objectName();
+        // The control takes the keyboard focus, as a click or Tab into it gives it, and
+        // the keys go to the focused widget.
+        w->setFocus(Qt::TabFocusReason);
+        QWidget *focused = QApplication::focusWidget();
+        QWidget *keys = focused && (focused == w || w->isAncestorOf(focused)) ? focused : w;
         if (qobject_cast<QAbstractSpinBox *>(w)) {
-            const int times = 1 + bounded(4);
-            const bool up = bounded(2);
-            log << QStringLiteral("  %1: %2 x%3").arg(name, up ? "Up" : "Down").arg(times);
-            for (int t = 0; t < times; ++t)
-                QTest::keyClick(w, up ? Qt::Key_Up : Qt::Key_Down);
+            auto *real = qobject_cast<QDoubleSpinBox *>(w);
+            auto *whole = qobject_cast<QSpinBox *>(w);
+            if ((!real && !whole) || bounded(2)) {
+                const int times = 1 + bounded(4);
+                const bool up = bounded(2);
+                log << QStringLiteral("  %1: %2 x%3").arg(name, up ? "Up" : "Down").arg(times);
+                for (int t = 0; t < times; ++t)
+                    QTest::keyClick(keys, up ? Qt::Key_Up : Qt::Key_Down);
+            } else {
+                // A value typed over the box's text, character by character: whole
+                // numbers, or numbers with one or two decimals where the box has them.
+                const double low = real ? real->minimum() : whole->minimum();
+                const double high = real ? real->maximum() : whole->maximum();
+                const double span = qMin(high - low, 100.0);
+                const int decimals = real ? qMin(real->decimals(), bounded(3)) : 0;
+                const double value = low + span * random.generateDouble();
+                const QString typed = QString::number(value, 'f', decimals);
+                log << QStringLiteral("  %1: type %2").arg(name, typed);
+                QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(keys, typed);
+            }
         } else if (qobject_cast<QCheckBox *>(w)) {
             log << QStringLiteral("  %1: Space").arg(name);
-            QTest::keyClick(w, Qt::Key_Space);
+            QTest::keyClick(keys, Qt::Key_Space);
         } else if (qobject_cast<QComboBox *>(w)) {
             log << QStringLiteral("  %1: Down").arg(name);
-            QTest::keyClick(w, Qt::Key_Down);
+            QTest::keyClick(keys, Qt::Key_Down);
         } else {
             const QString typed = bounded(2) ? QStringLiteral("印") : QStringLiteral("A1");
             log << QStringLiteral("  %1: type %2").arg(name, typed);
-            QTest::keyClick(w, Qt::Key_End);
+            QTest::keyClick(keys, Qt::Key_End);
             // QTest types Latin-1 only; a Chinese character arrives as an input method
             // would hand it over, as a key event with its text.
             for (QChar c : typed)
-                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    // Leaving the page (as a window activation does) hands its records over.
-    dlg->OnSubWindowActivated(doc);
+    // Undo or redo from the tool bar with the page still open (only inside the current
+    // run of records, and redo only when there is something to redo) commits the page
+    // first; otherwise leaving the page (as a window activation does) hands its records
+    // over.
+    const int finish = bounded(8);
+    QAction *action = nullptr;
+    if (finish == 0 && history()->currentIndex() > segmentIndex)
+        action = &desk.undoAct;
+    else if (finish == 1 && history()->EnableRedo())
+        action = &desk.redoAct;
+    if (auto *button = action ? desk.standardToolBar()->widgetForAction(action) : nullptr) {
+        log << QStringLiteral("  %1 with the page open").arg(action == &desk.undoAct ? "undo" : "redo");
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        dlg->OnSubWindowActivated(doc);
+    }
     return true;
 }
 
@@ -544,10 +550,6 @@ QString Sequence::run(int steps, int pageKind)
     // SEAL_HISTORY_TRACE checks the run of records after every step, to find the first
     // step that breaks it.
     const bool trace = qEnvironmentVariableIsSet("SEAL_HISTORY_TRACE");
-    // Element edits through the property pages run only with SEAL_HISTORY_PAGES until the
-    // faults they show are mended: the star page's check boxes leave a flag changed after
-    // undo, and number boxes lose or repeat steps (issue 11).
-    const bool pageEdits = qEnvironmentVariableIsSet("SEAL_HISTORY_PAGES");
     QString fault;
 
     for (int s = 0; s < steps; ++s) {
@@ -560,25 +562,19 @@ QString Sequence::run(int steps, int pageKind)
         log << QStringLiteral("step %1:").arg(s);
         if (pick < 60) {
             // Recorded edits.
-            // Resizes are left out until the resize undo fault (issue 16) is mended: the
-            // undo scales the texts back by the ratio and re-lays them, which loses fine-tuned
-            // characters and gives sizes such as 42.99999999999999 for 43.
-            const bool withResize = qEnvironmentVariableIsSet("SEAL_HISTORY_RESIZE");
             const Step recorded[] = {[this] { return move(); },   [this] { return colour(); },
                                      [this] { return layer(); },  [this] { return align(); },
                                      [this] { return remove(); }, [this] { return propertyEdit(); },
                                      [this] { return resize(); }};
-            const int kinds = withResize ? 7 : 6;
+            const int kinds = 7;
             const int which = bounded(kinds + 2);
             // Element edits come up three times as often: there are fifteen pages.
-            if (which >= kinds || which == 5) {
-                if (pageEdits)
-                    propertyEdit();
-            } else {
+            if (which >= kinds)
+                propertyEdit();
+            else
                 recorded[which]();
-            }
         } else if (pick < 82) {
-            if (pageEdits)
+            if (bounded(2))
                 propertyEdit();
             else
                 move();
@@ -640,10 +636,15 @@ void TestHistoryRandom::sequences_data()
     const int count = qEnvironmentVariableIntValue("SEAL_HISTORY_SEQUENCES", &more);
     bool limited = false;
     const int steps = qEnvironmentVariableIntValue("SEAL_HISTORY_STEPS", &limited);
+    // SEAL_HISTORY_STEPS sets the steps of each sequence.
+    // The default, 30 sequences of 40 steps (ten from each kind of first page), takes
+    // about 20 s in the normal build and about a minute under the sanitizers.
+    const int length = limited ? steps : 40;
     if (fixed)
-        QTest::newRow("one seed") << seed << 1 << (limited ? steps : 40);
+        QTest::newRow("one seed") << seed << 1 << length;
     else
-        QTest::newRow("official, name and drawing, wheel and group pages") << 1u << (more ? count : 30) << 40;
+        QTest::newRow("official, name and drawing, wheel and group pages")
+            << 1u << (more ? count : 30) << length;
 }
 
 void TestHistoryRandom::sequences()

@@ -6,6 +6,7 @@
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
 #include "document/CMyMdiSubWindow.h"
+#include "document/CEditChangeColor.h"
 #include "document/CRecordCtrl.h"
 #include "document/DialogSeam.h"
 #include "document/LabelGraphicsView.h"
@@ -242,6 +243,10 @@ private slots:
     void typingStoresWhatIsTyped();
     void oneVisitOneFinish_data();
     void oneVisitOneFinish();
+    void oneStepIsRecorded_data();
+    void oneStepIsRecorded();
+    void redoWithPageOpenKeepsTheEdit_data();
+    void redoWithPageOpenKeepsTheEdit();
     void undoRedoWithPageOpen();
     void inactiveDocumentLeavesPagesAlone();
     void groupMemberTakesNewRaster();
@@ -417,6 +422,126 @@ void TestPropertyWindow::oneVisitOneFinish()
 
 // Undo with a page open finishes the page first and takes back its step; redo brings
 // it again.
+void TestPropertyWindow::oneStepIsRecorded_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node"); // child of the top node, -1 the top node itself
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    // Values whose one step of 0.01 comes out just under 0.01 in binary.
+    QTest::newRow("frame width 13 up") << int(ST_YUANG) << 0 << "#kuangWidth" << int(Qt::Key_Up);
+    QTest::newRow("frame height 40 down") << int(ST_YUANG) << 0 << "#kuangHeight" << int(Qt::Key_Down);
+    QTest::newRow("liner gap 2 up") << int(ST_YUANG) << 0 << "#chenXianJianJu" << int(Qt::Key_Up);
+    QTest::newRow("inner line width 2 up") << int(ST_YUANG) << 0 << "#neiKuangLineWidth"
+                                           << int(Qt::Key_Up);
+    QTest::newRow("horizontal line length 40 down") << int(ST_SHUIPX) << -1 << "线长："
+                                                    << int(Qt::Key_Down);
+    QTest::newRow("vertical line length 40 down") << int(ST_SHUZX) << -1 << "线长："
+                                                  << int(Qt::Key_Down);
+}
+
+// One arrow press in a page's box changes the item by one step, and leaving the page
+// records it: undo gives the earlier bytes back, redo the changed ones.
+void TestPropertyWindow::oneStepIsRecorded()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    if (kind == ST_YUANG) {
+        seal->mainKuang.dWidth = 13;
+        seal->mainKuang.dHeight = 40;
+        seal->GetChenXianPtr()->dJianJu = 2;
+        seal->GetNeiKuangPtr()->dLineWidth = 2;
+    }
+    shell.put({seal});
+    // The bytes of the seal as drawn: drawing lays its text runs out.
+    const auto drawnBytes = [seal] {
+        QImage canvas(16, 16, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        painter.scale(0.01, 0.01);
+        seal->DrawObject(&painter);
+        return bytesOf(seal);
+    };
+    const QByteArray before = drawnBytes();
+    QVERIFY(shell.open(node));
+    auto *spin = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box));
+    QVERIFY(shell.type(spin, QString()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    const QByteArray after = drawnBytes();
+    QVERIFY(after != before);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes() == before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes() == after);
+}
+
+void TestPropertyWindow::redoWithPageOpenKeepsTheEdit_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    // Round official seal: emblem 6, pattern lines 7; wheel seal: wheel band 5.
+    QTest::newRow("emblem width 13 up") << int(ST_YUANG) << 6 << "#width" << int(Qt::Key_Up);
+    QTest::newRow("emblem pattern count up") << int(ST_YUANG) << 6 << "#wenXianNum"
+                                             << int(Qt::Key_Up);
+    QTest::newRow("pattern generation") << int(ST_YUANG) << 7 << "#createStyle"
+                                        << int(Qt::Key_Down);
+    QTest::newRow("wheel gap up") << int(ST_YUANZL1) << 5 << "#jianJu" << int(Qt::Key_Up);
+    QTest::newRow("wheel width 13 up") << int(ST_YUANZL1) << 5 << "#width" << int(Qt::Key_Up);
+}
+
+// An edit on an open page, then redo from the tool bar: the page's edit is a step of its
+// own (which leaves nothing to redo), so undo takes it back.
+void TestPropertyWindow::redoWithPageOpenKeepsTheEdit()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    seal->sealIcon.dWidth = 13;
+    seal->mainKuang.wenLine.dLineWidth = 2;
+    if (CZhuanLun *wheel = seal->GetZhuanLunXianPtr())
+        wheel->dWidth = 13;
+    shell.put({seal});
+    const auto drawnBytes = [seal] {
+        QImage canvas(16, 16, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        painter.scale(0.01, 0.01);
+        seal->DrawObject(&painter);
+        return bytesOf(seal);
+    };
+    // A colour step, undone, leaves something to redo.
+    QList<QGraphicsItem *> one{seal};
+    shell.doc->getView()->recordOperate(new CEditChangeColor(shell.doc->getView(), one, Qt::blue));
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    selectOnly(shell.doc, {seal});
+    const QByteArray before = drawnBytes();
+    QVERIFY(shell.open(node));
+    QWidget *control = controlOf(shell.page(), box);
+    QVERIFY(control);
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(control)) {
+        QVERIFY(shell.type(spin, QString()));
+    } else {
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    const QByteArray edited = drawnBytes();
+    QVERIFY(edited != before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes() == edited);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes() == before);
+}
+
 void TestPropertyWindow::undoRedoWithPageOpen()
 {
     Shell shell;

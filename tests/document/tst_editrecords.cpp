@@ -397,6 +397,7 @@ private slots:
     void operateToggles();
     void moveAndEdgeAlignments();
     void groupsInAlignments();
+    void groupCentresComeBackExactly();
     void pageAlignments();
     void alignmentsThatMoveNothing();
     void colourOfGroups();
@@ -548,6 +549,39 @@ void TestEditRecords::groupsInAlignments()
     QCOMPARE(c->GetCenterPt(), QPointF(90, 50));
     onSeal.Operate();
     QCOMPARE(c->GetCenterPt(), QPointF(20, 20));
+}
+
+// A group moves its members by the difference of two centres, which is not exact in
+// binary; undo and redo of a move or an alignment put every member back on its own
+// earlier centre, bit for bit.
+void TestEditRecords::groupCentresComeBackExactly()
+{
+    for (int which = 0; which < 3; ++which) {
+        LabelGraphicsView view;
+        view.setPageSize(QSizeF(21000, 29700));
+        auto *c = make<CSealBase>(ST_STARX, "C", QPointF(20.1, 33.333333333333336));
+        auto *d = make<CSealBase>(ST_SHUIPX, "D", QPointF(47.7, 12.9));
+        auto *g = new CZhuHeSeal(nullptr);
+        g->addToGroup({c, d});
+        auto *l = make<CSealBase>(ST_SHUIPX, "L", QPointF(101.37, 57.11));
+        QList<QGraphicsItem *> all{g, l};
+        view.addSealItems(all);
+        const QByteArray before = bytesOf(g);
+        if (which == 0)
+            view.recordOperate(new CEditMove(&view, {g}, QPointF(0.37, -1.13)));
+        else if (which == 1)
+            view.recordOperate(new CEditSameXY(&view, {g, l}));
+        else
+            view.recordOperate(new CEditSamePageRight(&view, {g}));
+        const QByteArray after = bytesOf(g);
+        QVERIFY(after != before);
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(view.Undo());
+            QVERIFY2(bytesOf(g) == before, qPrintable(QString::number(which)));
+            QVERIFY(view.Redo());
+            QVERIFY2(bytesOf(g) == after, qPrintable(QString::number(which)));
+        }
+    }
 }
 
 void TestEditRecords::pageAlignments()

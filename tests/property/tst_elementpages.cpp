@@ -986,7 +986,8 @@ void TestElementPages::zhuanlunGapOnlyAndZeroLine()
     page.OnSubWindowActivated(&doc.window);
     openPage(&page, Zhuanlun, doc.seal);
     setControl(&page, "jianJu", gap + 2);
-    QVERIFY(!page.bChangeProValue());
+    // The gap alone is a change of the page (redo with the page open keeps it).
+    QVERIFY(page.bChangeProValue());
     page.pageSheZhiFinish();
     QCOMPARE(doc.records(), 1);
     doc.window.OnUnDo();
@@ -1027,7 +1028,8 @@ void TestElementPages::wenXianModeCountsAndRanges()
     setControl(&page, "createStyle", 1);
     QVERIFY(!wen.bFullRandom);
     QVERIFY(!wen.bPathValid);
-    QVERIFY(!page.bChangeProValue());
+    // The generation mode alone is a change of the page.
+    QVERIFY(page.bChangeProValue());
     page.pageSheZhiFinish();
     QCOMPARE(doc.records(), 1);
     doc.window.OnUnDo();

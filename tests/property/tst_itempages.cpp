@@ -56,6 +56,7 @@ struct Desk
     // Records in effect: undone ones are dropped by the next record.
     int steps() { return history()->currentIndex() + 1; }
     void undo() { window.OnUnDo(); }
+    void redo() { window.OnReDo(); }
 
     template<class Page>
     void open(Page &page)
@@ -493,6 +494,8 @@ void TestItemPages::starRecords()
     page.m_heightSpin.setValue(18);
     page.m_xSpin.setValue(6);
     page.m_lineWidthSpin.setValue(0.3);
+    page.m_wenXianNumSpin.setValue(3);
+    page.m_zhiXianCheck.click();
     page.pageSheZhiFinish();
     QCOMPARE(desk.steps(), 2);
     desk.undo();
@@ -501,8 +504,14 @@ void TestItemPages::starRecords()
     desk.undo();
     QCOMPARE(star->mainKuang.dHeight, 12.0);
     QCOMPARE(star->sealIcon.dHeight, 12.0);
-    // The outline width is not part of the star record.
+    // The star record gives back every field the page edits.
+    QCOMPARE(star->sealIcon.dLineWidth, 1.0);
+    QCOMPARE(star->sealIcon.iWenXianNum, 0);
+    QVERIFY(!star->sealIcon.bWenXianZhiXian);
+    desk.redo();
     QCOMPARE(star->sealIcon.dLineWidth, 0.3);
+    QCOMPARE(star->sealIcon.iWenXianNum, 3);
+    QVERIFY(star->sealIcon.bWenXianZhiXian);
 }
 
 // Leaving the page because another item was selected: the first record's reload points
