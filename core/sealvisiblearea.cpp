@@ -541,8 +541,8 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
         const Line &line = *inView[i];
         // A line near the last one kept is left out, unless the next one is not:
         // the last line of every close run is kept, so the run keeps its extent.
-        if (!everyLine && last && near(line, *last)
-            && (i + 1 == inView.size() || near(*inView[i + 1], *last)))
+        if (!everyLine && last && near(line, *last) && i + 1 < inView.size()
+            && near(*inView[i + 1], *last))
             continue;
         appendClippedLine(kept, lines, line, reach, pixel, pen.capStyle() == Qt::RoundCap);
         last = &line;
