@@ -231,24 +231,18 @@ void appendClippedLine(QPainterPath &to, const QPainterPath &from, const Line &l
 }
 
 
-// Whether b has the elements of a, each point within reach of a's and all on the same
-// side of a's chord, so that the two do not cross.
+// Whether b has the elements of a, each point within reach of a's. Such lines cover
+// what lies between them even where they cross: at every point along them the two are
+// less than a pen width apart.
 bool followsWithin(const QPainterPath &path, const Line &a, const Line &b, double within)
 {
     if (a.end - a.first != b.end - b.first)
         return false;
-    const QPointF chord = endPoint(path, a) - startPoint(path, a);
-    int side = 0;
     for (int k = 0; k < a.end - a.first; ++k) {
         const QPainterPath::Element ea = path.elementAt(a.first + k);
         const QPainterPath::Element eb = path.elementAt(b.first + k);
         if (ea.type != eb.type || std::hypot(ea.x - eb.x, ea.y - eb.y) > within)
             return false;
-        const double across = chord.x() * (eb.y - ea.y) - chord.y() * (eb.x - ea.x);
-        const int here = across > 0 ? 1 : across < 0 ? -1 : 0;
-        if (here == 0 || (side != 0 && here != side))
-            return false;
-        side = here;
     }
     return true;
 }
@@ -329,10 +323,26 @@ void drawRun(QPainter *painter, const QPainterPath &path, const std::vector<cons
     QPainterPath ends;
     ReachClipper startChain(ends, reach, pixel, true);
     QPolygonF ending;
+    // The chains keep a point a device pixel or more from the one before (and the
+    // last): a wide pen's round joins at thousands of sub-pixel steps cost the stroker
+    // a circle each and change nothing.
+    QPointF startKept;
+    QPointF endKept;
     for (size_t i = 0; i < run.size(); ++i) {
         const QPointF start = startPoint(path, *run[i]);
-        i == 0 ? startChain.moveTo(start) : startChain.lineTo(start);
-        ending << endPoint(path, *run[i]);
+        const QPointF end = endPoint(path, *run[i]);
+        const bool lastOne = i + 1 == run.size();
+        if (i == 0) {
+            startChain.moveTo(start);
+            startKept = start;
+        } else if (lastOne || distance(start, startKept) >= pixel) {
+            startChain.lineTo(start);
+            startKept = start;
+        }
+        if (i == 0 || lastOne || distance(end, endKept) >= pixel) {
+            ending << end;
+            endKept = end;
+        }
     }
     ReachClipper endChain(ends, reach, pixel, true);
     for (int i = 0; i < ending.size(); ++i)
@@ -341,8 +351,14 @@ void drawRun(QPainter *painter, const QPainterPath &path, const std::vector<cons
     QPolygonF lastLine = flattened(path, *run.back(), pixel);
     std::reverse(lastLine.begin(), lastLine.end());
     band += lastLine.mid(1);
-    for (size_t i = run.size() - 1; i-- > 1;)
-        band << startPoint(path, *run[i]);
+    QPointF bandKept = startPoint(path, *run.back());
+    for (size_t i = run.size() - 1; i-- > 1;) {
+        const QPointF start = startPoint(path, *run[i]);
+        if (distance(start, bandKept) >= pixel) {
+            band << start;
+            bandKept = start;
+        }
+    }
 
     const QPolygonF clipped = clippedPolygon(band, reach, kPiecePixels * pixel);
     painter->save();
@@ -366,13 +382,15 @@ void drawRun(QPainter *painter, const QPainterPath &path, const std::vector<cons
     painter->restore();
 }
 
-// Whether every line is the first one moved: then they lie side by side in the order of
-// their distance across the first line's chord, whatever order they came in.
+// Whether every line is the first one moved (its points the same within a fraction of
+// the first line's chord): then they lie side by side in the order of their distance
+// across that chord, whatever order they came in.
 bool allMovedCopies(const QPainterPath &path, const std::vector<const Line *> &lines,
-                    double within)
+                    double fraction)
 {
     const Line &first = *lines.front();
     const QPointF origin = startPoint(path, first);
+    const double within = fraction * distance(origin, endPoint(path, first));
     for (const Line *line : lines) {
         if (line->end - line->first != first.end - first.first)
             return false;
@@ -479,9 +497,10 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
     const double pixel = 1 / perUnit;
     const bool everyLine = sealPaintsForPrinter(painter);
     // Lines closer than this to the last one kept change the picture by less than a
-    // pixel: a device pixel, or for a wide pen, whose neighbouring round ends overlap,
-    // the square root of its width in pixels.
-    const double close = std::max(1.0, std::sqrt(2 * half * perUnit)) / perUnit;
+    // pixel: a device pixel, or for a wide pen, whose neighbouring round ends overlap
+    // and leave scallops of the square of their distance over four widths, twice the
+    // square root of its half width in pixels.
+    const double close = std::max(1.0, 2 * std::sqrt(half * perUnit)) / perUnit;
     auto near = [&](const Line &a, const Line &b) {
         return distance(startPoint(lines, a), startPoint(lines, b)) < close
                && distance(endPoint(lines, a), endPoint(lines, b)) < close;
@@ -505,7 +524,7 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
     const double penPixels = 2 * half * perUnit;
     const bool runs = !everyLine && (pen.capStyle() == Qt::RoundCap || penPixels <= kThinPixels);
     const double follow = std::min(0.9 * penPixels, std::max(1.0, std::sqrt(penPixels))) / perUnit;
-    if (runs && inView.size() > size_t(kFewLines) && allMovedCopies(lines, inView, pixel))
+    if (runs && inView.size() > size_t(kFewLines) && allMovedCopies(lines, inView, 1e-6))
         sortAcross(lines, inView);
     // Drawn in small batches: the rasterizer renders a path band by band, and a path
     // of many overlapping strokes makes its bands many.
