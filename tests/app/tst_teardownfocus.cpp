@@ -25,14 +25,17 @@ void TestTeardownFocus::closeWithFocusOnPage_data()
 {
     QTest::addColumn<int>("node");
     QTest::addColumn<QString>("box");
-    QTest::newRow("frame page, line width") << 0 << QStringLiteral("kuangLineWidth");
-    QTest::newRow("pattern-line page, count") << 7 << QStringLiteral("lineNum");
+    QTest::addColumn<bool>("pageFocused");
+    QTest::newRow("frame page, line width") << 0 << QStringLiteral("kuangLineWidth") << false;
+    QTest::newRow("pattern-line page, count") << 7 << QStringLiteral("lineNum") << false;
+    QTest::newRow("frame page itself focused") << 0 << QStringLiteral("kuangLineWidth") << true;
 }
 
 void TestTeardownFocus::closeWithFocusOnPage()
 {
     QFETCH(int, node);
     QFETCH(QString, box);
+    QFETCH(bool, pageFocused);
     auto *main = new ShownMainWindow;
     QVERIFY(main->exposed);
     main->OnNewFile();
@@ -58,6 +61,11 @@ void TestTeardownFocus::closeWithFocusOnPage()
     QTest::keyClicks(spin, QStringLiteral("7"));
     // The typed value is on the seal, the page's visit not yet finished.
     QVERIFY(QApplication::focusWidget() && spin->isAncestorOf(QApplication::focusWidget()));
+    if (pageFocused) {
+        page->setFocusPolicy(Qt::StrongFocus);
+        page->setFocus();
+        QCOMPARE(QApplication::focusWidget(), page);
+    }
     delete main;
     QCoreApplication::processEvents();
 }
