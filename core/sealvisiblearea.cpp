@@ -312,14 +312,43 @@ QPolygonF clippedPolygon(const QPolygonF &polygon, const QRectF &box, double pie
     return pieces;
 }
 
+// The polyline moved sideways by offset, to the side away from the point away.
+QPolygonF movedAside(const QPolygonF &line, double offset, QPointF away)
+{
+    const int n = int(line.size());
+    if (n < 2)
+        return line;
+    auto normalAt = [&](int i) {
+        const QPointF d = line[std::min(i + 1, n - 1)] - line[std::max(i - 1, 0)];
+        const double length = std::hypot(d.x(), d.y());
+        return length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF();
+    };
+    const int middle = n / 2;
+    const double side = QPointF::dotProduct(normalAt(middle), line[middle] - away) >= 0 ? 1 : -1;
+    QPolygonF moved;
+    moved.reserve(n);
+    for (int i = 0; i < n; ++i)
+        moved << line[i] + side * offset * normalAt(i);
+    return moved;
+}
+
 // A run of lines, each following the one before closer than the pen is wide, covers
 // what lies between its first and its last line: that band is filled once, the first
-// and last lines and the two chains of line ends stroked with the pen.
+// and last lines and the two chains of line ends stroked with the pen. A thin pen's
+// first and last lines are part of the band, moved out by half the pen: stroking long
+// thin curves costs far more than filling their outline.
 void drawRun(QPainter *painter, const QPainterPath &path, const std::vector<const Line *> &run,
-             const QRectF &reach, double pixel)
+             const QRectF &reach, double pixel, double thinHalf)
 {
     const QPen pen = painter->pen();
-    QPolygonF band = flattened(path, *run.front(), pixel);
+    QPolygonF firstLine = flattened(path, *run.front(), pixel);
+    QPolygonF lastLine = flattened(path, *run.back(), pixel);
+    if (thinHalf > 0 && firstLine.size() >= 2 && lastLine.size() >= 2) {
+        const QPointF firstMiddle = firstLine[firstLine.size() / 2];
+        firstLine = movedAside(firstLine, thinHalf, lastLine[lastLine.size() / 2]);
+        lastLine = movedAside(lastLine, thinHalf, firstMiddle);
+    }
+    QPolygonF band = firstLine;
     QPainterPath ends;
     ReachClipper startChain(ends, reach, pixel, true);
     QPolygonF ending;
@@ -347,10 +376,9 @@ void drawRun(QPainter *painter, const QPainterPath &path, const std::vector<cons
     ReachClipper endChain(ends, reach, pixel, true);
     for (int i = 0; i < ending.size(); ++i)
         i == 0 ? endChain.moveTo(ending[i]) : endChain.lineTo(ending[i]);
-    band += ending.mid(1);
-    QPolygonF lastLine = flattened(path, *run.back(), pixel);
+    band += ending;
     std::reverse(lastLine.begin(), lastLine.end());
-    band += lastLine.mid(1);
+    band += lastLine;
     QPointF bandKept = startPoint(path, *run.back());
     for (size_t i = run.size() - 1; i-- > 1;) {
         const QPointF start = startPoint(path, *run[i]);
@@ -374,10 +402,12 @@ void drawRun(QPainter *painter, const QPainterPath &path, const std::vector<cons
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(ends);
     painter->setPen(pen);
-    for (const Line *line : {run.front(), run.back()}) {
-        QPainterPath side;
-        appendClippedLine(side, path, *line, reach, pixel, pen.capStyle() == Qt::RoundCap);
-        painter->drawPath(side);
+    if (!(thinHalf > 0)) {
+        for (const Line *line : {run.front(), run.back()}) {
+            QPainterPath side;
+            appendClippedLine(side, path, *line, reach, pixel, pen.capStyle() == Qt::RoundCap);
+            painter->drawPath(side);
+        }
     }
     painter->restore();
 }
@@ -551,7 +581,7 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
                 drawRun(painter, lines,
                         std::vector<const Line *>(inView.begin() + long(i),
                                                   inView.begin() + long(j) + 1),
-                        reach, pixel);
+                        reach, pixel, penPixels <= kThinPixels ? half : 0);
                 last = nullptr;
                 i = j;
                 continue;
