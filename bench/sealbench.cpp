@@ -10,8 +10,10 @@
 //   First/<view>, Second/<view>           the first frame after the page was opened (the
 //                                         seals drawn) and the second (pictures made)
 //   Vector/<view>                         the frame with the picture cache off
-//   Large/frame/<n>, Large/preview/<n>    the largest values (largeItem): a frame of the
-//                                         window over the item, its template preview;
+//   Large/frame/<n>/<v>, Large/preview/<n> the largest values (largeItem): a frame of the
+//                                         window over the item (v: 0 its middle at 100 %,
+//                                         1 its frame edge at 100 %, 2 all of it at 25 %),
+//                                         its template preview;
 //   Large/tallpicture                     a 50 dpi picture of a very tall item (refused)
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
 //   ItemList10000                         writing and reading 10,000 round seals
@@ -335,9 +337,15 @@ std::unique_ptr<CSealBase> largestRoundSeal(double lineWidthMm)
 
 // The largest values as items: 0 and 1 the round seal with pattern lines 1 mm and
 // 999.99 mm wide, 2 the same seal with 9999 emblem pattern lines instead, 3 and 4 a
-// 999.99 mm table of 10000 x 10000 cells with hairline and 0.3 mm separators.
+// 999.99 mm table of 10000 x 10000 cells with hairline and 0.3 mm separators, 5 the
+// round seal of 1 with a 999.99 mm frame line, whose pattern lines cross the face.
 CSealBase *largeItem(int which)
 {
+    if (which == 5) {
+        std::unique_ptr<CSealBase> seal = largestRoundSeal(999.99);
+        seal->mainKuang.dLineWidth = 999.99;
+        return seal.release();
+    }
     if (which <= 2) {
         std::unique_ptr<CSealBase> seal = largestRoundSeal(which == 0 ? 1 : 999.99);
         if (which == 2) {
@@ -364,7 +372,12 @@ void LargeFrame(benchmark::State &state)
 {
     DocumentPage page(At100, false);
     CSealBase *item = largeItem(int(state.range(0)));
-    item->SetCenterPt(QPointF(105, 148.5));
+    // The view shows the item's middle, the edge of its frame (480 mm right of the
+    // middle), or at 25 % all of it.
+    const int place = int(state.range(1));
+    item->SetCenterPt(QPointF(place == 1 ? 105 - 480 : 105, 148.5));
+    if (place == 2)
+        page.window.setViewScale(0.25f);
     QList<QGraphicsItem *> items{item};
     page.window.getView()->addSealItems(items);
     item->setSelected(true);
@@ -539,8 +552,8 @@ BENCHMARK(VectorFrame)->Name("Vector/whole")->Arg(WholePage)->Unit(benchmark::kM
 BENCHMARK(FirstFrame)->Name("First/100")->Arg(At100)->Unit(benchmark::kMillisecond);
 BENCHMARK(SecondFrame)->Name("Second/100")->Arg(At100)->Unit(benchmark::kMillisecond);
 BENCHMARK(VectorFrame)->Name("Vector/100")->Arg(At100)->Unit(benchmark::kMillisecond);
-BENCHMARK(LargeFrame)->Name("Large/frame")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(LargeFrame)->Name("Large/frame")->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);

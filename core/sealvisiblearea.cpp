@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <algorithm>
@@ -16,6 +17,10 @@ namespace {
 constexpr int kFewLines = 64;
 // Lines in one drawPath call when there are many.
 constexpr int kBatch = 32;
+// Square-ended pens up to this many device pixels wide draw runs of close lines as bands.
+constexpr double kThinPixels = 4;
+// Lines in one band at the most.
+constexpr int kMaxRun = 4096;
 // Device pixels of antialiasing around what a line covers.
 constexpr double kEdgePixels = 2;
 
@@ -84,6 +89,366 @@ double distance(QPointF a, QPointF b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// Halving of a curve that crosses the edge of the reach stops at this depth.
+constexpr int kMaxSplits = 24;
+// Lines are handed to the painter in pieces of at most this many device pixels: the
+// antialiasing rasterizer walks every edge of a shape once for each band of rows it
+// renders, so long edges cost it the square of the view's height.
+constexpr double kPiecePixels = 32;
+constexpr int kMaxPieces = 1024;
+
+// Appends the parts of one line that lie within reach to a path. Parts that follow
+// each other stay one sub-path, so their joins are drawn as before; where a line
+// leaves the reach it ends, far enough outside the visible area that its cap there
+// cannot show. A curve crossing the edge is halved until its parts lie inside or
+// outside, or are smaller than a device pixel.
+class ReachClipper
+{
+public:
+    ReachClipper(QPainterPath &to, const QRectF &reach, double pixel, bool splitLines)
+        : to(to), reach(reach), pixel(pixel), piece(kPiecePixels * pixel), splitLines(splitLines)
+    {
+    }
+
+    void moveTo(QPointF p)
+    {
+        current = p;
+        open = false;
+    }
+
+    void lineTo(QPointF q)
+    {
+        const QPointF p = current;
+        current = q;
+        // Liang-Barsky: the part of p + t (q - p), t in [0, 1], within the reach.
+        double t0 = 0;
+        double t1 = 1;
+        const double dx = q.x() - p.x();
+        const double dy = q.y() - p.y();
+        const double edges[4][2] = {{-dx, p.x() - reach.left()},
+                                    {dx, reach.right() - p.x()},
+                                    {-dy, p.y() - reach.top()},
+                                    {dy, reach.bottom() - p.y()}};
+        for (const auto &edge : edges) {
+            const double along = edge[0];
+            const double room = edge[1];
+            if (along == 0) {
+                if (room < 0) {
+                    open = false;
+                    return;
+                }
+                continue;
+            }
+            const double t = room / along;
+            if (along < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+        if (!(t0 <= t1)) {
+            open = false;
+            return;
+        }
+        const QPointF a = t0 > 0 ? p + t0 * (q - p) : p;
+        const QPointF b = t1 < 1 ? p + t1 * (q - p) : q;
+        if (!open || t0 > 0)
+            to.moveTo(a);
+        const int parts = splitLines
+                              ? int(std::min(double(kMaxPieces), std::ceil(distance(a, b) / piece)))
+                              : 1;
+        for (int i = 1; i < parts; ++i)
+            to.lineTo(a + (b - a) * (double(i) / parts));
+        to.lineTo(b);
+        open = t1 >= 1;
+    }
+
+    void cubicTo(QPointF c1, QPointF c2, QPointF q)
+    {
+        curve(current, c1, c2, q, 0);
+        current = q;
+    }
+
+private:
+    void curve(QPointF p, QPointF c1, QPointF c2, QPointF q, int depth)
+    {
+        const double left = std::min({p.x(), c1.x(), c2.x(), q.x()});
+        const double right = std::max({p.x(), c1.x(), c2.x(), q.x()});
+        const double top = std::min({p.y(), c1.y(), c2.y(), q.y()});
+        const double bottom = std::max({p.y(), c1.y(), c2.y(), q.y()});
+        if (right < reach.left() || left > reach.right() || bottom < reach.top()
+            || top > reach.bottom()) {
+            open = false;
+            return;
+        }
+        const bool inside = left >= reach.left() && right <= reach.right()
+                            && top >= reach.top() && bottom <= reach.bottom();
+        const double size = std::max(right - left, bottom - top);
+        if ((inside && size <= piece) || depth >= kMaxSplits || size < pixel) {
+            if (!open)
+                to.moveTo(p);
+            to.cubicTo(c1, c2, q);
+            open = true;
+            return;
+        }
+        // de Casteljau at one half.
+        const QPointF p01 = (p + c1) / 2;
+        const QPointF p12 = (c1 + c2) / 2;
+        const QPointF p23 = (c2 + q) / 2;
+        const QPointF p012 = (p01 + p12) / 2;
+        const QPointF p123 = (p12 + p23) / 2;
+        const QPointF mid = (p012 + p123) / 2;
+        curve(p, p01, p012, mid, depth + 1);
+        curve(mid, p123, p23, q, depth + 1);
+    }
+
+    QPainterPath &to;
+    const QRectF reach;
+    const double pixel;
+    const double piece;
+    const bool splitLines;
+    QPointF current;
+    bool open = false; // the last part kept ends at current
+};
+
+// Appends the line to the path, clipped to the reach unless it lies within it.
+void appendClippedLine(QPainterPath &to, const QPainterPath &from, const Line &line,
+                       const QRectF &reach, double pixel, bool splitLines)
+{
+    ReachClipper clip(to, reach, pixel, splitLines);
+    for (int i = line.first; i < line.end; ++i) {
+        const QPainterPath::Element e = from.elementAt(i);
+        if (e.isMoveTo()) {
+            clip.moveTo(QPointF(e.x, e.y));
+        } else if (e.isLineTo()) {
+            clip.lineTo(QPointF(e.x, e.y));
+        } else if (e.isCurveTo() && i + 2 < line.end) {
+            const QPainterPath::Element c2 = from.elementAt(i + 1);
+            const QPainterPath::Element to3 = from.elementAt(i + 2);
+            clip.cubicTo(QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(to3.x, to3.y));
+            i += 2;
+        }
+    }
+}
+
+
+// Whether b has the elements of a, each point within reach of a's. Such lines cover
+// what lies between them even where they cross: at every point along them the two are
+// less than a pen width apart.
+bool followsWithin(const QPainterPath &path, const Line &a, const Line &b, double within)
+{
+    if (a.end - a.first != b.end - b.first)
+        return false;
+    for (int k = 0; k < a.end - a.first; ++k) {
+        const QPainterPath::Element ea = path.elementAt(a.first + k);
+        const QPainterPath::Element eb = path.elementAt(b.first + k);
+        if (ea.type != eb.type || std::hypot(ea.x - eb.x, ea.y - eb.y) > within)
+            return false;
+    }
+    return true;
+}
+
+// The points of a line, curves flattened to within a tenth of a device pixel.
+QPolygonF flattened(const QPainterPath &path, const Line &line, double pixel)
+{
+    QPainterPath one;
+    appendLine(one, path, line);
+    // The path flattens to half a unit of the coordinates it is mapped into.
+    const double up = 5 / pixel;
+    const QList<QPolygonF> parts = one.toSubpathPolygons(QTransform::fromScale(up, up));
+    QPolygonF points;
+    for (const QPolygonF &part : parts)
+        points += part;
+    for (QPointF &p : points)
+        p /= up;
+    return points;
+}
+
+// The polygon clipped to a rectangle (Sutherland-Hodgman), its edges then cut into
+// pieces of at most piece.
+QPolygonF clippedPolygon(const QPolygonF &polygon, const QRectF &box, double piece)
+{
+    QPolygonF out = polygon;
+    for (int side = 0; side < 4 && !out.isEmpty(); ++side) {
+        auto inside = [&](QPointF p) {
+            switch (side) {
+            case 0: return p.x() >= box.left();
+            case 1: return p.x() <= box.right();
+            case 2: return p.y() >= box.top();
+            default: return p.y() <= box.bottom();
+            }
+        };
+        auto cut = [&](QPointF a, QPointF b) {
+            double t = 0;
+            switch (side) {
+            case 0: t = (box.left() - a.x()) / (b.x() - a.x()); break;
+            case 1: t = (box.right() - a.x()) / (b.x() - a.x()); break;
+            case 2: t = (box.top() - a.y()) / (b.y() - a.y()); break;
+            default: t = (box.bottom() - a.y()) / (b.y() - a.y()); break;
+            }
+            return a + t * (b - a);
+        };
+        const QPolygonF in = out;
+        out.clear();
+        for (int i = 0; i < in.size(); ++i) {
+            const QPointF a = in[i];
+            const QPointF b = in[(i + 1) % in.size()];
+            if (inside(a)) {
+                out << a;
+                if (!inside(b))
+                    out << cut(a, b);
+            } else if (inside(b)) {
+                out << cut(a, b);
+            }
+        }
+    }
+    QPolygonF pieces;
+    for (int i = 0; i < out.size(); ++i) {
+        const QPointF a = out[i];
+        const QPointF b = out[(i + 1) % out.size()];
+        const int parts = int(std::min(double(kMaxPieces), std::ceil(distance(a, b) / piece)));
+        for (int k = 0; k < std::max(1, parts); ++k)
+            pieces << a + (b - a) * (double(k) / std::max(1, parts));
+    }
+    return pieces;
+}
+
+// The polyline moved sideways by offset, to the side away from the point away.
+QPolygonF movedAside(const QPolygonF &line, double offset, QPointF away)
+{
+    const int n = int(line.size());
+    if (n < 2)
+        return line;
+    auto normalAt = [&](int i) {
+        const QPointF d = line[std::min(i + 1, n - 1)] - line[std::max(i - 1, 0)];
+        const double length = std::hypot(d.x(), d.y());
+        return length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF();
+    };
+    const int middle = n / 2;
+    const double side = QPointF::dotProduct(normalAt(middle), line[middle] - away) >= 0 ? 1 : -1;
+    QPolygonF moved;
+    moved.reserve(n);
+    for (int i = 0; i < n; ++i)
+        moved << line[i] + side * offset * normalAt(i);
+    return moved;
+}
+
+// A run of lines, each following the one before closer than the pen is wide, covers
+// what lies between its first and its last line: that band is filled once, the first
+// and last lines and the two chains of line ends stroked with the pen. A thin pen's
+// first and last lines are part of the band, moved out by half the pen: stroking long
+// thin curves costs far more than filling their outline.
+void drawRun(QPainter *painter, const QPainterPath &path, const std::vector<const Line *> &run,
+             const QRectF &reach, double pixel, double thinHalf)
+{
+    const QPen pen = painter->pen();
+    QPolygonF firstLine = flattened(path, *run.front(), pixel);
+    QPolygonF lastLine = flattened(path, *run.back(), pixel);
+    if (thinHalf > 0 && firstLine.size() >= 2 && lastLine.size() >= 2) {
+        const QPointF firstMiddle = firstLine[firstLine.size() / 2];
+        firstLine = movedAside(firstLine, thinHalf, lastLine[lastLine.size() / 2]);
+        lastLine = movedAside(lastLine, thinHalf, firstMiddle);
+    }
+    QPolygonF band = firstLine;
+    QPainterPath ends;
+    ReachClipper startChain(ends, reach, pixel, true);
+    QPolygonF ending;
+    // The chains keep a point a device pixel or more from the one before (and the
+    // last): a wide pen's round joins at thousands of sub-pixel steps cost the stroker
+    // a circle each and change nothing.
+    QPointF startKept;
+    QPointF endKept;
+    for (size_t i = 0; i < run.size(); ++i) {
+        const QPointF start = startPoint(path, *run[i]);
+        const QPointF end = endPoint(path, *run[i]);
+        const bool lastOne = i + 1 == run.size();
+        if (i == 0) {
+            startChain.moveTo(start);
+            startKept = start;
+        } else if (lastOne || distance(start, startKept) >= pixel) {
+            startChain.lineTo(start);
+            startKept = start;
+        }
+        if (i == 0 || lastOne || distance(end, endKept) >= pixel) {
+            ending << end;
+            endKept = end;
+        }
+    }
+    ReachClipper endChain(ends, reach, pixel, true);
+    for (int i = 0; i < ending.size(); ++i)
+        i == 0 ? endChain.moveTo(ending[i]) : endChain.lineTo(ending[i]);
+    band += ending;
+    std::reverse(lastLine.begin(), lastLine.end());
+    band += lastLine;
+    QPointF bandKept = startPoint(path, *run.back());
+    for (size_t i = run.size() - 1; i-- > 1;) {
+        const QPointF start = startPoint(path, *run[i]);
+        if (distance(start, bandKept) >= pixel) {
+            band << start;
+            bandKept = start;
+        }
+    }
+
+    const QPolygonF clipped = clippedPolygon(band, reach, kPiecePixels * pixel);
+    painter->save();
+    if (clipped.size() >= 3) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(pen.brush());
+        painter->drawPolygon(clipped, Qt::WindingFill);
+    }
+    QPen chainPen = pen;
+    if (pen.capStyle() == Qt::RoundCap)
+        chainPen.setJoinStyle(Qt::RoundJoin);
+    painter->setPen(chainPen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(ends);
+    painter->setPen(pen);
+    if (!(thinHalf > 0)) {
+        for (const Line *line : {run.front(), run.back()}) {
+            QPainterPath side;
+            appendClippedLine(side, path, *line, reach, pixel, pen.capStyle() == Qt::RoundCap);
+            painter->drawPath(side);
+        }
+    }
+    painter->restore();
+}
+
+// Whether every line is the first one moved (its points the same within a fraction of
+// the first line's chord): then they lie side by side in the order of their distance
+// across that chord, whatever order they came in.
+bool allMovedCopies(const QPainterPath &path, const std::vector<const Line *> &lines,
+                    double fraction)
+{
+    const Line &first = *lines.front();
+    const QPointF origin = startPoint(path, first);
+    const double within = fraction * distance(origin, endPoint(path, first));
+    for (const Line *line : lines) {
+        if (line->end - line->first != first.end - first.first)
+            return false;
+        const QPointF start = startPoint(path, *line);
+        for (int k = 1; k < first.end - first.first; ++k) {
+            const QPainterPath::Element a = path.elementAt(first.first + k);
+            const QPainterPath::Element b = path.elementAt(line->first + k);
+            if (a.type != b.type
+                || std::hypot((b.x - start.x()) - (a.x - origin.x()),
+                              (b.y - start.y()) - (a.y - origin.y()))
+                       > within)
+                return false;
+        }
+    }
+    return true;
+}
+
+void sortAcross(const QPainterPath &path, std::vector<const Line *> &lines)
+{
+    const QPointF origin = startPoint(path, *lines.front());
+    const QPointF chord = endPoint(path, *lines.front()) - origin;
+    const QPointF normal(-chord.y(), chord.x());
+    auto across = [&](const Line *line) {
+        return QPointF::dotProduct(startPoint(path, *line) - origin, normal);
+    };
+    std::stable_sort(lines.begin(), lines.end(),
+                     [&](const Line *a, const Line *b) { return across(a) < across(b); });
+}
 } // namespace
 
 QRectF sealVisibleArea(const QPainter *painter)
@@ -151,12 +516,21 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
         painter->drawPath(lines);
         return;
     }
-    const QRectF reach = visible.adjusted(-half - edge, -half - edge, half + edge, half + edge);
+    // How far a stroke reaches beyond its line: half the pen, more at square caps.
+    double spread = half;
+    if (pen.capStyle() == Qt::SquareCap)
+        spread = half * std::sqrt(2.0);
+    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+        spread = std::max(spread, half * std::max<qreal>(1, pen.miterLimit()));
+    const QRectF reach = visible.adjusted(-spread - edge, -spread - edge, spread + edge,
+                                          spread + edge);
+    const double pixel = 1 / perUnit;
     const bool everyLine = sealPaintsForPrinter(painter);
     // Lines closer than this to the last one kept change the picture by less than a
-    // pixel: a device pixel, or for a wide pen, whose neighbouring round ends overlap,
-    // the square root of its width in pixels.
-    const double close = std::max(1.0, std::sqrt(2 * half * perUnit)) / perUnit;
+    // pixel: a device pixel, or for a wide pen, whose neighbouring round ends overlap
+    // and leave scallops of the square of their distance over four widths, twice the
+    // square root of its half width in pixels.
+    const double close = std::max(1.0, 2 * std::sqrt(half * perUnit)) / perUnit;
     auto near = [&](const Line &a, const Line &b) {
         return distance(startPoint(lines, a), startPoint(lines, b)) < close
                && distance(endPoint(lines, a), endPoint(lines, b)) < close;
@@ -173,26 +547,56 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
         }
         inView.push_back(&line);
     }
-    // Drawn in batches: one path of thousands of strokes costs the rasterizer far more
-    // than the same strokes a few dozen at a time.
+    // Lines closer to the one before than this make a run drawn as one band: less than
+    // the pen is wide, so the band has no gaps, and close enough that the scallops
+    // between neighbouring ends stay within a device pixel. Square ends of a wide pen
+    // would not follow the stroked chain of ends: there the lines are drawn each.
+    const double penPixels = 2 * half * perUnit;
+    const bool runs = !everyLine && (pen.capStyle() == Qt::RoundCap || penPixels <= kThinPixels);
+    const double follow = std::min(0.9 * penPixels, std::max(1.0, std::sqrt(penPixels))) / perUnit;
+    if (runs && inView.size() > size_t(kFewLines) && allMovedCopies(lines, inView, 1e-6))
+        sortAcross(lines, inView);
+    // Drawn in small batches: the rasterizer renders a path band by band, and a path
+    // of many overlapping strokes makes its bands many.
+    const int batch = pen.capStyle() == Qt::RoundCap || lines.elementCount() > 2 * int(all.size())
+                          ? 1
+                          : kBatch;
     QPainterPath kept;
     int inBatch = 0;
     const Line *last = nullptr;
+    auto flush = [&] {
+        if (inBatch > 0)
+            painter->drawPath(kept);
+        kept = QPainterPath();
+        inBatch = 0;
+    };
     for (size_t i = 0; i < inView.size(); ++i) {
+        if (runs) {
+            size_t j = i;
+            while (j + 1 < inView.size() && j + 1 - i < size_t(kMaxRun)
+                   && followsWithin(lines, *inView[j], *inView[j + 1], follow))
+                ++j;
+            if (j - i + 1 >= 3) {
+                flush();
+                drawRun(painter, lines,
+                        std::vector<const Line *>(inView.begin() + long(i),
+                                                  inView.begin() + long(j) + 1),
+                        reach, pixel, penPixels <= kThinPixels ? half : 0);
+                last = nullptr;
+                i = j;
+                continue;
+            }
+        }
         const Line &line = *inView[i];
         // A line near the last one kept is left out, unless the next one is not:
         // the last line of every close run is kept, so the run keeps its extent.
-        if (!everyLine && last && near(line, *last)
-            && (i + 1 == inView.size() || near(*inView[i + 1], *last)))
+        if (!everyLine && last && near(line, *last) && i + 1 < inView.size()
+            && near(*inView[i + 1], *last))
             continue;
-        appendLine(kept, lines, line);
+        appendClippedLine(kept, lines, line, reach, pixel, pen.capStyle() == Qt::RoundCap);
         last = &line;
-        if (++inBatch == kBatch) {
-            painter->drawPath(kept);
-            kept = QPainterPath();
-            inBatch = 0;
-        }
+        if (++inBatch >= batch)
+            flush();
     }
-    if (inBatch > 0)
-        painter->drawPath(kept);
+    flush();
 }

@@ -21,11 +21,12 @@ double sealDevicePixelsPerUnit(const QPainter *painter);
 // Whether the painter draws on a printer, which keeps every line.
 bool sealPaintsForPrinter(const QPainter *painter);
 
-// Draws many short lines (the sub-paths of lines, each an open line or curve) as one
-// path with the painter's pen and brush, as QPainter::drawPath does, leaving out lines
-// that cannot reach the visible area and, except on a printer, a line whose ends both
-// lie within a device pixel of those of the last line kept. A pen so wide that any line
-// covers all of the visible area fills that area with the pen's brush instead.
+// Draws many lines (the sub-paths of lines, each an open line or curve) with the
+// painter's pen, as QPainter::drawPath strokes them. Lines are cut to what can reach the
+// visible area; except on a printer, a line whose ends both lie close to those of the
+// last line kept is left out (a device pixel, more for a wide pen), and a run of lines
+// each closer to the one before than the pen is wide is filled as one band. A pen so
+// wide that any line covers all of the visible area fills that area instead.
 void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines);
 
 #endif // SEALVISIBLEAREA_H

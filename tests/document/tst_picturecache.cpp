@@ -179,6 +179,31 @@ void TestPictureCache::changeShowsAtOnce_data()
         p.second->setSelected(true);
         p.window.OnUnDo();
     });
+    QTest::newRow("redo of an unselected seal") << Change([](Page &p, QImage &before) {
+        CWenZi *run = p.first->GetDiYiWenZiPtr();
+        const CWenZi old = *run;
+        run->strText = QStringLiteral("另一家公司");
+        p.window.setDocModidy(true);
+        p.view()->recordOperate(new CEditChangeWenZi(p.view(), run, old));
+        p.window.OnUnDo();
+        before = p.frame();
+        p.scene()->clearSelection();
+        p.second->setSelected(true);
+        p.window.OnReDo();
+    });
+    QTest::newRow("pattern lines undone on an unselected seal") << Change([](Page &p, QImage &before) {
+        CWenLine *lines = &p.first->mainKuang.wenLine;
+        const CWenLine old = *lines;
+        lines->iLineNum = 40;
+        lines->dLineWidth = 0.8;
+        lines->bPathValid = false;
+        p.window.setDocModidy(true);
+        p.view()->recordOperate(new CEditChangeWenLine(p.view(), lines, old));
+        before = p.frame();
+        p.scene()->clearSelection();
+        p.second->setSelected(true);
+        p.window.OnUnDo();
+    });
     QTest::newRow("undo then redo") << Change([](Page &p, QImage &before) {
         p.window.setSelectedItemColor(Qt::darkGreen);
         p.window.OnUnDo();

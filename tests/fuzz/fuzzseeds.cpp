@@ -111,6 +111,24 @@ QList<QPair<QString, QByteArray>> itemListSeeds()
         delete group;
     }
     {
+        // The largest values the pages take: a 999.99 mm round seal whose frame line,
+        // pattern lines and emblem pattern lines are as many and as wide as allowed.
+        CSealBase *seal = makeSeal(ST_YUANG);
+        seal->SetSize(99999, 99999);
+        seal->mainKuang.dLineWidth = 999.99;
+        seal->mainKuang.wenLine.iLineNum = 9999;
+        seal->mainKuang.wenLine.dLineWidth = 999.99;
+        seeds.append({QStringLiteral("largest-frame-pattern-lines"), withMode(0, listBytes({seal}))});
+        seal->mainKuang.wenLine.iLineNum = 0;
+        CIcon icon(seal->sealIcon);
+        icon.iWenXianNum = 9999;
+        icon.dWenXianWidth = 0.3;
+        icon.SetSize(999.99, 999.99);
+        seal->SetSealIcon(icon);
+        seeds.append({QStringLiteral("largest-emblem-pattern-lines"), withMode(0, listBytes({seal}))});
+        delete seal;
+    }
+    {
         CImageSeal picture;
         CIcon icon;
         icon.iconImage = samplePicture(20, 20);

@@ -1,0 +1,141 @@
+// Many repeated lines drawn on screen: clipped to the view, close lines drawn as one band,
+// the picture the same as every line stroked one by one.
+#include "core/sealvisiblearea.h"
+#include "support/sealtest.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kSide = 200;
+constexpr int kFine = 2;
+
+// Lines in page-like units: the painter scales by 0.1, so 10 units make a pixel.
+QPainterPath makeLines(int kind)
+{
+    QPainterPath lines;
+    switch (kind) {
+    case 0: // a fan of long straight lines, most of each far outside the picture
+        for (int i = 0; i < 400; ++i) {
+            const double a = i * 0.002;
+            lines.moveTo(1000 + 20000 * std::cos(a + 2), 1000 + 20000 * std::sin(a + 2));
+            lines.lineTo(1000 - 20000 * std::cos(a + 2), 1000 - 20000 * std::sin(a + 2));
+        }
+        break;
+    case 1: // short radial lines around a ring crossing the picture, as frame lines lie
+        for (int i = 0; i < 3000; ++i) {
+            const double a = i * 6.2831852 / 3000;
+            lines.moveTo(2500 + 2600 * std::cos(a), 1000 + 2600 * std::sin(a));
+            lines.lineTo(2500 + 2300 * std::cos(a), 1000 + 2300 * std::sin(a));
+        }
+        break;
+    default: // curves moved copies of one another, in shuffled order, as emblem lines lie
+        for (int i = 0; i < 1000; ++i) {
+            const double c = ((i * 37) % 1000) * 3.0 - 500;
+            lines.moveTo(-3000, c);
+            lines.cubicTo(QPointF(1000, c + 1500), QPointF(1000, c - 500), QPointF(5000, c + 800));
+        }
+        break;
+    }
+    return lines;
+}
+
+// oneByOne: every line stroked by itself, twice as fine and scaled down, so that
+// the antialiased edges of many overlapping strokes do not pile up.
+QImage drawn(const QPainterPath &lines, const QPen &pen, bool oneByOne)
+{
+    const int fine = oneByOne ? kFine : 1;
+    QImage image(kSide * fine, kSide * fine, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(0.1 * fine, 0.1 * fine);
+    painter.setPen(pen);
+    if (!oneByOne) {
+        sealDrawRepeatedLines(&painter, lines);
+        return image;
+    }
+    for (const QPolygonF &line : lines.toSubpathPolygons()) {
+        QPainterPath one;
+        one.addPolygon(line);
+        painter.drawPath(one);
+    }
+    painter.end();
+    return image.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool withinEdgeOf(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inked = qGreen(a.pixel(x, y)) < 128;
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy) {
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const int u = std::clamp(x + dx, 0, kSide - 1);
+                    const int v = std::clamp(y + dy, 0, kSide - 1);
+                    found = (qGreen(b.pixel(u, v)) < 128) == inked;
+                }
+            }
+            if (!found) {
+                qWarning("pixel %d, %d differs", x, y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestRepeatedLines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameAsEveryLineStroked_data();
+    void sameAsEveryLineStroked();
+};
+
+void TestRepeatedLines::sameAsEveryLineStroked_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("cap");
+    QTest::newRow("long lines, thin round pen") << 0 << 12.0 << int(Qt::RoundCap);
+    QTest::newRow("long lines, pen wider than their spacing") << 0 << 300.0 << int(Qt::RoundCap);
+    QTest::newRow("ring lines, round pen as wide as the picture") << 1 << 1500.0 << int(Qt::RoundCap);
+    QTest::newRow("ring lines, thin round pen") << 1 << 15.0 << int(Qt::RoundCap);
+    QTest::newRow("shuffled curves, thin square pen") << 2 << 15.0 << int(Qt::SquareCap);
+    QTest::newRow("shuffled curves, wide square pen") << 2 << 400.0 << int(Qt::SquareCap);
+}
+
+// Within antialiasing: every pixel at least half covered in one picture has one at
+// most a pixel away in the other, and so has every pixel less than half covered (the
+// antialiased edges of many overlapping strokes pile up, so fainter coverage is not
+// compared). The lines are red on white, so green tells the coverage.
+void TestRepeatedLines::sameAsEveryLineStroked()
+{
+    QFETCH(int, kind);
+    QFETCH(double, width);
+    QFETCH(int, cap);
+    const QPainterPath lines = makeLines(kind);
+    const QPen pen(QBrush(Qt::red), width, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin);
+    const QImage fast = drawn(lines, pen, false);
+    const QImage every = drawn(lines, pen, true);
+    int covered = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            covered += qGreen(every.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    QVERIFY2(covered > 0, "nothing drawn");
+    QVERIFY2(withinEdgeOf(fast, every) && withinEdgeOf(every, fast), "a pixel differs");
+}
+
+SEAL_TEST_MAIN(TestRepeatedLines)
+#include "tst_repeatedlines.moc"
