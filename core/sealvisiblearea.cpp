@@ -453,6 +453,8 @@ void sortAcross(const QPainterPath &path, std::vector<const Line *> &lines)
 
 // Coverage of one device pixel in the sums below.
 constexpr int kFull = 4096;
+// Summed coverage beyond which a pixel is taken as fully covered.
+constexpr int kMostCover = 8 * kFull;
 // Thin lines are summed into a coverage buffer only up to this many device pixels.
 constexpr double kMaxCoveragePixels = 16e6;
 
@@ -514,8 +516,8 @@ void addCoverage(std::vector<quint16> &rows, std::vector<quint16> &columns, int 
 }
 
 // Draws lines thinner than a device pixel as the pixels they cover: each line's area
-// in every pixel is summed (lines side by side cover the sum of their widths) and the
-// pen's colour is drawn once at that coverage. False when the area is too large to sum.
+// in every pixel is summed and the pen's colour is drawn once at the coverage that sum
+// gives. False when the area is too large to sum.
 bool drawThinLines(QPainter *painter, const QPainterPath &path,
                    const std::vector<const Line *> &lines, const QRectF &visible,
                    double penPixels)
@@ -539,15 +541,31 @@ bool drawThinLines(QPainter *painter, const QPainterPath &path,
                                * QTransform::fromScale(ratio, ratio);
     std::vector<quint16> rows(size_t(width) * size_t(height), 0);
     std::vector<quint16> columns(rows.size(), 0);
-    for (const QPolygonF &polygon : lineSet.toSubpathPolygons(toCover)) {
+    // Round and square caps reach half the pen beyond each end.
+    const double capReach = painter->pen().capStyle() == Qt::FlatCap ? 0 : penPixels / 2;
+    for (QPolygonF &polygon : lineSet.toSubpathPolygons(toCover)) {
+        const int n = int(polygon.size());
+        if (n >= 2 && capReach > 0) {
+            auto extend = [&](int end, int inner) {
+                const QPointF d = polygon[end] - polygon[inner];
+                const double length = std::hypot(d.x(), d.y());
+                if (length > 0)
+                    polygon[end] += d * (capReach / length);
+            };
+            extend(0, 1);
+            extend(n - 1, n - 2);
+        }
         for (int i = 1; i < polygon.size(); ++i)
             addCoverage(rows, columns, width, height, polygon[i - 1], polygon[i], penPixels);
     }
     const QColor colour = painter->pen().color();
-    QRgb shade[256];
-    for (int alpha = 0; alpha < 256; ++alpha) {
-        shade[alpha] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
-                                          colour.alpha() * alpha / 255));
+    // Lines crossing a pixel at random leave uncovered a share of it that falls off
+    // exponentially with their summed coverage, as drawing them one over another does.
+    std::vector<QRgb> shade(kMostCover + 1);
+    for (int sum = 0; sum <= kMostCover; ++sum) {
+        const double alpha = colour.alpha() * (1 - std::exp(-double(sum) / kFull));
+        shade[size_t(sum)] = qPremultiply(
+            qRgba(colour.red(), colour.green(), colour.blue(), int(alpha + 0.5)));
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     // In tiles, so that the columns are read a cache line at a time too.
@@ -559,7 +577,7 @@ bool drawThinLines(QPainter *painter, const QPainterPath &path,
                 const quint16 *across = rows.data() + size_t(y) * size_t(width);
                 for (int x = left; x < std::min(width, left + kTile); ++x) {
                     const int sum = across[x] + columns[size_t(x) * size_t(height) + size_t(y)];
-                    row[x] = shade[std::min(sum, kFull) * 255 / kFull];
+                    row[x] = shade[size_t(std::min(sum, kMostCover))];
                 }
             }
         }

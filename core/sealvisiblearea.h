@@ -26,8 +26,8 @@ bool sealPaintsForPrinter(const QPainter *painter);
 // visible area; except on a printer, a line whose ends both lie close to those of the
 // last line kept is left out (a device pixel, more for a wide pen), and a run of lines
 // each closer to the one before than the pen is wide is filled as one band; lines of a
-// solid pen thinner than a device pixel are drawn as the summed coverage of each pixel
-// they pass through. A pen so
+// solid pen thinner than a device pixel are drawn as the coverage of each pixel they
+// pass through, summed. A pen so
 // wide that any line covers all of the visible area fills that area instead.
 void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines);
 
