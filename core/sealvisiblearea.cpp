@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QImage>
 #include <QPolygonF>
 #include <QTransform>
 
@@ -449,6 +450,145 @@ void sortAcross(const QPainterPath &path, std::vector<const Line *> &lines)
     std::stable_sort(lines.begin(), lines.end(),
                      [&](const Line *a, const Line *b) { return across(a) < across(b); });
 }
+
+// Coverage of one device pixel in the sums below.
+constexpr int kFull = 4096;
+// Summed coverage beyond which a pixel is taken as fully covered.
+constexpr int kMostCover = 8 * kFull;
+// Thin lines are summed into a coverage buffer only up to this many device pixels.
+constexpr double kMaxCoveragePixels = 16e6;
+
+// Adds what a line of the given width (in pixels) from a to b covers of each pixel, in
+// units of kFull: along its main axis the line is walked a pixel at a time, and each
+// step shares its area between the two pixels across it nearest the line. Lines mostly along x
+// add to rows (row by row), the others to columns (column by column), so that each walk
+// reads memory in order.
+void addCoverage(std::vector<quint16> &rows, std::vector<quint16> &columns, int width,
+                 int height, QPointF a, QPointF b, double lineWidth)
+{
+    double dx = b.x() - a.x();
+    double dy = b.y() - a.y();
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    if (!alongX) {
+        std::swap(dx, dy);
+        a = QPointF(a.y(), a.x());
+        b = QPointF(b.y(), b.x());
+    }
+    if (dx == 0)
+        return;
+    if (dx < 0) {
+        std::swap(a, b);
+        dx = -dx;
+        dy = -dy;
+    }
+    const int along = alongX ? width : height;
+    const int across = alongX ? height : width;
+    const double slope = dy / dx;
+    const double thick = lineWidth * std::sqrt(1 + slope * slope);
+    const double from = std::max(a.x(), 0.0);
+    const double to = std::min(b.x(), double(along));
+    if (!(to > from))
+        return;
+    for (int i = int(from); i < along && i <= int(to); ++i) {
+        const double x0 = std::max(from, double(i));
+        const double x1 = std::min(to, double(i + 1));
+        if (!(x1 > x0))
+            continue;
+        // The area is shared by the two pixels nearest the line's centre, in
+        // proportion to how close it passes to each.
+        const double centre = a.y() + slope * ((x0 + x1) / 2 - a.x()) - 0.5;
+        if (!(centre > -1 && centre < across))
+            continue;
+        const int j = int(centre + 1) - 1;
+        const double below = centre - j;
+        const int area = int(thick * (x1 - x0) * kFull + 0.5);
+        const int lower = int(area * below + 0.5);
+        auto add = [&](int k, int amount) {
+            if (k < 0 || k >= across || amount <= 0)
+                return;
+            quint16 &c = alongX ? rows[size_t(k) * size_t(width) + size_t(i)]
+                                : columns[size_t(k) * size_t(height) + size_t(i)];
+            c = quint16(std::min(65535, c + amount));
+        };
+        add(j, area - lower);
+        add(j + 1, lower);
+    }
+}
+
+// Draws lines thinner than a device pixel as the pixels they cover: each line's area
+// in every pixel is summed and the pen's colour is drawn once at the coverage that sum
+// gives. False when the area is too large to sum.
+bool drawThinLines(QPainter *painter, const QPainterPath &path,
+                   const std::vector<const Line *> &lines, const QRectF &visible,
+                   double penPixels)
+{
+    const QPaintDevice *device = painter->device();
+    const double ratio = std::max<qreal>(1, device->devicePixelRatioF());
+    const QTransform toDevice = painter->combinedTransform();
+    const QRect area = toDevice.mapRect(visible)
+                           .intersected(QRectF(0, 0, device->width(), device->height()))
+                           .toAlignedRect();
+    const int width = int(std::ceil(area.width() * ratio));
+    const int height = int(std::ceil(area.height() * ratio));
+    if (width <= 0 || height <= 0)
+        return true;
+    if (double(width) * height > kMaxCoveragePixels)
+        return false;
+    QPainterPath lineSet;
+    for (const Line *line : lines)
+        appendLine(lineSet, path, *line);
+    const QTransform toCover = toDevice * QTransform::fromTranslate(-area.left(), -area.top())
+                               * QTransform::fromScale(ratio, ratio);
+    std::vector<quint16> rows(size_t(width) * size_t(height), 0);
+    std::vector<quint16> columns(rows.size(), 0);
+    // Round and square caps reach half the pen beyond each end.
+    const double capReach = painter->pen().capStyle() == Qt::FlatCap ? 0 : penPixels / 2;
+    for (QPolygonF &polygon : lineSet.toSubpathPolygons(toCover)) {
+        const int n = int(polygon.size());
+        if (n >= 2 && capReach > 0) {
+            auto extend = [&](int end, int inner) {
+                const QPointF d = polygon[end] - polygon[inner];
+                const double length = std::hypot(d.x(), d.y());
+                if (length > 0)
+                    polygon[end] += d * (capReach / length);
+            };
+            extend(0, 1);
+            extend(n - 1, n - 2);
+        }
+        for (int i = 1; i < polygon.size(); ++i)
+            addCoverage(rows, columns, width, height, polygon[i - 1], polygon[i], penPixels);
+    }
+    const QColor colour = painter->pen().color();
+    // Lines crossing a pixel at random leave uncovered a share of it that falls off
+    // exponentially with their summed coverage, as drawing them one over another does.
+    std::vector<QRgb> shade(kMostCover + 1);
+    for (int sum = 0; sum <= kMostCover; ++sum) {
+        const double alpha = colour.alpha() * (1 - std::exp(-double(sum) / kFull));
+        shade[size_t(sum)] = qPremultiply(
+            qRgba(colour.red(), colour.green(), colour.blue(), int(alpha + 0.5)));
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    // In tiles, so that the columns are read a cache line at a time too.
+    constexpr int kTile = 64;
+    for (int top = 0; top < height; top += kTile) {
+        for (int left = 0; left < width; left += kTile) {
+            for (int y = top; y < std::min(height, top + kTile); ++y) {
+                auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+                const quint16 *across = rows.data() + size_t(y) * size_t(width);
+                for (int x = left; x < std::min(width, left + kTile); ++x) {
+                    const int sum = across[x] + columns[size_t(x) * size_t(height) + size_t(y)];
+                    row[x] = shade[size_t(std::min(sum, kMostCover))];
+                }
+            }
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(area.topLeft()), image);
+    painter->restore();
+    return true;
+}
 } // namespace
 
 QRectF sealVisibleArea(const QPainter *painter)
@@ -554,6 +694,14 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
     const double penPixels = 2 * half * perUnit;
     const bool runs = !everyLine && (pen.capStyle() == Qt::RoundCap || penPixels <= kThinPixels);
     const double follow = std::min(0.9 * penPixels, std::max(1.0, std::sqrt(penPixels))) / perUnit;
+    // Lines thinner than a pixel in a solid colour are drawn as the pixels they cover.
+    if (!everyLine && penPixels <= 1 && pen.style() == Qt::SolidLine
+        && pen.brush().style() == Qt::SolidPattern
+        && painter->testRenderHint(QPainter::Antialiasing)
+        && painter->combinedTransform().type() < QTransform::TxProject
+        && inView.size() > size_t(kFewLines)
+        && drawThinLines(painter, lines, inView, visible, std::max(penPixels, 1e-3)))
+        return;
     if (runs && inView.size() > size_t(kFewLines) && allMovedCopies(lines, inView, 1e-6))
         sortAcross(lines, inView);
     // Drawn in small batches: the rasterizer renders a path band by band, and a path

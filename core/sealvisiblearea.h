@@ -25,7 +25,9 @@ bool sealPaintsForPrinter(const QPainter *painter);
 // painter's pen, as QPainter::drawPath strokes them. Lines are cut to what can reach the
 // visible area; except on a printer, a line whose ends both lie close to those of the
 // last line kept is left out (a device pixel, more for a wide pen), and a run of lines
-// each closer to the one before than the pen is wide is filled as one band. A pen so
+// each closer to the one before than the pen is wide is filled as one band; lines of a
+// solid pen thinner than a device pixel are drawn as the coverage of each pixel they
+// pass through, summed. A pen so
 // wide that any line covers all of the visible area fills that area instead.
 void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines);
 

@@ -35,6 +35,17 @@ QPainterPath makeLines(int kind)
             lines.lineTo(2500 + 2300 * std::cos(a), 1000 + 2300 * std::sin(a));
         }
         break;
+    case 3: // lines steep in the middle and shallow at the ends, moved copies in
+            // shuffled order a pixel apart: a thin pen covers their middles and leaves
+            // gaps at their ends
+        for (int i = 0; i < 1000; ++i) {
+            const double c = ((i * 37) % 1000) * 10.0 - 8000;
+            lines.moveTo(-200, c);
+            lines.lineTo(700, c + 180);
+            lines.lineTo(1300, c + 7820);
+            lines.lineTo(2200, c + 8000);
+        }
+        break;
     default: // curves moved copies of one another, in shuffled order, as emblem lines lie
         for (int i = 0; i < 1000; ++i) {
             const double c = ((i * 37) % 1000) * 3.0 - 500;
@@ -111,7 +122,10 @@ void TestRepeatedLines::sameAsEveryLineStroked_data()
     QTest::newRow("long lines, pen wider than their spacing") << 0 << 300.0 << int(Qt::RoundCap);
     QTest::newRow("ring lines, round pen as wide as the picture") << 1 << 1500.0 << int(Qt::RoundCap);
     QTest::newRow("ring lines, thin round pen") << 1 << 15.0 << int(Qt::RoundCap);
+    QTest::newRow("ring lines, pen thinner than a pixel") << 1 << 9.0 << int(Qt::RoundCap);
     QTest::newRow("shuffled curves, thin square pen") << 2 << 15.0 << int(Qt::SquareCap);
+    QTest::newRow("shuffled curves, pen thinner than a pixel") << 2 << 3.0 << int(Qt::SquareCap);
+    QTest::newRow("steep lines, pen thinner than a pixel") << 3 << 3.0 << int(Qt::SquareCap);
     QTest::newRow("shuffled curves, wide square pen") << 2 << 400.0 << int(Qt::SquareCap);
 }
 
