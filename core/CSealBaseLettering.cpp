@@ -195,6 +195,11 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         else
             t.scale(w / h, 1.0);
 
+        // A stored NaN angle or position leaves nothing to place; stroking under a NaN
+        // transform takes the rasteriser seconds.
+        if (!std::isfinite(t.m11() + t.m12() + t.m21() + t.m22() + t.dx() + t.dy()))
+            continue;
+
         painter->save();
         painter->setTransform(t);
         const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;

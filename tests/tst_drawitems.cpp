@@ -213,6 +213,7 @@ private Q_SLOTS:
     void starAssignment();
     void hostileStarOutline_data();
     void hostileStarOutline();
+    void hostilePlacement();
     void hostileEmblemBox_data();
     void hostileEmblemBox();
     void hostileStoredWidths_data();
@@ -1439,6 +1440,33 @@ void TstDrawItems::hostileStarOutline()
     QCOMPARE(paths.first().pen.widthF(), pen);
     for (const RecordedOp &op : device.ops())
         QVERIFY(std::isfinite(op.pen.widthF()) && op.pen.widthF() >= 0);
+}
+
+// A stored placement with a NaN angle (a hostile file; stroking under the NaN transform
+// took seconds) leaves that character out and draws the others.
+void TstDrawItems::hostilePlacement()
+{
+    std::unique_ptr<CSealBase> seal = makeSeal(24);
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    QVERIFY(!run->lstZiPt.isEmpty() || (run->InitWenZiPtArr(), !run->lstZiPt.isEmpty()));
+    run->bPtsValid = true;
+    RecordingPaintDevice plain;
+    record(plain, *seal);
+    const int drawn = plain.count(RecordedOp::Path);
+
+    run->lstZiPt.first().dAngle = std::numeric_limits<double>::quiet_NaN();
+    run->lstZiPt.first().dPenWidth = 99999;
+    const std::unique_ptr<CSealBase> back = readBack(*seal);
+    QVERIFY(back);
+    QVERIFY(std::isnan(back->GetDiYiWenZiPtr()->lstZiPt.first().dAngle));
+    RecordingPaintDevice device;
+    record(device, *back);
+    QVERIFY(device.count(RecordedOp::Path) < drawn);
+    QVERIFY(device.count(RecordedOp::Path) > 0);
+    for (const RecordedOp &op : device.ops()) {
+        const QTransform &t = op.transform;
+        QVERIFY(std::isfinite(t.m11() + t.m12() + t.m21() + t.m22() + t.dx() + t.dy()));
+    }
 }
 
 void TstDrawItems::hostileEmblemBox_data()
