@@ -185,7 +185,7 @@ bool CSealPropertyDlg::hasPendingEdit(CMyMdiSubWindow *window)
 {
     auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget());
     return window && page && m_stack.currentIndex() > 0 && page->getWnd() == window
-        && page->bChangeProValue();
+        && page->hasUnrecordedEdit();
 }
 
 void CSealPropertyDlg::dropOpenVisit()

@@ -44,6 +44,9 @@ public:
             m_initValue = *m_pItem;
     }
 
+    // A field edit or a centre move since the snapshot.
+    bool hasUnrecordedEdit() override { return itemEdited() || centreMoved(); }
+
     void pageSheZhiFinish() override
     {
         // Each record reloads the pages; fix what is recorded before the first one.
@@ -175,11 +178,12 @@ protected:
         bindItemField(box, std::move(read), std::move(write));
     }
 
-    // After a write into the item: the document is modified and the visit has an edit.
+    // After a write into the item: the visit has an edit (marked first: the tool bar asks
+    // for it while the document reports the change) and the document is modified.
     void edited()
     {
-        docModified();
         m_bChanged = true;
+        docModified();
     }
 
     QVBoxLayout *m_column;

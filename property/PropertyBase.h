@@ -68,6 +68,10 @@ public:
     void finishVisit();
     // Ends the visit without records: finishVisit then does nothing.
     void dropVisit() { m_bFinished = true; }
+    // Whether finishing the visit would record an edit; undo and redo ask it to offer
+    // undo early and to keep such a visit. Pages whose bChangeProValue() does not tell
+    // (it also decides whether a focus-out finishes the page) answer from their own flags.
+    virtual bool hasUnrecordedEdit() { return bChangeProValue(); }
 
     CSealBase *getSeal() const { return m_pSeal; }
     CMyMdiSubWindow *getWnd() const;

@@ -146,8 +146,9 @@ void WenZiWeiTiaoProperty::OnChangeWenZiJiao(double dJiao)
     if (!pWenZi)
         return;
     pWenZi->dWenZiJiao = dJiao;
-    docModified();
+    // Marked first: the tool bar asks for it while the document reports the change.
     bJiaoChanged = true;
+    docModified();
 }
 
 void WenZiWeiTiaoProperty::editPt(double CWenZiPt::*field, double value)
@@ -171,8 +172,8 @@ void WenZiWeiTiaoProperty::editOffset(bool horizontal, double value)
 
 void WenZiWeiTiaoProperty::ptEdited()
 {
-    docModified();
     bZiChanged = true;
+    docModified();
 }
 
 void WenZiWeiTiaoProperty::forgetElements()

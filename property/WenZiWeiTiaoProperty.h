@@ -24,6 +24,8 @@ public:
     // The load takes both snapshots and a character switch retakes its own, so the base's
     // snapshot (none) and comparison (no change) stand.
     void pageSheZhiFinish() override;
+    // The rotation or the current character edited since its snapshot.
+    bool hasUnrecordedEdit() override { return bJiaoChanged || bZiChanged; }
     void forgetElements() override;
 
 public slots:

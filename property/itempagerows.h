@@ -68,7 +68,7 @@ public:
 
 protected:
     // Adds the title and both rows to column. An edit moves item() (when there is one),
-    // then calls edited() and marks the centre moved.
+    // then marks the centre moved and calls edited().
     void addCentreRows(QBoxLayout *column, QObject *page, std::function<CSealBase *()> item,
                        std::function<void()> edited, const QString &title = QObject::tr("中心定位[mm]"));
     void loadCentre(const CSealBase &item);

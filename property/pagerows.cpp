@@ -72,8 +72,9 @@ void CentreRows::addCentreRows(QBoxLayout *column, QObject *page, std::function<
         if (!seal)
             return;
         setCentreAxis(*seal, horizontal, value);
-        edited();
+        // Marked first: the tool bar asks for it while the document reports the change.
         m_bCentMoved = true;
+        edited();
     };
     QObject::connect(&m_xSpin, qOverload<double>(&QDoubleSpinBox::valueChanged), page,
                      [move](double x) { move(true, x); });

@@ -483,17 +483,23 @@ void TestPropertyWindow::oneStepIsRecorded()
 void TestPropertyWindow::redoWithPageOpenKeepsTheEdit_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("node");
+    QTest::addColumn<int>("node"); // child of the top node, -1 the top node itself
+    QTest::addColumn<bool>("rightClick");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
-    // Round official seal: emblem 6, pattern lines 7; wheel seal: wheel band 5.
-    QTest::newRow("emblem width 13 up") << int(ST_YUANG) << 6 << "#width" << int(Qt::Key_Up);
-    QTest::newRow("emblem pattern count up") << int(ST_YUANG) << 6 << "#wenXianNum"
+    // Round official seal: text 1, emblem 6, pattern lines 7; wheel seal: wheel band 5.
+    QTest::newRow("emblem width 13 up") << int(ST_YUANG) << 6 << false << "#width" << int(Qt::Key_Up);
+    QTest::newRow("emblem pattern count up") << int(ST_YUANG) << 6 << false << "#wenXianNum"
                                              << int(Qt::Key_Up);
-    QTest::newRow("pattern generation") << int(ST_YUANG) << 7 << "#createStyle"
+    QTest::newRow("pattern generation") << int(ST_YUANG) << 7 << false << "#createStyle"
                                         << int(Qt::Key_Down);
-    QTest::newRow("wheel gap up") << int(ST_YUANZL1) << 5 << "#jianJu" << int(Qt::Key_Up);
-    QTest::newRow("wheel width 13 up") << int(ST_YUANZL1) << 5 << "#width" << int(Qt::Key_Up);
+    QTest::newRow("wheel gap up") << int(ST_YUANZL1) << 5 << false << "#jianJu" << int(Qt::Key_Up);
+    QTest::newRow("wheel width 13 up") << int(ST_YUANZL1) << 5 << false << "#width" << int(Qt::Key_Up);
+    QTest::newRow("character width up") << int(ST_YUANG) << 1 << true << "#ziWidth" << int(Qt::Key_Up);
+    QTest::newRow("arc start angle up") << int(ST_HUX) << -1 << false << "起始角度：" << int(Qt::Key_Up);
+    QTest::newRow("slanted line slant up") << int(ST_RENYX) << -1 << false << "倾角：" << int(Qt::Key_Up);
+    QTest::newRow("table columns up") << int(ST_TABLE) << -1 << false << "表格列数：" << int(Qt::Key_Up);
+    QTest::newRow("picture width up") << int(ST_IMAGE) << -1 << false << "宽度：" << int(Qt::Key_Up);
 }
 
 // An edit on an open page, then redo from the tool bar: the page's edit is a step of its
@@ -502,11 +508,14 @@ void TestPropertyWindow::redoWithPageOpenKeepsTheEdit()
 {
     QFETCH(int, kind);
     QFETCH(int, node);
+    QFETCH(bool, rightClick);
     QFETCH(QString, box);
     QFETCH(int, key);
     Shell shell;
     CSealBase *seal = newSeal(kind);
-    seal->sealIcon.dWidth = 13;
+    // The picture item's emblem is always as large as the picture.
+    if (kind != ST_IMAGE)
+        seal->sealIcon.dWidth = 13;
     seal->mainKuang.wenLine.dLineWidth = 2;
     if (CZhuanLun *wheel = seal->GetZhuanLunXianPtr())
         wheel->dWidth = 13;
@@ -524,7 +533,7 @@ void TestPropertyWindow::redoWithPageOpenKeepsTheEdit()
     QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
     selectOnly(shell.doc, {seal});
     const QByteArray before = drawnBytes();
-    QVERIFY(shell.open(node));
+    QVERIFY(shell.open(node, rightClick));
     QWidget *control = controlOf(shell.page(), box);
     QVERIFY(control);
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(control)) {
@@ -536,6 +545,8 @@ void TestPropertyWindow::redoWithPageOpenKeepsTheEdit()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     const QByteArray edited = drawnBytes();
     QVERIFY(edited != before);
+    // Nothing is left to undo but the page's edit, which undo records first.
+    QVERIFY(shell.toolButton(&shell.window.undoAct)->isEnabled());
     QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
     QVERIFY(drawnBytes() == edited);
     QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
