@@ -591,6 +591,12 @@ bool drawThinLines(QPainter *painter, const QPainterPath &path,
 }
 } // namespace
 
+bool sealDeviceHasSize(const QPainter *painter)
+{
+    const QPaintDevice *device = painter ? painter->device() : nullptr;
+    return device && device->width() > 0 && device->height() > 0;
+}
+
 QRectF sealVisibleArea(const QPainter *painter)
 {
     const QPaintDevice *device = painter ? painter->device() : nullptr;
@@ -630,12 +636,20 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
 {
     if (!painter)
         return;
-    const QRectF visible = sealVisibleArea(painter);
-    const double perUnit = sealDevicePixelsPerUnit(painter);
-    if (lines.isEmpty() || visible.isNull() || !(perUnit > 0)) {
+    if (lines.isEmpty())
+        return;
+    if (!sealDeviceHasSize(painter)) {
         painter->drawPath(lines);
         return;
     }
+    // A mapping that collapses the page (zero scale) or is not finite, or a clip outside
+    // the device, shows nothing; stroking every line under them took seconds.
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    if (!(perUnit > 0))
+        return;
+    const QRectF visible = sealVisibleArea(painter);
+    if (visible.isEmpty())
+        return;
     const QPen pen = painter->pen();
     const double half = pen.style() == Qt::NoPen ? 0
                         : pen.widthF() > 0       ? pen.widthF() / 2

@@ -15,6 +15,10 @@ class QPainterPath;
 // known size.
 QRectF sealVisibleArea(const QPainter *painter);
 
+// Whether the painter's device has a known size, so that an empty sealVisibleArea()
+// means nothing can show (a clip outside the device) rather than an unknown extent.
+bool sealDeviceHasSize(const QPainter *painter);
+
 // Device pixels per unit of the painter's current coordinates.
 double sealDevicePixelsPerUnit(const QPainter *painter);
 

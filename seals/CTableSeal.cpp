@@ -40,9 +40,16 @@ SeparatorRange visibleSeparators(const QPainter *painter, const QRectF &table, q
     const double length = columns ? table.width() : table.height();
     if (count <= 64)
         return range;
+    if (!sealDeviceHasSize(painter))
+        return range;
     const QRectF visible = sealVisibleArea(painter);
     const double perUnit = sealDevicePixelsPerUnit(painter);
-    if (visible.isNull() || !(perUnit > 0) || !(length > 0))
+    // A collapsed or non-finite mapping, or a clip outside the device: none can show.
+    if (!(perUnit > 0) || visible.isEmpty()) {
+        range.last = 0;
+        return range;
+    }
+    if (!(length > 0))
         return range;
     const double pen = painter->pen().widthF();
     const double reach = (pen > 0 ? pen / 2 : 0.5 / perUnit) + 2 / perUnit;

@@ -1,6 +1,7 @@
 // Many repeated lines drawn on screen: clipped to the view, close lines drawn as one band,
 // the picture the same as every line stroked one by one.
 #include "core/sealvisiblearea.h"
+#include "support/RecordingPaintDevice.h"
 #include "support/sealtest.h"
 
 #include <QImage>
@@ -111,6 +112,8 @@ class TestRepeatedLines : public QObject
 private slots:
     void sameAsEveryLineStroked_data();
     void sameAsEveryLineStroked();
+    void nothingWhereNothingShows_data();
+    void nothingWhereNothingShows();
 };
 
 void TestRepeatedLines::sameAsEveryLineStroked_data()
@@ -149,6 +152,32 @@ void TestRepeatedLines::sameAsEveryLineStroked()
     }
     QVERIFY2(covered > 0, "nothing drawn");
     QVERIFY2(withinEdgeOf(fast, every) && withinEdgeOf(every, fast), "a pixel differs");
+}
+
+void TestRepeatedLines::nothingWhereNothingShows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("clip outside the device") << 0;
+    QTest::newRow("zero scale") << 1;
+    QTest::newRow("NaN scale") << 2;
+}
+
+// A clip outside the device, or a mapping that collapses or is not finite, shows none of
+// the lines: nothing is stroked (stroking them all took the rasteriser seconds).
+void TestRepeatedLines::nothingWhereNothingShows()
+{
+    QFETCH(int, mode);
+    RecordingPaintDevice device(QSize(128, 128));
+    {
+        QPainter painter(&device);
+        painter.setPen(QPen(QBrush(Qt::red), 12));
+        if (mode == 0)
+            painter.setClipRect(QRectF(500, 500, 50, 50));
+        else
+            painter.scale(mode == 1 ? 0.0 : std::nan(""), 1.0);
+        sealDrawRepeatedLines(&painter, makeLines(0));
+    }
+    QCOMPARE(device.ops().size(), 0);
 }
 
 SEAL_TEST_MAIN(TestRepeatedLines)
