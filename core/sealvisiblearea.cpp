@@ -636,9 +636,7 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
 {
     if (!painter)
         return;
-    if (lines.isEmpty())
-        return;
-    if (!sealDeviceHasSize(painter)) {
+    if (lines.isEmpty() || !sealDeviceHasSize(painter)) {
         painter->drawPath(lines);
         return;
     }
