@@ -401,12 +401,13 @@ void CConvertClient::requestEnded()
         window->statusBar()->clearMessage();
 }
 
-void CConvertClient::reportTooLarge()
+void CConvertClient::reportTooLarge(const QUrl &url)
 {
     const qint64 mb = 1024 * 1024;
     const QString cap = maxReplyBytes % mb == 0 ? tr("%1 MB").arg(maxReplyBytes / mb)
                                                 : tr("%1 字节").arg(maxReplyBytes);
-    sealCritical(pWindow, tr("出错"), tr("转换服务返回的文件超过 %1，没有保存。").arg(cap));
+    sealCritical(pWindow, tr("出错"),
+                 tr("转换服务 %1 返回的文件超过 %2，没有保存。").arg(serviceName(url), cap));
 }
 
 void CConvertClient::reportTimeout(const QUrl &url)
@@ -426,7 +427,7 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
     }
     const QString filter = reply->property(kFilterProperty).toString();
     if (reply->property(kTooLargeProperty).toBool()) {
-        reportTooLarge();
+        reportTooLarge(reply->url());
         return;
     }
     if (reply->property(kTimedOutProperty).toBool()) {
@@ -445,7 +446,7 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
     }
     const QByteArray body = reply->readAll();
     if (body.size() > maxReplyBytes) {
-        reportTooLarge();
+        reportTooLarge(reply->url());
         return;
     }
     if (filter.contains(QLatin1String("ClipBoard")))

@@ -79,7 +79,7 @@ private:
     void post(const QUrl &url, const QByteArray &body, const QString &filter);
     // One box telling that no conversion service is set up and where to set it.
     void reportNoService();
-    void reportTooLarge();
+    void reportTooLarge(const QUrl &url);
     void reportTimeout(const QUrl &url);
     // Posts an image already tagged with its resolution to "/img".
     void postImage(const QImage &picture, const QString &filter);

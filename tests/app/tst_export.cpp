@@ -467,7 +467,8 @@ void TestExport::oversizedReplyRefused()
     QTRY_COMPARE(seam.messages.size(), 1);
     server.reply = "converted file";
     QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
-    QCOMPARE(seam.messages[0].text, QStringLiteral("转换服务返回的文件超过 1000 字节，没有保存。"));
+    QCOMPARE(seam.messages[0].text, QStringLiteral("转换服务 %1 返回的文件超过 1000 字节，没有保存。")
+                                        .arg(server.url().toString()));
     QCOMPARE(seam.saveRequests.size(), 1);
 }
 
