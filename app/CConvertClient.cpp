@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -386,10 +388,14 @@ void CConvertClient::post(const QUrl &url, const QByteArray &body, const QString
 
 void CConvertClient::requestStarted(const QUrl &url)
 {
-    if (requestsOut++ == 0)
+    if (requestsOut++ == 0) {
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        if (pWindow)
+            pWindow->installEventFilter(this);
+    }
+    busyLine = tr("正在等待转换服务 %1 的答复……").arg(serviceName(url));
     if (auto *window = qobject_cast<QMainWindow *>(pWindow))
-        window->statusBar()->showMessage(tr("正在等待转换服务 %1 的答复……").arg(serviceName(url)));
+        window->statusBar()->showMessage(busyLine);
 }
 
 void CConvertClient::requestEnded()
@@ -397,8 +403,22 @@ void CConvertClient::requestEnded()
     if (requestsOut <= 0 || --requestsOut > 0)
         return;
     QGuiApplication::restoreOverrideCursor();
+    if (pWindow)
+        pWindow->removeEventFilter(this);
     if (auto *window = qobject_cast<QMainWindow *>(pWindow))
         window->statusBar()->clearMessage();
+}
+
+bool CConvertClient::eventFilter(QObject *watched, QEvent *event)
+{
+    // Passing over menu entries sends the window empty status tips, which would wipe it.
+    if (watched == pWindow && requestsOut > 0 && event->type() == QEvent::StatusTip
+        && static_cast<QStatusTipEvent *>(event)->tip().isEmpty()) {
+        if (auto *window = qobject_cast<QMainWindow *>(pWindow))
+            window->statusBar()->showMessage(busyLine);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CConvertClient::reportTooLarge(const QUrl &url)

@@ -72,6 +72,10 @@ public:
 public slots:
     void OnNetReply(QNetworkReply *reply);
 
+protected:
+    // Keeps the status line standing while requests are out.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void sendOffice(const QString &filter, const QString &title, const QString &path);
     // Posts the body; the reply is saved with the given file filter, whatever later
@@ -97,6 +101,7 @@ private:
     qint64 maxReplyBytes = qint64(256) * 1024 * 1024;
     int replyTimeoutMs = 30000;
     int requestsOut = 0;
+    QString busyLine;
 };
 
 #endif // CCONVERTCLIENT_H

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSettings>
@@ -676,6 +677,16 @@ void TestExport::silentServiceTimesOut()
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     const QString service = server.url().toString();
+    QCOMPARE(main.statusBar()->currentMessage(),
+             QStringLiteral("正在等待转换服务 %1 的答复……").arg(service));
+    // Going through a menu meanwhile, as a user may, leaves the line standing.
+    QMenuBar *bar = main.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(main.editMenu.menuAction()).center());
+    QTRY_VERIFY(main.editMenu.isVisible());
+    QTest::mouseMove(&main.editMenu, main.editMenu.actionGeometry(&main.copyAct).center());
+    QTRY_COMPARE(main.editMenu.activeAction(), &main.copyAct);
+    QTest::keyClick(&main.editMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!main.editMenu.isVisible());
     QCOMPARE(main.statusBar()->currentMessage(),
              QStringLiteral("正在等待转换服务 %1 的答复……").arg(service));
     QVERIFY(seam.messages.isEmpty());
