@@ -446,14 +446,17 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
         requestEnded();
     }
     const QString filter = reply->property(kFilterProperty).toString();
+    // A reply given up on arrives here from inside its abort(), which stops the transfer only
+    // once it returns: the box waits for the event loop, so no download runs on behind it.
+    const QUrl url = reply->url();
     if (reply->property(kTooLargeProperty).toBool()) {
-        reportTooLarge(reply->url());
+        QTimer::singleShot(0, this, [this, url] { reportTooLarge(url); });
         return;
     }
     if (reply->property(kTimedOutProperty).toBool()) {
-        qWarning("conversion service %s: no answer in %d ms", qPrintable(reply->url().toString()),
+        qWarning("conversion service %s: no answer in %d ms", qPrintable(url.toString()),
                  replyTimeoutMs);
-        reportTimeout(reply->url());
+        QTimer::singleShot(0, this, [this, url] { reportTimeout(url); });
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
