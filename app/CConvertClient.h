@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -28,9 +29,11 @@ public:
     // to OnNetReply. Without one the client makes, connects and owns its own.
     CConvertClient(QWidget *window, QObject *parent = nullptr,
                    QNetworkAccessManager *manager = nullptr);
+    ~CConvertClient() override;
 
-    // The service's scheme, host and port; read from the setting "ConvertService/BaseUrl"
-    // at construction.
+    // The service's scheme, host and port: the setting "ConvertService/BaseUrl", read at
+    // each export so that a change to the settings file counts at once. An address set
+    // here is used in place of the setting.
     void setBaseUrl(const QUrl &url);
     QUrl baseUrl() const;
     // True when the address is an http or https address with a host. Without one nothing
@@ -39,6 +42,13 @@ public:
     // Largest reply body that is saved (bytes); a longer reply is cut off and refused.
     void setMaxReplyBytes(qint64 bytes) { maxReplyBytes = bytes; }
     qint64 maxReply() const { return maxReplyBytes; }
+    // How long a request may go without any answer from the service before it is
+    // abandoned (milliseconds); each byte that arrives starts the wait anew.
+    void setReplyTimeout(int milliseconds) { replyTimeoutMs = milliseconds; }
+    int replyTimeout() const { return replyTimeoutMs; }
+    // Requests posted and not yet answered. While there are any the program shows a busy
+    // cursor and a status bar line naming the service.
+    int requestsInFlight() const { return requestsOut; }
     // The shared printer whose resolution the option dialogs show (not owned; 600 without one).
     void setPrinter(QPrinter *printer);
     // How to find the active document window.
@@ -62,6 +72,10 @@ public:
 public slots:
     void OnNetReply(QNetworkReply *reply);
 
+protected:
+    // Keeps the status line standing while requests are out.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void sendOffice(const QString &filter, const QString &title, const QString &path);
     // Posts the body; the reply is saved with the given file filter, whatever later
@@ -69,16 +83,25 @@ private:
     void post(const QUrl &url, const QByteArray &body, const QString &filter);
     // One box telling that no conversion service is set up and where to set it.
     void reportNoService();
-    void reportTooLarge();
+    void reportTooLarge(const QUrl &url);
+    void reportTimeout(const QUrl &url);
+    // Posts an image already tagged with its resolution to "/img".
+    void postImage(const QImage &picture, const QString &filter);
+    // Busy cursor and status line while requests are out.
+    void requestStarted(const QUrl &url);
+    void requestEnded();
     double screenDpi() const;
     int printerDpi() const;
 
     QWidget *pWindow;
     QNetworkAccessManager *pManager;
-    QUrl base;
+    std::optional<QUrl> fixedBase;
     QPrinter *pPrinter = nullptr;
     std::function<CMyMdiSubWindow *()> activeWindow;
     qint64 maxReplyBytes = qint64(256) * 1024 * 1024;
+    int replyTimeoutMs = 30000;
+    int requestsOut = 0;
+    QString busyLine;
 };
 
 #endif // CCONVERTCLIENT_H

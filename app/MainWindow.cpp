@@ -86,6 +86,8 @@ MainWindow::MainWindow(QWidget *parent)
     pConvert->setActiveWindowSource([this] { return getActiveMdiSubWin(); });
 
     initSignalSlot();
+    // No document yet: the entries that need one start disabled.
+    refreshMenuStatus(nullptr);
 
     setWindowState(Qt::WindowMaximized);
     documentCounter = 0;

@@ -201,6 +201,8 @@ void MainWindow::OnCopy()
                 pasteList.append(copy);
         }
     }
+    // Paste follows the list at once: the copy changes nothing that would refresh the menus.
+    refreshMenuStatus(window);
 }
 
 void MainWindow::OnCut()

@@ -333,7 +333,7 @@ void MainWindow::refreshMenuStatus(CMyMdiSubWindow *window)
     redoAct.setEnabled(doc && window->EnableRedo());
     cutAct.setEnabled(count > 0);
     copyAct.setEnabled(count > 0);
-    pasteAct.setEnabled(!pasteList.isEmpty());
+    pasteAct.setEnabled(doc && !pasteList.isEmpty());
     delAct.setEnabled(count > 0);
     delAllAct.setEnabled(sealNum > 0);
     toTopAct.setEnabled(count == 1 && sealNum >= 2 && single && !window->bItemAtLayerTop(single));

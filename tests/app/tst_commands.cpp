@@ -128,13 +128,16 @@ void TestCommands::pasteIntoAnotherDocument()
     QCOMPARE(first->getSealNum(), 1);
     // The copies wait to be placed in the second document, not on the first page.
     QVERIFY(!window.pasteItems().first()->scene());
-    // Closing every document leaves Paste enabled.
+    // With every document closed Paste has nowhere to go; the copies wait for the next one.
     second->getView()->setDocModify(false);
     first->getView()->setDocModify(false);
     window.OnCloseAllFile();
     QVERIFY(!window.getActiveMdiSubWin());
-    QVERIFY(window.pasteAct.isEnabled());
+    QVERIFY(!window.pasteAct.isEnabled());
     window.OnPaste();
+    QCOMPARE(window.pasteItems().size(), 1);
+    window.OnNewFile();
+    QVERIFY(window.pasteAct.isEnabled());
 }
 
 void TestCommands::deleteQuestion_data()

@@ -19,9 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -152,7 +155,12 @@ private slots:
     void replySavedWhereChosen();
     void replyNameGetsTheSuffix_data();
     void replyNameGetsTheSuffix();
-    void errorReplyShowsBox();
+    void failedReplyShowsBox_data();
+    void failedReplyShowsBox();
+    void refusedConnectionShowsBox();
+    void silentServiceTimesOut();
+    void windowGoneWithRequestOut();
+    void addressReadAtEachExport();
     void noDocumentNoRequest();
     void mainWindowCommands();
     void mainWindowReplySavedOnce();
@@ -161,6 +169,7 @@ private slots:
     void renderDialogs();
 
 private:
+    QTemporaryDir settingsDir; // the settings file lives here, never in the user's folder
     StubServer server;
     CMyMdiSubWindow *window = nullptr;
     CYuanGSeal *seal = nullptr;
@@ -170,6 +179,8 @@ private:
 
 void TestExport::initTestCase()
 {
+    QVERIFY(settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QVERIFY(server.listen(QHostAddress::LocalHost));
     windowOwner = std::make_unique<CMyMdiSubWindow>();
     window = windowOwner.get();
@@ -326,6 +337,7 @@ void TestExport::officeRequests()
     QVERIFY(picture.hasAlphaChannel());
     // Rendered at the chosen 150 dpi: about 150 / 25.4 pixels per millimetre.
     QVERIFY(qAbs(picture.width() - bound.width() / 2540.0 * 150) <= 6);
+    QCOMPARE(picture.dotsPerMeterX(), 5905);
     QTRY_COMPARE(seam.saveRequests.size(), 1);
     QCOMPARE(seam.saveRequests[0].filter, filter);
 }
@@ -367,6 +379,9 @@ void TestExport::imageExportThroughDialog()
     QCOMPARE(o.value("imgStyle").toString(), QStringLiteral("JPEG"));
     const QImage sent = QImage::fromData(QByteArray::fromBase64(o.value("img").toString().toLatin1()));
     QCOMPARE(sent.pixelColor(0, 0), QColor(Qt::white)); // BMP keeps white
+    // Tagged with the resolution it was drawn at: 600 dpi is 23622 dots per metre.
+    QCOMPARE(sent.dotsPerMeterX(), 23622);
+    QCOMPARE(sent.dotsPerMeterY(), 23622);
     QTRY_COMPARE(seam.saveRequests.size(), 1);
 }
 
@@ -393,6 +408,9 @@ void TestExport::clipboardExport()
     const QImage copied = QGuiApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
     QCOMPARE(copied.pixelColor(0, 0).alpha(), 0); // near-white made transparent
+    // Drawn at the printer's 600 dpi and tagged so: a 42 mm seal stays 42 mm wide.
+    QCOMPARE(copied.dotsPerMeterX(), 23622);
+    QCOMPARE(copied.dotsPerMeterY(), 23622);
     QSignalSpy finished(client->networkManager(), &QNetworkAccessManager::finished);
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(server.received.size(), 1); // only the earlier request
@@ -450,7 +468,8 @@ void TestExport::oversizedReplyRefused()
     QTRY_COMPARE(seam.messages.size(), 1);
     server.reply = "converted file";
     QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
-    QCOMPARE(seam.messages[0].text, QStringLiteral("转换服务返回的文件超过 1000 字节，没有保存。"));
+    QCOMPARE(seam.messages[0].text, QStringLiteral("转换服务 %1 返回的文件超过 1000 字节，没有保存。")
+                                        .arg(server.url().toString()));
     QCOMPARE(seam.saveRequests.size(), 1);
 }
 
@@ -564,30 +583,191 @@ void TestExport::replyNameGetsTheSuffix()
     QCOMPARE(saved.readAll(), server.reply);
 }
 
-void TestExport::errorReplyShowsBox()
+void TestExport::failedReplyShowsBox_data()
 {
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text"); // %1: the service
+    QTest::newRow("empty body") << QByteArray("200 OK") << QByteArray()
+                                << "转换服务 %1 返回的文件是空的，没有保存。";
+    QTest::newRow("server error")
+        << QByteArray("500 Internal Server Error") << QByteArray("Traceback")
+        << "转换服务 %1 没有完成导出，文件没有保存。\n详细信息：转换服务内部出错（HTTP 状态 500）";
+    QTest::newRow("no such path")
+        << QByteArray("404 Not Found") << QByteArray()
+        << "转换服务 %1 没有完成导出，文件没有保存。\n详细信息：转换服务上没有这个路径（HTTP 状态 404）";
+    QTest::newRow("unavailable")
+        << QByteArray("503 Service Unavailable") << QByteArray("busy")
+        << "转换服务 %1 没有完成导出，文件没有保存。\n详细信息：转换服务暂时不可用（HTTP 状态 503）";
+}
+
+// A reply that holds no file is one "出错" box in Chinese naming the service; nothing is
+// offered for saving and the export folder stays.
+void TestExport::failedReplyShowsBox()
+{
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
     QObject owner;
     CConvertClient *client = makeClient(&owner);
     ScriptedDialogSeam seam;
-    server.status = "500 Internal Server Error";
+    server.status = status;
+    server.reply = body;
     client->pendingRequest = QStringLiteral("图像文件(*.png)");
     QPixmap picture(4, 4);
     picture.fill(Qt::red);
     client->postImgToHttp(picture, client->pendingRequest);
     QTRY_COMPARE(seam.messages.size(), 1);
+    server.status = "200 OK";
+    server.reply = "converted file";
     QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
     QCOMPARE(seam.messages[0].icon, QMessageBox::Critical);
-    QVERIFY2(seam.messages[0].text.contains("Internal Server Error"), qPrintable(seam.messages[0].text));
+    QCOMPARE(seam.messages[0].text, text.arg(server.url().toString()));
+    QTest::qWait(50);
+    QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.saveRequests.size(), 0);
     QVERIFY(client->lastExportDir.isEmpty());
-    server.status = "200 OK";
+}
 
-    // A service that is not there.
-    client->setBaseUrl(QUrl("http://127.0.0.1:1"));
-    client->postImgToHttp(picture, client->pendingRequest);
-    QTRY_COMPARE(seam.messages.size(), 2);
-    QCOMPARE(seam.messages[1].title, QStringLiteral("出错"));
-    QVERIFY(!seam.messages[1].text.isEmpty());
+void TestExport::refusedConnectionShowsBox()
+{
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    ScriptedDialogSeam seam;
+    client->setBaseUrl(QUrl("http://127.0.0.1:1")); // nothing listens there
+    QPixmap picture(4, 4);
+    picture.fill(Qt::red);
+    QString filter = QStringLiteral("图像文件(*.png)");
+    client->postImgToHttp(picture, filter);
+    QTRY_COMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
+    QCOMPARE(seam.messages[0].text,
+             QStringLiteral("转换服务 http://127.0.0.1:1 没有完成导出，文件没有保存。\n"
+                            "详细信息：连接被拒绝，转换服务没有运行或地址不对"));
+    QCOMPARE(seam.saveRequests.size(), 0);
+}
+
+// A service that takes the request and never answers: while it is out the window shows a
+// busy cursor and a status line naming the service; when the wait is over one box says so.
+void TestExport::silentServiceTimesOut()
+{
+    ShownMainWindow main;
+    QVERIFY(main.exposed);
+    main.OnNewFile();
+    CMyMdiSubWindow *doc = main.getActiveMdiSubWin();
+    auto *round = new CYuanGSeal();
+    putOnPage(doc, {round});
+    selectOnly(doc, {round});
+    CConvertClient *client = main.convertClient();
+    QCOMPARE(client->replyTimeout(), 30000);
+    client->setBaseUrl(server.url());
+    client->setReplyTimeout(500);
+    DialogDriver seam;
+    server.received.clear();
+    server.delayForPath.insert("/docx", 600000); // far beyond the test
+
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QWindow *focused = QGuiApplication::focusWindow();
+    QCOMPARE(focused, main.windowHandle());
+    QTest::keyClick(focused, Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(seam.runs, 1); // the options, answered 开始导出
+    QTRY_COMPARE(server.received.size(), 1);
+    QCOMPARE(client->requestsInFlight(), 1);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    const QString service = server.url().toString();
+    QCOMPARE(main.statusBar()->currentMessage(),
+             QStringLiteral("正在等待转换服务 %1 的答复……").arg(service));
+    // Going through a menu meanwhile, as a user may, leaves the line standing.
+    QMenuBar *bar = main.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(main.editMenu.menuAction()).center());
+    QTRY_VERIFY(main.editMenu.isVisible());
+    QTest::mouseMove(&main.editMenu, main.editMenu.actionGeometry(&main.copyAct).center());
+    QTRY_COMPARE(main.editMenu.activeAction(), &main.copyAct);
+    QTest::keyClick(&main.editMenu, Qt::Key_Escape);
+    QTRY_VERIFY(!main.editMenu.isVisible());
+    QCOMPARE(main.statusBar()->currentMessage(),
+             QStringLiteral("正在等待转换服务 %1 的答复……").arg(service));
+    QVERIFY(seam.messages.isEmpty());
+
+    QTRY_COMPARE(seam.messages.size(), 1);
+    server.delayForPath.clear();
+    QCOMPARE(seam.messages[0].title, QStringLiteral("出错"));
+    QCOMPARE(seam.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(seam.messages[0].text,
+             QStringLiteral("转换服务 %1 在 500 毫秒内没有答复，导出已取消，文件没有保存。").arg(service));
+    QCOMPARE(client->requestsInFlight(), 0);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(main.statusBar()->currentMessage().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.saveRequests.size(), 0);
+}
+
+// The program ends while the service still has the request: no box, no busy cursor left.
+void TestExport::windowGoneWithRequestOut()
+{
+    DialogDriver seam;
+    server.received.clear();
+    server.delayForPath.insert("/docx", 600000);
+    {
+        ShownMainWindow main;
+        main.OnNewFile();
+        CMyMdiSubWindow *doc = main.getActiveMdiSubWin();
+        auto *round = new CYuanGSeal();
+        putOnPage(doc, {round});
+        selectOnly(doc, {round});
+        main.convertClient()->setBaseUrl(server.url());
+        main.sendToWordAct.trigger();
+        QTRY_COMPARE(server.received.size(), 1);
+        QVERIFY(QGuiApplication::overrideCursor());
+        doc->getView()->setDocModify(false);
+    }
+    server.delayForPath.clear();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QTest::qWait(50);
+    QVERIFY(seam.messages.isEmpty());
+}
+
+// The address is the one in the settings file when the export runs: set while the program
+// runs, as the message tells, it counts at the next export.
+void TestExport::addressReadAtEachExport()
+{
+    const QString file = QSettings().fileName();
+    QVERIFY2(file.startsWith(settingsDir.path()), qPrintable(file));
+    const auto writeSettings = [&file](const QString &text) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text.toUtf8());
+    };
+    StubServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost));
+    QObject owner;
+    auto *client = new CConvertClient(nullptr, &owner);
+    client->setActiveWindowSource([this] { return window; });
+    DialogDriver seam;
+    server.received.clear();
+
+    client->OnSendToWord();
+    QCOMPARE(seam.messages.size(), 1);
+    QVERIFY(seam.messages[0].text.contains(QStringLiteral("没有设置转换服务")));
+
+    writeSettings(QStringLiteral("[ConvertService]\nBaseUrl=%1\n").arg(server.url().toString()));
+    client->OnSendToWord();
+    QTRY_COMPARE(server.received.size(), 1);
+    QCOMPARE(server.received[0].path, QByteArray("/docx"));
+
+    // Another service, written one character longer so the change shows in the file's size.
+    writeSettings(QStringLiteral("[ConvertService]\nBaseUrl=%1/\n").arg(other.url().toString()));
+    client->OnSendToExcel();
+    QTRY_COMPARE(other.received.size(), 1);
+    QCOMPARE(other.received[0].path, QByteArray("/xls"));
+    QCOMPARE(server.received.size(), 1);
+    QTRY_COMPARE(seam.saveRequests.size(), 2);
+    QCOMPARE(seam.messages.size(), 1);
+    QFile::remove(file);
 }
 
 void TestExport::noDocumentNoRequest()

@@ -164,10 +164,23 @@ void TestMainWindow::entries()
 void TestMainWindow::constructionStates()
 {
     ShownMainWindow window;
-    const QStringList disabled{"saveAs", "delete", "pageView", "ruler"};
-    for (QAction *action : window.actions())
-        QVERIFY2(action->isEnabled() != disabled.contains(action->data().toString()),
-                 qPrintable(action->data().toString()));
+    // No document yet: only the entries that work without one are enabled.
+    const QStringList enabled{"new", "open", "openTemp", "printSetup", "quit", "imageToSeal",
+                              "sayOkAtDel", "iconArray", "sealArray", "sysSealArray", "toolPane",
+                              "propertyDlg", "onlyChineseFont", "sayOkAtSend", "menuBar",
+                              "toolBar", "statusBar", "writerPage", "about"};
+    for (QAction *action : window.actions()) {
+        if (!action->isSeparator())
+            QVERIFY2(action->isEnabled() == enabled.contains(action->data().toString()),
+                     qPrintable(action->data().toString()));
+    }
+    // The tool bar's buttons show the same: the Word and Excel icons are greyed.
+    for (QAction *action : window.standardToolBar()->actions()) {
+        QWidget *button = window.standardToolBar()->widgetForAction(action);
+        if (button && !action->isSeparator())
+            QVERIFY2(button->isEnabled() == enabled.contains(action->data().toString()),
+                     qPrintable(action->data().toString()));
+    }
     const QStringList checkedOn{"sayOkAtDel", "sysSealArray", "toolPane", "sayOkAtSend",
                                 "menuBar", "toolBar", "statusBar"};
     const QStringList checkedOff{"iconArray", "sealArray", "propertyDlg", "onlyChineseFont",
@@ -296,11 +309,19 @@ void TestMainWindow::lastDocumentClosed()
     window.OnNewFile();
     QVERIFY(window.closeAct.isEnabled());
     QVERIFY(window.saveAsAct.isEnabled());
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    CShuiPXSeal *line = lineAt(30, 40);
+    putOnPage(doc, {line});
+    selectOnly(doc, {line});
+    window.OnCopy(); // the paste list outlives the document
+    doc->getView()->setDocModify(false);
     window.OnCloseFile();
     QVERIFY(!window.getActiveMdiSubWin());
+    QCOMPARE(window.pasteItems().size(), 1);
     for (const char *id : {"close", "closeAll", "saveAs", "save", "print", "printReview", "undo",
-                           "deleteAll", "pageView", "ruler", "zoomIn", "normalView", "zoomOut",
-                           "handTool"})
+                           "redo", "cut", "copy", "paste", "delete", "deleteAll", "pageView",
+                           "ruler", "zoomIn", "normalView", "zoomOut", "handTool", "exportImage",
+                           "sendToWord", "sendToExcel", "sendToPower"})
         QVERIFY2(!actionById(window, id)->isEnabled(), id);
     for (const char *id : {"new", "open", "openTemp", "printSetup", "imageToSeal", "quit"})
         QVERIFY2(actionById(window, id)->isEnabled(), id);

@@ -2,6 +2,7 @@
 // documents open, reaches its own entry and no other, and no shortcut is ambiguous.
 #include "app/MainWindow.h"
 #include "document/DialogSeam.h"
+#include "document/LabelGraphicsView.h"
 #include "shellfixture.h"
 #include "support/sealtest.h"
 
@@ -20,6 +21,7 @@ class TestShortcuts : public QObject
 private slots:
     void pressReachesEntry_data();
     void pressReachesEntry();
+    void copyThenPasteAsKeys();
 };
 
 void TestShortcuts::pressReachesEntry_data()
@@ -103,7 +105,6 @@ void TestShortcuts::pressReachesEntry()
     else if (selection == TopSelected)
         selectOnly(doc, {top});
     doc->setDocModidy(true);
-    window.refreshMenuStatus(doc);
 
     QStringList fired;
     for (QAction *action : window.actions()) {
@@ -126,6 +127,43 @@ void TestShortcuts::pressReachesEntry()
     const QKeyCombination combination = keys[0];
     QTest::keyClick(focused, combination.key(), combination.keyboardModifiers());
     QCOMPARE(fired, QStringList{id});
+}
+
+// The first copy of a session, as keys: Ctrl+C enables Paste at once and Ctrl+V hands the
+// view copies that wait to be placed.
+void TestShortcuts::copyThenPasteAsKeys()
+{
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    QVERIFY(doc);
+    CShuiPXSeal *left = lineAt(30, 40), *right = lineAt(80, 90);
+    putOnPage(doc, {left, right});
+    selectOnly(doc, {left, right});
+    QVERIFY(window.pasteItems().isEmpty());
+    QVERIFY(!window.pasteAct.isEnabled());
+
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWindow *focused = QGuiApplication::focusWindow();
+    QCOMPARE(focused, window.windowHandle());
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(window.pasteItems().size(), 2);
+    QVERIFY(window.pasteAct.isEnabled());
+    QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+
+    const QList<QGraphicsItem *> waiting = doc->getView()->getCreatObjLst();
+    QCOMPARE(waiting.size(), 2);
+    for (QGraphicsItem *item : waiting) {
+        QVERIFY(dynamic_cast<CShuiPXSeal *>(item));
+        QVERIFY(item != left && item != right);
+        QVERIFY(!window.pasteItems().contains(item));
+        QVERIFY(!item->scene());
+    }
+    QCOMPARE(doc->getView()->getViewOp(), PM_PLACE);
+    QCOMPARE(doc->getSealNum(), 2); // nothing placed until a click
 }
 
 SEAL_TEST_MAIN(TestShortcuts)
