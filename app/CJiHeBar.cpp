@@ -216,6 +216,9 @@ void CJiHeBar::OnUseIcon()
     if (row < 0)
         return;
     const QString path = QIconListWidget::iconPathOfRow(row, pIconList->item(row)->text());
+    // An unreadable file would leave the seal with an empty emblem.
+    if (!QIconListWidget::isReadableEmblem(this, path))
+        return;
     seal->sealIcon.setColorFromPen(true);
     seal->sealIcon.bHasIcon = true;
     seal->sealIcon.bStarIcon = false;

@@ -608,7 +608,8 @@ void TestDocFiles::saveDialogStartingPaths()
     const QString stem = path.split(QLatin1Char('.')).first();
     QCOMPARE(seam.saveRequests.at(1).dir, appFolder() + QStringLiteral("/My Seals") + stem);
     QCOMPARE(seam.saveRequests.at(1).filter, QStringLiteral("印章文件(*.qhz)"));
-    QCOMPARE(seam.saveRequests.at(2).dir, appFolder() + QStringLiteral("/SealLibs/") + stem);
+    // The template dialog starts in the template folder with the document's name.
+    QCOMPARE(seam.saveRequests.at(2).dir, appFolder() + QStringLiteral("/SealLibs/named"));
 }
 
 void TestDocFiles::failedWriteAsksForNameAgain()
