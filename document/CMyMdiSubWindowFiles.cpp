@@ -137,9 +137,14 @@ void CMyMdiSubWindow::saveAsTemp()
         sealCritical(this, tr("警告"), name + tr("是已打开的文档，不能保存为模版！"));
         return;
     }
+    // An embossed seal gives its relief picture at its own size; the template keeps a
+    // picture no larger than the 120 x 120 preview, which the list shows.
+    QPixmap preview = selectedItemsToImg(120, 120, true, false);
+    if (preview.width() > 120 || preview.height() > 120)
+        preview = preview.scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QString detail;
-    const SealFileStatus status = writeSealTemplate(
-        name, selectedItemsToImg(120, 120, true, false), getSelectedItems(), &detail);
+    const SealFileStatus status =
+        writeSealTemplate(name, preview, getSelectedItems(), &detail);
     if (status == SealFileStatus::Ok)
         return;
     reportFileFailure("Saving the template", name, detail,
