@@ -288,9 +288,9 @@ QAction *ScriptedDialogSeam::execMenu(QMenu *menu, const QPoint &)
     if (!picked || !menu || !menu->actions().contains(picked) || !picked->isEnabled()
         || !picked->isVisible() || picked->isSeparator())
         return nullptr;
-    // What the menu's own loop does when an entry is chosen.
+    // What the menu's own loop does when an entry is chosen; the menu hears of it and
+    // emits its own triggered().
     picked->activate(QAction::Trigger);
-    emit menu->triggered(picked);
     return picked;
 }
 
