@@ -120,13 +120,15 @@ void CMyMdiSubWindow::printToPdfFile(QPrinter *printer)
         if (!bytes.trimmed().endsWith("%%EOF"))
             detail = QStringLiteral("the printed file is incomplete (%1 bytes)").arg(bytes.size());
     }
+    // Gone before the user is told, and making room for the copy.
+    part.remove();
+    bool openFailed = false;
     if (detail.isEmpty()) {
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly)) {
-            reportFileFailure("Printing", target, out.errorString(), tr("文件打开出错！"));
-            return;
-        }
-        if (out.write(bytes) != bytes.size() || !out.flush()) {
+            detail = out.errorString();
+            openFailed = true;
+        } else if (out.write(bytes) != bytes.size() || !out.flush()) {
             detail = out.errorString();
             out.cancelWriting();
             out.commit();
@@ -135,7 +137,8 @@ void CMyMdiSubWindow::printToPdfFile(QPrinter *printer)
         }
     }
     if (!detail.isEmpty())
-        reportFileFailure("Printing", target, detail, tr("文件写入出错！"));
+        reportFileFailure("Printing", target, detail,
+                          openFailed ? tr("文件打开出错！") : tr("文件写入出错！"));
 }
 
 QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteToTransparent)
