@@ -45,7 +45,8 @@ bool QIconListWidget::isReadableEmblem(QWidget *parent, const QString &path)
     if (!loadSealImage(path).isNull())
         return true;
     qWarning("not a picture: %s", qPrintable(path));
-    sealCritical(parent, tr("警告"), QDir::toNativeSeparators(path) + tr("不是可以读取的图像文件！"));
+    sealCritical(parent, tr("警告"),
+                 QDir::toNativeSeparators(path) + tr("不是可以读取的图像文件！"));
     return false;
 }
 

@@ -124,8 +124,8 @@ bool CMyMdiSubWindow::isOpenDocumentFile(const QString &path) const
 void CMyMdiSubWindow::saveAsTemp()
 {
     // The dialog starts in the template folder with the document's name.
-    const QString name = askSaveName(sealLibraryRoot() + QStringLiteral("/SealLibs/")
-                                         + nameBeforeFirstStop(QFileInfo(docFile.fileName()).fileName()),
+    const QString stem = nameBeforeFirstStop(QFileInfo(docFile.fileName()).fileName());
+    const QString name = askSaveName(sealLibraryRoot() + QStringLiteral("/SealLibs/") + stem,
                                      tr("印章文件(*.qhzl)"));
     if (name.isEmpty())
         return;
@@ -134,7 +134,8 @@ void CMyMdiSubWindow::saveAsTemp()
     if (isOpenDocumentFile(name)) {
         qWarning("Saving the template %s refused: the file is an open document",
                  qPrintable(name));
-        sealCritical(this, tr("警告"), name + tr("是已打开的文档，不能保存为模版！"));
+        sealCritical(this, tr("警告"),
+                     name + tr("是已打开的文档，不能保存为模版！"));
         return;
     }
     // An embossed seal gives its relief picture at its own size; the template keeps a

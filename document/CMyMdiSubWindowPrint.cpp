@@ -84,8 +84,10 @@ void CMyMdiSubWindow::print(QPrinter *printer)
         return;
     }
     if (!drawPage(printer)) {
-        qWarning("Printing could not start on the printer %s", qPrintable(printer->printerName()));
-        sealCritical(this, tr("警告"), tr("打印机") + printer->printerName() + tr("无法开始打印！"));
+        qWarning("Printing could not start on the printer %s",
+                 qPrintable(printer->printerName()));
+        sealCritical(this, tr("警告"),
+                     tr("打印机") + printer->printerName() + tr("无法开始打印！"));
     }
 }
 
@@ -118,7 +120,8 @@ void CMyMdiSubWindow::printToPdfFile(QPrinter *printer)
         printed.close();
         // A whole PDF ends with its end-of-file mark; a cut one stops before it.
         if (!bytes.trimmed().endsWith("%%EOF"))
-            detail = QStringLiteral("the printed file is incomplete (%1 bytes)").arg(bytes.size());
+            detail = QStringLiteral("the printed file is incomplete (%1 bytes)")
+                         .arg(bytes.size());
     }
     // Gone before the user is told, and making room for the copy.
     part.remove();

@@ -178,7 +178,8 @@ ScriptedDialogSeam::~ScriptedDialogSeam()
     DialogSeam::setInstance(previous);
 }
 
-QMessageBox::StandardButton ScriptedDialogSeam::escapeAnswer(QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton
+ScriptedDialogSeam::escapeAnswer(QMessageBox::StandardButtons buttons)
 {
     if (!buttons)
         return QMessageBox::Ok; // the box adds an OK button of its own
