@@ -20,6 +20,7 @@
 #include "core/sealimage.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
+#include "document/SealDocFile.h"
 #include "document/sealfolders.h"
 
 namespace {
@@ -142,17 +143,8 @@ QIcon CJiHeBar::getImgFromLibFile(const QString &path)
 
 QImage CJiHeBar::previewOfLibFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    QDataStream in(&file);
-    if (!bSealLibFile(in))
-        return QImage();
-    qint32 unused = 0;
     QImage preview;
-    in >> unused >> preview;
-    if (in.status() != QDataStream::Ok)
-        return QImage();
+    readSealTemplatePreview(path, preview);
     return preview;
 }
 
@@ -216,6 +208,9 @@ void CJiHeBar::OnUseIcon()
     if (row < 0)
         return;
     const QString path = QIconListWidget::iconPathOfRow(row, pIconList->item(row)->text());
+    // An unreadable file would leave the seal with an empty emblem.
+    if (!QIconListWidget::isReadableEmblem(this, path))
+        return;
     seal->sealIcon.setColorFromPen(true);
     seal->sealIcon.bHasIcon = true;
     seal->sealIcon.bStarIcon = false;

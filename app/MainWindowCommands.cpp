@@ -6,6 +6,7 @@
 #include "core/CSealBase.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
+#include "document/sealfilename.h"
 #include "property/CSealPropertyDlg.h"
 #include "seals/CImageSeal.h"
 #include "seals/CStarXSeal.h"
@@ -35,6 +36,22 @@ bool askDelete(const char *text)
     return DialogSeam::instance()->showMessage(message) == QMessageBox::Yes;
 }
 
+// Closes every document window of the area, the active one first, then the others from
+// the most recently used; each is brought to the front so that its question is asked in
+// view of it. False, with the rest left open, when one stays open (its question was
+// cancelled, or its save did not happen).
+bool closeDocuments(QMdiArea &area)
+{
+    const QList<QMdiSubWindow *> windows = area.subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QMdiSubWindow *window = *it;
+        area.setActiveSubWindow(window);
+        if (!window->close())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // File commands.
@@ -55,8 +72,20 @@ void MainWindow::OnOpenFile()
     auto *window = new CMyMdiSubWindow();
     window->setContextMenu(&itemContextMenu, &pageContextMenu);
     window->setPageSize(getPageSize());
+    // A file open already is brought to the front rather than read into a second
+    // window, whose later save would drop the first one's work.
+    const auto showIfOpen = [this](const QString &path) {
+        for (QMdiSubWindow *open : mdiArea.subWindowList()) {
+            auto *document = qobject_cast<CMyMdiSubWindow *>(open);
+            if (document && isSameFile(path, document->getFileName())) {
+                mdiArea.setActiveSubWindow(open);
+                return true;
+            }
+        }
+        return false;
+    };
     // A cancelled or refused open leaves no empty window behind.
-    if (!window->openFile()) {
+    if (!window->openFile(showIfOpen)) {
         delete window;
         return;
     }
@@ -81,7 +110,7 @@ void MainWindow::OnCloseFile()
 
 void MainWindow::OnCloseAllFile()
 {
-    mdiArea.closeAllSubWindows();
+    closeDocuments(mdiArea);
 }
 
 void MainWindow::OnSaveFile()
@@ -142,17 +171,9 @@ bool MainWindow::close()
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
-    // The active document first, then the others from the most recently used; each is
-    // brought to the front so that its question is asked in view of it.
-    const QList<QMdiSubWindow *> windows =
-        mdiArea.subWindowList(QMdiArea::ActivationHistoryOrder);
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        QMdiSubWindow *window = *it;
-        mdiArea.setActiveSubWindow(window);
-        if (!window->close()) {
-            e->ignore();
-            return;
-        }
+    if (!closeDocuments(mdiArea)) {
+        e->ignore();
+        return;
     }
     QMainWindow::closeEvent(e);
 }

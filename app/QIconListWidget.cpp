@@ -1,10 +1,12 @@
 #include "app/QIconListWidget.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include "app/CJiHeBar.h"
 #include "core/CIcon.h"
+#include "core/sealimage.h"
 #include "document/DialogSeam.h"
 #include "seals/CImageSeal.h"
 
@@ -38,16 +40,29 @@ QString QIconListWidget::iconPathOfRow(int row, const QString &rowText)
     return QStringLiteral(":/icon/rc/icon/%1.gif").arg(3000 + row);
 }
 
+bool QIconListWidget::isReadableEmblem(QWidget *parent, const QString &path)
+{
+    if (!loadSealImage(path).isNull())
+        return true;
+    qWarning("not a picture: %s", qPrintable(path));
+    sealCritical(parent, tr("警告"),
+                 QDir::toNativeSeparators(path) + tr("不是可以读取的图像文件！"));
+    return false;
+}
+
 QList<QGraphicsItem *> QIconListWidget::getCurItem()
 {
     const int row = currentRow();
     if (row < 0)
         return {};
+    const QString path = iconPathOfRow(row, item(row)->text());
+    if (!isReadableEmblem(this, path))
+        return {};
     CIcon icon{QString()};
     icon.setColorFromPen(true);
     icon.bHasIcon = true;
     icon.bStarIcon = false;
-    icon.LoadIconBmp(iconPathOfRow(row, item(row)->text()));
+    icon.LoadIconBmp(path);
     auto *picture = new CImageSeal;
     picture->SetSealIcon(icon);
     return {picture};
@@ -75,9 +90,8 @@ void QIconListWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         prepareContextMenu(event);
         refreshActions();
-        if (QAction *chosen = DialogSeam::instance()->execMenu(pContextMenu,
-                                                               event->globalPosition().toPoint()))
-            chosen->trigger();
+        // The menu triggers the chosen entry itself.
+        DialogSeam::instance()->execMenu(pContextMenu, event->globalPosition().toPoint());
     }
     QMyListWidgetBase::mousePressEvent(event);
 }

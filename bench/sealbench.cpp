@@ -15,6 +15,9 @@
 //                                         1 its frame edge at 100 %, 2 all of it at 25 %),
 //                                         its template preview;
 //   Large/tallpicture                     a 50 dpi picture of a very tall item (refused)
+//   Template/list, Template/insert        a template file with a 5700 x 5700 preview read
+//                                         for the library list (its preview) and to insert
+//                                         it (its items)
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
 //   ItemList10000                         writing and reading 10,000 round seals
 // After the runs frame / floor is printed for each view (goal 2 or less).
@@ -24,6 +27,7 @@
 #include "core/sealfonts.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
+#include "document/SealDocFile.h"
 #include "seals/CTableSeal.h"
 #include "seals/CYuanGSeal.h"
 #include "support/RecordingPaintDevice.h"
@@ -37,6 +41,8 @@
 #include <QIODevice>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -402,6 +408,54 @@ void LargePreview(benchmark::State &state)
     }
 }
 
+// A template whose preview is 5700 x 5700 pixels (a ring on white), as an embossed seal's
+// relief picture could make it, holding one round seal.
+class LargePreviewTemplate
+{
+public:
+    LargePreviewTemplate()
+    {
+        QImage preview(5700, 5700, QImage::Format_ARGB32);
+        preview.fill(Qt::white);
+        {
+            QPainter painter(&preview);
+            painter.setPen(QPen(Qt::red, 60));
+            painter.drawEllipse(QRect(200, 200, 5300, 5300));
+        }
+        QList<QGraphicsItem *> items{createSeal(ST_YUANG)};
+        path = folder.filePath(QStringLiteral("large.qhzl"));
+        writeSealTemplate(path, QPixmap::fromImage(preview), items);
+        qDeleteAll(items);
+    }
+    QTemporaryDir folder;
+    QString path;
+};
+
+void TemplateList(benchmark::State &state)
+{
+    static LargePreviewTemplate file;
+    // Each listing says once that the preview is not shown; not thousands of times here.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    for (auto _ : state) {
+        QImage preview;
+        readSealTemplatePreview(file.path, preview);
+        benchmark::DoNotOptimize(preview);
+    }
+    qInstallMessageHandler(previous);
+}
+
+void TemplateInsert(benchmark::State &state)
+{
+    static LargePreviewTemplate file;
+    for (auto _ : state) {
+        QList<QGraphicsItem *> items;
+        readSealTemplate(file.path, items);
+        benchmark::DoNotOptimize(items);
+        qDeleteAll(items);
+    }
+}
+
 // Message boxes answered at once, so that the refusal below does not wait for a click.
 class AnsweringSeam : public DialogSeam
 {
@@ -555,6 +609,8 @@ BENCHMARK(VectorFrame)->Name("Vector/100")->Arg(At100)->Unit(benchmark::kMillise
 BENCHMARK(LargeFrame)->Name("Large/frame")->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
+BENCHMARK(TemplateList)->Name("Template/list")->Unit(benchmark::kMillisecond);
+BENCHMARK(TemplateInsert)->Name("Template/insert")->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);

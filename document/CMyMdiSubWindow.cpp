@@ -368,12 +368,15 @@ void CMyMdiSubWindow::OnZuHeSeal()
 
 void CMyMdiSubWindow::closeEvent(QCloseEvent *event)
 {
-    if (pGraphicsView && docIsModify()
-        && sealQuestion(nullptr, tr("询问"), tr("文件尚未保存，是否要保存文件?"))) {
-        save();
-        // A cancelled save dialog or a failed write keeps the document: the window stays
-        // open and modified instead of dropping the work.
-        if (docIsModify()) {
+    if (pGraphicsView && docIsModify()) {
+        const QMessageBox::StandardButton answer = sealQuestionWithCancel(
+            nullptr, tr("询问"), tr("文件尚未保存，是否要保存文件?"));
+        if (answer == QMessageBox::Yes)
+            save();
+        // 取消 (also Escape and the box's close button), a cancelled save dialog and a
+        // failed write keep the document: the window stays open and modified instead of
+        // dropping the work.
+        if (answer != QMessageBox::No && docIsModify()) {
             event->ignore();
             return;
         }

@@ -15,6 +15,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <functional>
+
 class CustomRulerWidget;
 class QCloseEvent;
 class QMenu;
@@ -91,13 +93,20 @@ public:
     void saveAs();
     void saveAsTemp();
     // True when the file was read and its items put on the page; false when the dialog
-    // was cancelled or the file refused (the page is then untouched).
-    bool openFile();
+    // was cancelled or the file refused (the page is then untouched). isOpen, when given,
+    // is asked about the chosen name first: true (the file is open in another window,
+    // which the caller shows) ends the open without reading.
+    bool openFile(const std::function<bool(const QString &)> &isOpen = {});
     bool openTemFile();
     // The document path; empty for a new document and one opened from a template.
     QString getFileName() const { return docFile.fileName(); }
+    // True when the path is the file of this document or of another document open in
+    // the same document area.
+    bool isOpenDocumentFile(const QString &path) const;
 
-    // Printing and pictures of the selection (CMyMdiSubWindowPrint.cpp).
+    // Printing and pictures of the selection (CMyMdiSubWindowPrint.cpp). A print that
+    // cannot start, or a PDF file that cannot be written whole, is told to the user
+    // ("警告" naming the printer or the file) and leaves no file behind.
     void print(QPrinter *printer);
     QImage selectedItemsToImg(int dpi, bool antialias, bool whiteToTransparent);
     QPixmap selectedItemsToImg(int width, int height, bool antialias, bool whiteToTransparent);
@@ -145,8 +154,12 @@ private:
     QString openItems(const QString &caption, const QString &filter, const char *readAction,
                       SealFileStatus (*read)(const QString &, QList<QGraphicsItem *> &,
                                              QString *),
-                      QList<QGraphicsItem *> &items);
+                      QList<QGraphicsItem *> &items,
+                      const std::function<bool(const QString &)> &isOpen = {});
     static void drawItem(QPainter *painter, QGraphicsItem *item);
+    // Draws every top-level item onto the printer; false when the painter did not start.
+    bool drawPage(QPrinter *printer);
+    void printToPdfFile(QPrinter *printer);
 
     QFile docFile;
     QWidget *pCentralWidget;

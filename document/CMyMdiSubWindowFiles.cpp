@@ -7,7 +7,9 @@
 #include "document/sealfolders.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGraphicsItem>
+#include <QMdiArea>
 
 namespace {
 QString applicationFolder()
@@ -39,11 +41,12 @@ QString CMyMdiSubWindow::openItems(const QString &caption, const QString &filter
                                    const char *readAction,
                                    SealFileStatus (*read)(const QString &,
                                                           QList<QGraphicsItem *> &, QString *),
-                                   QList<QGraphicsItem *> &items)
+                                   QList<QGraphicsItem *> &items,
+                                   const std::function<bool(const QString &)> &isOpen)
 {
     const QString name =
         DialogSeam::instance()->getOpenFileName(this, caption, applicationFolder(), filter);
-    if (name.isEmpty())
+    if (name.isEmpty() || (isOpen && isOpen(name)))
         return QString();
     QString detail;
     const SealFileStatus status = read(name, items, &detail);
@@ -104,16 +107,45 @@ void CMyMdiSubWindow::saveAs()
     writeDocument(name);
 }
 
+bool CMyMdiSubWindow::isOpenDocumentFile(const QString &path) const
+{
+    if (isSameFile(path, docFile.fileName()))
+        return true;
+    if (QMdiArea *area = mdiArea()) {
+        for (QMdiSubWindow *window : area->subWindowList()) {
+            auto *document = qobject_cast<CMyMdiSubWindow *>(window);
+            if (document && isSameFile(path, document->getFileName()))
+                return true;
+        }
+    }
+    return false;
+}
+
 void CMyMdiSubWindow::saveAsTemp()
 {
-    const QString name = askSaveName(sealLibraryRoot() + QStringLiteral("/SealLibs/")
-                                         + nameBeforeFirstStop(docFile.fileName()),
+    // The dialog starts in the template folder with the document's name.
+    const QString stem = nameBeforeFirstStop(QFileInfo(docFile.fileName()).fileName());
+    const QString name = askSaveName(sealLibraryRoot() + QStringLiteral("/SealLibs/") + stem,
                                      tr("印章文件(*.qhzl)"));
     if (name.isEmpty())
         return;
+    // A template written over an open document's file would replace that document's
+    // work, and the document would no longer open.
+    if (isOpenDocumentFile(name)) {
+        qWarning("Saving the template %s refused: the file is an open document",
+                 qPrintable(name));
+        sealCritical(this, tr("警告"),
+                     name + tr("是已打开的文档，不能保存为模版！"));
+        return;
+    }
+    // An embossed seal gives its relief picture at its own size; the template keeps a
+    // picture no larger than the 120 x 120 preview, which the list shows.
+    QPixmap preview = selectedItemsToImg(120, 120, true, false);
+    if (preview.width() > 120 || preview.height() > 120)
+        preview = preview.scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QString detail;
-    const SealFileStatus status = writeSealTemplate(
-        name, selectedItemsToImg(120, 120, true, false), getSelectedItems(), &detail);
+    const SealFileStatus status =
+        writeSealTemplate(name, preview, getSelectedItems(), &detail);
     if (status == SealFileStatus::Ok)
         return;
     reportFileFailure("Saving the template", name, detail,
@@ -129,11 +161,11 @@ void CMyMdiSubWindow::addOpenedItems(QList<QGraphicsItem *> &items)
     pGraphicsView->addSealItems(bottomFirst);
 }
 
-bool CMyMdiSubWindow::openFile()
+bool CMyMdiSubWindow::openFile(const std::function<bool(const QString &)> &isOpen)
 {
     QList<QGraphicsItem *> items;
-    const QString name =
-        openItems(tr("打开文件"), tr("印章文件(*.qhz)"), "Reading", readSealDocument, items);
+    const QString name = openItems(tr("打开文件"), tr("印章文件(*.qhz)"), "Reading",
+                                   readSealDocument, items, isOpen);
     // A damaged file puts nothing on the page and is not taken as the document's file,
     // so that no save writes over it.
     if (name.isEmpty())

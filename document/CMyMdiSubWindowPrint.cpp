@@ -6,9 +6,12 @@
 #include "seals/CZhuHeSeal.h"
 
 #include <QCoreApplication>
-
+#include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cmath>
 
@@ -56,20 +59,89 @@ bool refusePicture(QWidget *parent, double w, double h)
 // printable area, the page the document is laid out on: the painter's origin lies at that
 // corner (at the paper's corner for a full-page printer, whose printable area is the whole
 // paper), on every paper and orientation.
-void CMyMdiSubWindow::print(QPrinter *printer)
+bool CMyMdiSubWindow::drawPage(QPrinter *printer)
 {
-    if (!printer)
-        return;
     QPainter painter;
-    if (!painter.begin(printer)) {
-        qWarning("Printing could not start on the printer");
-        return;
-    }
+    if (!painter.begin(printer))
+        return false;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.scale(printer->logicalDpiX() / 2540.0, printer->logicalDpiY() / 2540.0);
     for (QGraphicsItem *item : getAllSeals())
         drawItem(&painter, item);
-    painter.end();
+    return painter.end();
+}
+
+void CMyMdiSubWindow::print(QPrinter *printer)
+{
+    if (!printer)
+        return;
+    QPaintEngine *engine = printer->paintEngine();
+    const bool toPdfFile = printer->outputFormat() == QPrinter::PdfFormat
+                           && !printer->outputFileName().isEmpty() && engine
+                           && engine->type() == QPaintEngine::Pdf;
+    if (toPdfFile) {
+        printToPdfFile(printer);
+        return;
+    }
+    if (!drawPage(printer)) {
+        qWarning("Printing could not start on the printer %s",
+                 qPrintable(printer->printerName()));
+        sealCritical(this, tr("警告"),
+                     tr("打印机") + printer->printerName() + tr("无法开始打印！"));
+    }
+}
+
+// The PDF engine reports no failed write: a folder that cannot be written, or a full disk,
+// would leave an empty or cut file and no word. The page is printed to a file beside the
+// target first, and copied into place through a save file only when it is whole, so a
+// failure is told and leaves no file (and an older file of that name as it was).
+void CMyMdiSubWindow::printToPdfFile(QPrinter *printer)
+{
+    const QString target = printer->outputFileName();
+    QTemporaryFile part(QFileInfo(target).absolutePath() + QStringLiteral("/.XXXXXX.pdf"));
+    if (!part.open()) {
+        reportFileFailure("Printing", target, part.errorString(), tr("文件打开出错！"));
+        return;
+    }
+    part.close();
+    printer->setOutputFileName(part.fileName());
+    const bool drawn = drawPage(printer);
+    printer->setOutputFileName(target);
+
+    QString detail;
+    QByteArray bytes;
+    QFile printed(part.fileName());
+    if (!drawn) {
+        detail = QStringLiteral("the printer did not start");
+    } else if (!printed.open(QIODevice::ReadOnly)) {
+        detail = printed.errorString();
+    } else {
+        bytes = printed.readAll();
+        printed.close();
+        // A whole PDF ends with its end-of-file mark; a cut one stops before it.
+        if (!bytes.trimmed().endsWith("%%EOF"))
+            detail = QStringLiteral("the printed file is incomplete (%1 bytes)")
+                         .arg(bytes.size());
+    }
+    // Gone before the user is told, and making room for the copy.
+    part.remove();
+    bool openFailed = false;
+    if (detail.isEmpty()) {
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly)) {
+            detail = out.errorString();
+            openFailed = true;
+        } else if (out.write(bytes) != bytes.size() || !out.flush()) {
+            detail = out.errorString();
+            out.cancelWriting();
+            out.commit();
+        } else if (!out.commit()) {
+            detail = out.errorString();
+        }
+    }
+    if (!detail.isEmpty())
+        reportFileFailure("Printing", target, detail,
+                          openFailed ? tr("文件打开出错！") : tr("文件写入出错！"));
 }
 
 QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteToTransparent)

@@ -12,9 +12,11 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 DialogSeam *installedSeam = nullptr;
@@ -157,6 +159,18 @@ bool sealQuestion(QWidget *parent, const QString &title, const QString &text)
     return DialogSeam::instance()->showMessage(message) == QMessageBox::Yes;
 }
 
+QMessageBox::StandardButton sealQuestionWithCancel(QWidget *parent, const QString &title,
+                                                   const QString &text)
+{
+    SealMessage message =
+        sealMessage(parent, QMessageBox::Question, title, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    message.buttonTexts.insert(QMessageBox::Yes, QStringLiteral("是"));
+    message.buttonTexts.insert(QMessageBox::No, QStringLiteral("否"));
+    message.buttonTexts.insert(QMessageBox::Cancel, QStringLiteral("取消"));
+    return DialogSeam::instance()->showMessage(message);
+}
+
 ScriptedDialogSeam::ScriptedDialogSeam() : previous(DialogSeam::setInstance(this)) {}
 
 ScriptedDialogSeam::~ScriptedDialogSeam()
@@ -164,13 +178,44 @@ ScriptedDialogSeam::~ScriptedDialogSeam()
     DialogSeam::setInstance(previous);
 }
 
+QMessageBox::StandardButton
+ScriptedDialogSeam::escapeAnswer(QMessageBox::StandardButtons buttons)
+{
+    if (!buttons)
+        return QMessageBox::Ok; // the box adds an OK button of its own
+    if (buttons & QMessageBox::Cancel)
+        return QMessageBox::Cancel;
+    QList<QMessageBox::StandardButton> all;
+    for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        if (buttons & bit)
+            all.append(QMessageBox::StandardButton(bit));
+    }
+    if (all.size() == 1)
+        return all.first();
+    const auto onlyOneOf = [&all](std::initializer_list<QMessageBox::StandardButton> role) {
+        QMessageBox::StandardButton found = QMessageBox::NoButton;
+        for (QMessageBox::StandardButton button : all) {
+            if (std::find(role.begin(), role.end(), button) == role.end())
+                continue;
+            if (found != QMessageBox::NoButton)
+                return QMessageBox::NoButton;
+            found = button;
+        }
+        return found;
+    };
+    const QMessageBox::StandardButton reject =
+        onlyOneOf({QMessageBox::Abort, QMessageBox::Close, QMessageBox::Cancel});
+    if (reject != QMessageBox::NoButton)
+        return reject;
+    return onlyOneOf({QMessageBox::No, QMessageBox::NoToAll});
+}
+
 QMessageBox::StandardButton ScriptedDialogSeam::showMessage(const SealMessage &message)
 {
     messages.append(message);
-    if (!messageAnswers.isEmpty())
-        return messageAnswers.takeFirst();
-    return message.defaultButton != QMessageBox::NoButton ? message.defaultButton
-                                                          : QMessageBox::Ok;
+    const QMessageBox::StandardButton answer =
+        messageAnswers.isEmpty() ? Escape : messageAnswers.takeFirst();
+    return answer == Escape ? escapeAnswer(message.buttons) : answer;
 }
 
 QString ScriptedDialogSeam::getSaveFileName(QWidget *, const QString &caption, const QString &dir,
@@ -237,10 +282,17 @@ int ScriptedDialogSeam::execDialog(QDialog *)
     return nextDialogAnswer();
 }
 
-QAction *ScriptedDialogSeam::execMenu(QMenu *, const QPoint &)
+QAction *ScriptedDialogSeam::execMenu(QMenu *menu, const QPoint &)
 {
     ++menuRequests;
-    return menuAnswers.isEmpty() ? nullptr : menuAnswers.takeFirst();
+    QAction *picked = menuAnswers.isEmpty() ? nullptr : menuAnswers.takeFirst();
+    if (!picked || !menu || !menu->actions().contains(picked) || !picked->isEnabled()
+        || !picked->isVisible() || picked->isSeparator())
+        return nullptr;
+    // What the menu's own loop does when an entry is chosen; the menu hears of it and
+    // emits its own triggered().
+    picked->activate(QAction::Trigger);
+    return picked;
 }
 
 Qt::DropAction ScriptedDialogSeam::execDrag(QDrag *drag, Qt::DropActions, Qt::DropAction)

@@ -77,6 +77,10 @@ public:
 void sealCritical(QWidget *parent, const QString &title, const QString &text);
 // Question box with Yes and No labelled "是" and "否"; true for Yes.
 bool sealQuestion(QWidget *parent, const QString &title, const QString &text);
+// Question box with Yes, No and Cancel labelled "是", "否" and "取消"; Escape and the
+// box's close button answer Cancel. Returns the button answered.
+QMessageBox::StandardButton sealQuestionWithCancel(QWidget *parent, const QString &title,
+                                                   const QString &text);
 
 // A seam for tests: answers from queues (an empty queue gives the cancel answer) and
 // a log of every request. Installs itself while it lives.
@@ -86,6 +90,15 @@ public:
     ScriptedDialogSeam();
     ~ScriptedDialogSeam() override;
 
+    // A message answer: the user pressed Escape (or the box's close button). The box
+    // answers with the button the toolkit takes for Escape.
+    static constexpr QMessageBox::StandardButton Escape = QMessageBox::Escape;
+    // The button a message box with these buttons gives for Escape and for its close
+    // button, by the toolkit's rule: Cancel; else the only button; else the only one of
+    // the reject role; else the only one of the no role. NoButton when there is none
+    // (the real box then ignores Escape).
+    static QMessageBox::StandardButton escapeAnswer(QMessageBox::StandardButtons buttons);
+
     struct FileRequest
     {
         QString caption;
@@ -93,12 +106,16 @@ public:
         QString filter;
     };
 
-    QList<QMessageBox::StandardButton> messageAnswers; // default: the box's default or Ok
+    // Answers in turn; Escape allowed. An empty queue answers as Escape does.
+    QList<QMessageBox::StandardButton> messageAnswers;
     QStringList fileAnswers;                           // save and open dialogs, in turn
     QList<QColor> colorAnswers;
     // Print, page setup, preview and other dialogs, in turn. A preview that is
     // answered calls its paint function once with the printer first.
     QList<int> dialogAnswers;
+    // The entry picked in each menu, in turn; null or an empty queue dismisses it. An
+    // enabled entry of the menu is triggered before execMenu returns it, as QMenu::exec
+    // does; a disabled or foreign one cannot be picked and gives null.
     QList<QAction *> menuAnswers;
     QList<Qt::DropAction> dragAnswers;
 

@@ -1,13 +1,19 @@
 #include "document/SealDocFile.h"
 
 #include "core/SealItemList.h"
+#include "core/sealimage.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace {
 const char kTemplateTag[] = "qhlib";
@@ -63,6 +69,93 @@ SealFileStatus writeThroughSaveFile(const QString &path, QString *detail, Body b
     return SealFileStatus::Ok;
 }
 
+// The preview in the stream's picture form: an int32 marker, 0 alone for no picture,
+// otherwise a PNG file. The PNG is taken chunk by chunk up to its end chunk without
+// being decoded, so that reading the items behind it costs nothing however large the
+// picture is. png receives the file's bytes (empty for no picture).
+bool readPreviewBytes(QDataStream &in, QByteArray &png)
+{
+    png.clear();
+    qint32 marker = 0;
+    in >> marker;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (marker == 0)
+        return true;
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    char head[8];
+    if (in.readRawData(head, 8) != 8) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    if (memcmp(head, signature, 8) != 0) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    png.append(head, 8);
+    for (;;) {
+        // Chunk: 32-bit length, 4-byte type, the data, a 32-bit check sum.
+        if (in.readRawData(head, 8) != 8) {
+            in.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        const quint32 length = qFromBigEndian<quint32>(head);
+        if (length > 0x7fffffffu) {
+            in.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        png.append(head, 8);
+        // Read in pieces: a damaged length never allocates more than the file holds.
+        qint64 left = qint64(length) + 4;
+        char piece[16384];
+        while (left > 0) {
+            const int want = int(qMin<qint64>(left, sizeof piece));
+            if (in.readRawData(piece, want) != want) {
+                in.setStatus(QDataStream::ReadPastEnd);
+                return false;
+            }
+            png.append(piece, want);
+            left -= want;
+        }
+        if (memcmp(head + 4, "IEND", 4) == 0)
+            return true;
+    }
+}
+
+// The preview picture, decoded only when its stored size is within the bound of every
+// picture the program reads: a larger one would take a second to decode at each listing.
+QImage decodePreview(const QByteArray &png, const QString &path)
+{
+    if (png.isEmpty())
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(png);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    const QSize size = QImageReader(&buffer, "png").size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kSealMaxPicturePixels) {
+        qWarning("template %s: a preview of %d x %d pixels is not shown", qPrintable(path),
+                 size.width(), size.height());
+        return QImage();
+    }
+    return loadSealImageData(png);
+}
+
+SealFileStatus readHeader(QDataStream &in, QByteArray &png, QString *detail)
+{
+    if (!bSealLibFile(in)) {
+        setDetail(detail, QStringLiteral("no template tag"));
+        return SealFileStatus::BadFormat;
+    }
+    qint32 format = 0;
+    in >> format;
+    if (in.status() != QDataStream::Ok || !readPreviewBytes(in, png)) {
+        setDetail(detail, QStringLiteral("preview: ") + streamStatusText(in.status()));
+        return SealFileStatus::BadFormat;
+    }
+    return SealFileStatus::Ok;
+}
+
 SealFileStatus readItems(QDataStream &in, QList<QGraphicsItem *> &items, QString *detail)
 {
     in >> items;
@@ -113,20 +206,30 @@ SealFileStatus readSealTemplate(QIODevice *device, QList<QGraphicsItem *> &items
     if (preview)
         *preview = QImage();
     QDataStream in(device);
-    if (!bSealLibFile(in)) {
-        setDetail(detail, QStringLiteral("no template tag"));
-        return SealFileStatus::BadFormat;
+    QByteArray png;
+    SealFileStatus status = readHeader(in, png, detail);
+    if (status == SealFileStatus::Ok)
+        status = readItems(in, items, detail);
+    if (status == SealFileStatus::Ok && preview) {
+        const auto *file = qobject_cast<QFile *>(device);
+        *preview = decodePreview(png, file ? file->fileName() : QString());
     }
-    qint32 format = 0;
-    QImage picture;
-    in >> format >> picture;
-    if (in.status() != QDataStream::Ok) {
-        setDetail(detail, QStringLiteral("preview: ") + streamStatusText(in.status()));
-        return SealFileStatus::BadFormat;
+    return status;
+}
+
+SealFileStatus readSealTemplatePreview(const QString &path, QImage &preview, QString *detail)
+{
+    preview = QImage();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setDetail(detail, file.errorString());
+        return SealFileStatus::OpenFailed;
     }
-    const SealFileStatus status = readItems(in, items, detail);
-    if (status == SealFileStatus::Ok && preview)
-        *preview = picture;
+    QDataStream in(&file);
+    QByteArray png;
+    const SealFileStatus status = readHeader(in, png, detail);
+    if (status == SealFileStatus::Ok)
+        preview = decodePreview(png, path);
     return status;
 }
 

@@ -29,10 +29,15 @@ SealFileStatus readSealDocument(const QString &path, QList<QGraphicsItem *> &ite
 
 SealFileStatus writeSealTemplate(const QString &path, const QPixmap &preview,
                                  const QList<QGraphicsItem *> &items, QString *detail = nullptr);
-// The format number is read and not checked. preview, when given, receives the picture.
+// The format number is read and not checked. preview, when given, receives the picture;
+// it is decoded only then, and only when it holds at most kSealMaxPicturePixels (a
+// larger or undecodable one gives a null picture and leaves the status as it is).
 SealFileStatus readSealTemplate(const QString &path, QList<QGraphicsItem *> &items,
                                 QImage *preview = nullptr, QString *detail = nullptr);
 SealFileStatus readSealTemplate(QIODevice *device, QList<QGraphicsItem *> &items,
                                 QImage *preview = nullptr, QString *detail = nullptr);
+// The tag, the format number and the preview alone, decoded as above; the items are not read.
+SealFileStatus readSealTemplatePreview(const QString &path, QImage &preview,
+                                       QString *detail = nullptr);
 
 #endif // SEALDOCFILE_H

@@ -23,3 +23,14 @@ QString withFilterSuffix(const QString &name, const QString &filter)
         return name + suffix;
     return name + QLatin1Char('.') + suffix;
 }
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}

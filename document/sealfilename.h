@@ -13,4 +13,8 @@ QString filterSuffix(const QString &filter);
 // (a cancelled dialog) and names that have a suffix stay as they are.
 QString withFilterSuffix(const QString &name, const QString &filter);
 
+// True when both names lead to the same file: the same file through links and relative
+// paths when it exists, the same absolute path when it does not. Empty names match nothing.
+bool isSameFile(const QString &a, const QString &b);
+
 #endif // SEALFILENAME_H

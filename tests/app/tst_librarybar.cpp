@@ -14,6 +14,7 @@
 #include "seals/CImageSeal.h"
 #include "seals/CShuiPXSeal.h"
 #include "seals/CYuanGSeal.h"
+#include "support/menupicker.h"
 #include "support/sealtest.h"
 #include "shellfixture.h"
 #include "core/SealFactory.h"
@@ -29,6 +30,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(QList<QGraphicsItem *>)
 
@@ -62,6 +65,36 @@ void writeGif(const QString &path, Qt::GlobalColor colour)
     img.fill(colour);
     QVERIFY(img.save(path, "BMP"));
 }
+
+// Menus run for real (picked with the keyboard by a MenuPicker); questions are scripted.
+class RealMenuSeam : public ScriptedDialogSeam
+{
+public:
+    QAction *execMenu(QMenu *menu, const QPoint &globalPos) override
+    {
+        ++menuRequests;
+        return DialogSeam::execMenu(menu, globalPos);
+    }
+};
+
+// The library folders of a test, the shared fixture's again when it ends.
+struct LibraryRoot
+{
+    LibraryRoot(const QString &folder, const QString &restore) : restore(restore)
+    {
+        CJiHeBar::setLibraryRoot(folder);
+    }
+    ~LibraryRoot() { CJiHeBar::setLibraryRoot(restore); }
+    QString restore;
+};
+
+QByteArray itemBytes(QGraphicsItem *item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QList<QGraphicsItem *>{item};
+    return bytes;
+}
 } // namespace
 
 class TestLibraryBar : public QObject
@@ -88,6 +121,10 @@ private slots:
     void listShortcuts();
     void damagedLastFileKeepsCells();
     void savedTemplateShowsAtOnce();
+    void menuEntryRunsOnce_data();
+    void menuEntryRunsOnce();
+    void unreadableEmblemChangesNothing_data();
+    void unreadableEmblemChangesNothing();
     void renderBar();
 
 private:
@@ -709,6 +746,170 @@ void TestLibraryBar::savedTemplateShowsAtOnce()
     QTRY_COMPARE(bar->tmpList()->count(), 1);
     QCOMPARE(bar->tmpList()->item(0)->text(), QStringLiteral("copy.qhzl"));
     CJiHeBar::setLibraryRoot(folder);
+}
+
+void TestLibraryBar::menuEntryRunsOnce_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("realMenu");
+    for (bool real : {false, true}) {
+        const QString how = real ? QStringLiteral(", real menu") : QStringLiteral(", seam");
+        QTest::newRow(qPrintable("删除选定扩展徽标" + how)) << 0 << 49 << "delIcon" << real;
+        QTest::newRow(qPrintable("删除选定模版" + how)) << 1 << 1 << "delTmp" << real;
+        QTest::newRow(qPrintable("插入该模版, templates" + how)) << 1 << 1 << "insTmp" << real;
+        QTest::newRow(qPrintable("插入该模版, system seals" + how)) << 2 << 3 << "insSys" << real;
+    }
+}
+
+// A right click on a row and one entry picked: the command runs once. One delete asks
+// once and removes exactly its own file; one insert hands over one set of items.
+void TestLibraryBar::menuEntryRunsOnce()
+{
+    QFETCH(int, tab);
+    QFETCH(int, row);
+    QFETCH(QString, entry);
+    QFETCH(bool, realMenu);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("SealIcons"));
+    QVERIFY(QDir(dir.path()).mkdir("SealLibs"));
+    for (const char *name : {"x.gif", "y.gif", "z.gif"})
+        writeGif(dir.path() + "/SealIcons/" + name, Qt::black);
+    for (const char *name : {"p.qhzl", "q.qhzl", "r.qhzl"}) {
+        QList<QGraphicsItem *> items{new CYuanGSeal()};
+        QCOMPARE(writeSealTemplate(dir.path() + "/SealLibs/" + name, QPixmap(), items),
+                 SealFileStatus::Ok);
+        qDeleteAll(items);
+    }
+    const LibraryRoot root(dir.path(), folder);
+    CJiHeBar bar;
+    CMyMdiSubWindow window;
+    bar.OnSubWindowActivated(&window);
+    bar.resize(300, 700);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.tabWidget()->setCurrentIndex(tab);
+    QSignalSpy inserted(&bar, &CJiHeBar::insertTempSeal);
+
+    QAction *action = nullptr;
+    QString folderName = QStringLiteral("SealLibs");
+    if (entry == "delIcon") {
+        action = bar.iconList()->actDelIcon;
+        folderName = QStringLiteral("SealIcons");
+    } else if (entry == "delTmp") {
+        action = bar.tmpList()->actDelTmp;
+    } else if (entry == "insTmp") {
+        action = bar.tmpList()->actInsTmp;
+    } else {
+        action = bar.sysList()->actInsSys;
+    }
+    const QStringList before = QDir(dir.path() + "/" + folderName).entryList(QDir::Files);
+    auto *list = qobject_cast<QListWidget *>(bar.tabWidget()->currentWidget());
+    const QString rowText = list->item(row)->text();
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+
+    std::unique_ptr<ScriptedDialogSeam> seam(realMenu ? new RealMenuSeam : new ScriptedDialogSeam);
+    seam->messageAnswers << QMessageBox::Yes << QMessageBox::Yes;
+    std::unique_ptr<MenuPicker> picker;
+    if (realMenu)
+        picker = std::make_unique<MenuPicker>(action);
+    else
+        seam->menuAnswers << action;
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(seam->menuRequests, 1);
+    if (picker)
+        QCOMPARE(picker->menusSeen, 1);
+
+    QStringList after = QDir(dir.path() + "/" + folderName).entryList(QDir::Files);
+    if (entry.startsWith("del")) {
+        QCOMPARE(seam->messages.size(), 1);
+        QVERIFY(seam->messages[0].text.contains(rowText));
+        QStringList expected = before;
+        expected.removeOne(rowText);
+        QCOMPARE(after, expected);
+        QCOMPARE(inserted.size(), 0);
+    } else {
+        QVERIFY(seam->messages.isEmpty());
+        QCOMPARE(after, before);
+        QCOMPARE(inserted.size(), 1);
+        const auto items = inserted[0][0].value<QList<QGraphicsItem *>>();
+        QCOMPARE(items.size(), 1);
+        qDeleteAll(items);
+    }
+}
+
+void TestLibraryBar::unreadableEmblemChangesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("使用该徽标 Ctrl+U") << "Ctrl+U";
+    QTest::newRow("drag") << "drag";
+}
+
+// A user emblem file that is no picture: told, nothing changed, nothing dragged.
+void TestLibraryBar::unreadableEmblemChangesNothing()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("SealIcons"));
+    const QString broken = dir.path() + "/SealIcons/broken.gif";
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a, but nothing of a picture follows");
+    file.close();
+    const LibraryRoot root(dir.path(), folder);
+    DragSeam seam;
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    auto *seal = new CYuanGSeal();
+    putOnPage(doc, {seal});
+    selectOnly(doc, {seal});
+    window.OnSelectionChanged();
+    doc->setDocModidy(false);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Drawn once, so that the text placements it lays out are in the bytes already.
+    doc->getView()->viewport()->grab();
+    const QByteArray sealBefore = itemBytes(seal);
+
+    CJiHeBar *bar = window.libraryBar();
+    bar->showStyle(CJiHeBar::STYLE_ICON_BAR);
+    QIconListWidget *icons = bar->iconList();
+    QCOMPARE(icons->count(), 49);
+    QCOMPARE(icons->item(48)->text(), QStringLiteral("broken.gif"));
+    icons->doItemsLayout();
+    icons->scrollToItem(icons->item(48));
+    const QPoint at = icons->visualItemRect(icons->item(48)).center();
+    QCOMPARE(icons->itemAt(at), icons->item(48));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^not a picture: .*broken.gif$"));
+    if (how == "double click") {
+        // Through the window, as the platform delivers it: press, release, press, double click.
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                           icons->viewport()->mapTo(&window, at));
+    } else if (how == "Ctrl+U") {
+        icons->setCurrentRow(48);
+        icons->setFocus();
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_U, Qt::ControlModifier);
+    } else {
+        QTest::mousePress(icons->viewport(), Qt::LeftButton, {}, at);
+        const QPoint to = at + QPoint(QApplication::startDragDistance(), 0);
+        QMouseEvent move(QEvent::MouseMove, to, icons->viewport()->mapToGlobal(to),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(icons->viewport(), &move);
+        QTest::mouseRelease(icons->viewport(), Qt::LeftButton, {}, to);
+    }
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QCOMPARE(seam.messages[0].text,
+             QDir::toNativeSeparators(broken) + QStringLiteral("不是可以读取的图像文件！"));
+    QCOMPARE(seam.dragRequests, 0);
+    QCOMPARE(itemBytes(seal), sealBefore);
+    QVERIFY(!doc->docIsModify());
+    QCOMPARE(doc->getSealNum(), 1);
 }
 
 void TestLibraryBar::renderBar()

@@ -85,6 +85,47 @@ QByteArray templateBytes(const QPixmap &preview, const QList<QGraphicsItem *> &i
     return bytes;
 }
 
+// The PNG file of a picture as the stream's picture form holds it.
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray body = QByteArray(type, 4) + data;
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(data.size());
+    out.writeRawData(body.constData(), int(body.size()));
+    out << crc32Of(body);
+    return chunk;
+}
+
+// A PNG file whose header says width x height, with data that decodes to no picture.
+QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+           + pngChunk("IDAT", QByteArray("no deflate data at all")) + pngChunk("IEND", {});
+}
 } // namespace
 
 class TestDocFiles : public QObject
@@ -99,6 +140,9 @@ private slots:
     void emptyTemplateBytes();
     void templateHeaderAndPreview();
     void templateFormatNumberIsNotChecked();
+    void largePreviewIsNotDecoded_data();
+    void largePreviewIsNotDecoded();
+    void embossedTemplatePreviewFitsTheList();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void cutAtEveryOffsetIsRefused_data();
@@ -193,6 +237,92 @@ void TestDocFiles::emptyTemplateBytes()
     QCOMPARE(readSealTemplate(path, items, &preview), SealFileStatus::Ok);
     QVERIFY(items.isEmpty());
     QVERIFY(preview.isNull());
+}
+
+void TestDocFiles::largePreviewIsNotDecoded_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<QSize>("shown"); // the preview handed out; empty for none
+    QImage square(2048, 2048, QImage::Format_RGB32);
+    square.fill(Qt::white);
+    QImage taller(2048, 2049, QImage::Format_RGB32);
+    taller.fill(Qt::white);
+    // 4 Mi pixels is the bound of every picture read.
+    QTest::newRow("2048 x 2048, at the bound") << pngOf(square) << QSize(2048, 2048);
+    QTest::newRow("2048 x 2049, a row above it") << pngOf(taller) << QSize();
+    QTest::newRow("5700 x 5700 in its header, no picture data")
+        << pngHeaderOnly(5700, 5700) << QSize();
+}
+
+// A preview above the picture bound is never decoded: the items behind it are read
+// without it, and the list gets no picture (a placeholder) instead of a second's wait.
+void TestDocFiles::largePreviewIsNotDecoded()
+{
+    QFETCH(QByteArray, png);
+    QFETCH(QSize, shown);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QStringLiteral("qhlib") << qint32(1) << qint32(1);
+        out.writeRawData(png.constData(), int(png.size()));
+        QList<QGraphicsItem *> items = sampleItems();
+        out << items;
+        qDeleteAll(items);
+    }
+    const QString path = dir.filePath(QStringLiteral("large.qhzl"));
+    QVERIFY(writeFile(path, bytes));
+
+    QList<QGraphicsItem *> items;
+    QCOMPARE(readSealTemplate(path, items), SealFileStatus::Ok);
+    QCOMPARE(items.size(), 3);
+    qDeleteAll(items);
+
+    const QRegularExpression notShown(QStringLiteral("a preview of .* is not shown"));
+    QImage preview;
+    if (shown.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, notShown);
+    QCOMPARE(readSealTemplate(path, items, &preview), SealFileStatus::Ok);
+    QCOMPARE(items.size(), 3);
+    qDeleteAll(items);
+    QCOMPARE(preview.size(), shown.isEmpty() ? QSize(0, 0) : shown);
+    if (shown.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, notShown);
+    QCOMPARE(readSealTemplatePreview(path, preview), SealFileStatus::Ok);
+    QCOMPARE(preview.size(), shown.isEmpty() ? QSize(0, 0) : shown);
+}
+
+// An embossed seal's relief picture is as large as its emblem; the template keeps it
+// scaled to the 120 x 120 of a preview.
+void TestDocFiles::embossedTemplatePreviewFitsTheList()
+{
+    CMyMdiSubWindow window;
+    auto *seal = static_cast<CSealBase *>(createSeal(ST_YUANG));
+    QImage emblem(400, 200, QImage::Format_ARGB32);
+    emblem.fill(QColor(255, 255, 255));
+    QPainter(&emblem).fillRect(QRect(100, 50, 200, 100), QColor(200, 0, 0));
+    seal->sealIcon.iconImage = emblem;
+    seal->sealIcon.bHasIcon = true;
+    seal->sealIcon.bStarIcon = false;
+    seal->bEmboss = true;
+    QList<QGraphicsItem *> placed{seal};
+    window.getView()->addSealItems(placed);
+    seal->setSelected(true);
+    QCOMPARE(window.selectedItemsToImg(120, 120, true, false).size(), QSize(400, 200));
+
+    ScriptedDialogSeam seam;
+    const QString path = dir.filePath(QStringLiteral("embossed.qhzl"));
+    seam.fileAnswers << path;
+    window.saveAsTemp();
+    QList<QGraphicsItem *> items;
+    QImage preview;
+    QCOMPARE(readSealTemplate(path, items, &preview), SealFileStatus::Ok);
+    QCOMPARE(items.size(), 1);
+    qDeleteAll(items);
+    QCOMPARE(preview.size(), QSize(120, 60));
+    // Still the emblem's picture: the red block in the middle, clear (white made
+    // transparent) at the edge.
+    QVERIFY(preview.pixelColor(60, 30).red() > 150 && preview.pixelColor(60, 30).green() < 80);
+    QCOMPARE(preview.pixelColor(2, 2).alpha(), 0);
 }
 
 void TestDocFiles::templateHeaderAndPreview()
@@ -608,7 +738,8 @@ void TestDocFiles::saveDialogStartingPaths()
     const QString stem = path.split(QLatin1Char('.')).first();
     QCOMPARE(seam.saveRequests.at(1).dir, appFolder() + QStringLiteral("/My Seals") + stem);
     QCOMPARE(seam.saveRequests.at(1).filter, QStringLiteral("印章文件(*.qhz)"));
-    QCOMPARE(seam.saveRequests.at(2).dir, appFolder() + QStringLiteral("/SealLibs/") + stem);
+    // The template dialog starts in the template folder with the document's name.
+    QCOMPARE(seam.saveRequests.at(2).dir, appFolder() + QStringLiteral("/SealLibs/named"));
 }
 
 void TestDocFiles::failedWriteAsksForNameAgain()

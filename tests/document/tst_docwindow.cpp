@@ -373,6 +373,10 @@ void TestDocWindow::closePrompt_data()
         << false << int(QMessageBox::Yes) << QString() << 0 << true << QString();
     QTest::newRow("modified, 否: nothing saved")
         << true << int(QMessageBox::No) << QString() << 0 << true << QString();
+    QTest::newRow("modified, 取消: stays open")
+        << true << int(QMessageBox::Cancel) << QString() << 0 << false << QString();
+    QTest::newRow("modified, Escape: stays open")
+        << true << int(ScriptedDialogSeam::Escape) << QString() << 0 << false << QString();
     QTest::newRow("modified, 是, dialog cancelled: stays open")
         << true << int(QMessageBox::Yes) << QString() << 1 << false << QString();
     QTest::newRow("modified, 是, folder unusable: stays open")
@@ -415,9 +419,10 @@ void TestDocWindow::closePrompt()
         QCOMPARE(box.title, QStringLiteral("询问"));
         QCOMPARE(box.text, QStringLiteral("文件尚未保存，是否要保存文件?"));
         QVERIFY(!box.parent);
-        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box.buttonTexts.value(QMessageBox::Yes), QStringLiteral("是"));
         QCOMPARE(box.buttonTexts.value(QMessageBox::No), QStringLiteral("否"));
+        QCOMPARE(box.buttonTexts.value(QMessageBox::Cancel), QStringLiteral("取消"));
     } else {
         QVERIFY(seam.messages.isEmpty());
     }

@@ -1,0 +1,274 @@
+// File commands that could lose work or report a failure as success: printing to a file
+// that cannot be written, a template saved over an open document, a file opened twice.
+#include "app/MainWindow.h"
+#include "core/SealFactory.h"
+#include "document/DialogSeam.h"
+#include "document/SealDocFile.h"
+#include "document/sealfolders.h"
+#include "seals/CYuanGSeal.h"
+#include "shellfixture.h"
+#include "support/sealtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file system of one 4 KB page, mounted while it lives (the machine may not allow it).
+struct SmallDisk
+{
+    explicit SmallDisk(const QString &folder) : folder(folder)
+    {
+        mounted = QDir().mkpath(folder)
+                  && QProcess::execute(QStringLiteral("mount"),
+                                       {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                        QStringLiteral("-o"), QStringLiteral("size=4k"),
+                                        QStringLiteral("tmpfs"), folder})
+                         == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    }
+    QString folder;
+    bool mounted = false;
+};
+
+CMyMdiSubWindow *newDocumentWithSeal(MainWindow &window, double x)
+{
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    auto *seal = static_cast<CSealBase *>(createSeal(ST_YUANG));
+    seal->SetCenterPt(QPointF(x, 60));
+    putOnPage(doc, {seal});
+    selectOnly(doc, {seal});
+    window.OnSelectionChanged();
+    return doc;
+}
+
+void pressKeys(MainWindow &window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, key, modifiers);
+}
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printToFile_data();
+    void printToFile();
+    void templateOverOpenDocument_data();
+    void templateOverOpenDocument();
+    void templateDialogStartsInSealLibs();
+    void fileOpenTwice_data();
+    void fileOpenTwice();
+};
+
+void TestFileCommands::printToFile_data()
+{
+    QTest::addColumn<QString>("place"); // "folder", "under a file", "full disk"
+    QTest::addColumn<bool>("older");    // a file of that name is there already
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that can be written") << "folder" << false << QString();
+    QTest::newRow("over an older file") << "folder" << true << QString();
+    QTest::newRow("a folder that cannot be made (under a file)")
+        << "under a file" << false << QStringLiteral("文件打开出错！");
+    QTest::newRow("a full disk") << "full disk" << false << QStringLiteral("文件写入出错！");
+    QTest::newRow("a full disk, an older file there")
+        << "full disk" << true << QStringLiteral("文件写入出错！");
+}
+
+// 打印 (Ctrl+P) to a PDF file: the page is there whole, or the user is told and no empty
+// or cut file is left (an older one stays as it was).
+void TestFileCommands::printToFile()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, older);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    std::unique_ptr<SmallDisk> disk;
+    if (place == "under a file") {
+        QVERIFY(writeAll(dir.filePath("plain"), "plain"));
+        folder = dir.filePath("plain");
+    } else if (place == "full disk") {
+        disk = std::make_unique<SmallDisk>(dir.filePath("disk"));
+        if (!disk->mounted)
+            QSKIP("no small file system can be mounted here (needs root and tmpfs)");
+        folder = disk->folder;
+    }
+    const QString pdf = folder + "/page.pdf";
+    const QByteArray olderBytes("an older page");
+    if (older)
+        QVERIFY(writeAll(pdf, olderBytes));
+
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    newDocumentWithSeal(window, 60);
+    window.sharedPrinter()->setOutputFormat(QPrinter::PdfFormat);
+    window.sharedPrinter()->setOutputFileName(pdf);
+    seam.dialogAnswers << QDialog::Accepted;
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Printing .*page.pdf failed"));
+    pressKeys(window, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(seam.dialogRequests, 1);
+    QCOMPARE(window.sharedPrinter()->outputFileName(), pdf);
+
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (reason.isEmpty()) {
+        QVERIFY(seam.messages.isEmpty());
+        const QByteArray bytes = readAll(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        // More than the small disk holds, so that its rows show a cut write.
+        QVERIFY(bytes.size() > 4096);
+        QCOMPARE(left, QStringList{"page.pdf"});
+        return;
+    }
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QCOMPARE(seam.messages[0].text, pdf + reason);
+    if (older) {
+        QCOMPARE(left, QStringList{"page.pdf"});
+        QCOMPARE(readAll(pdf), olderBytes);
+    } else {
+        QCOMPARE(left, QStringList());
+    }
+}
+
+void TestFileCommands::templateOverOpenDocument_data()
+{
+    QTest::addColumn<bool>("sameWindow");
+    QTest::newRow("this document's own file") << true;
+    QTest::newRow("a document open in another window") << false;
+}
+
+// 保存为模版 (Ctrl+T) onto a file that an open document holds is refused: the document file
+// stays as it was and the document keeps its state.
+void TestFileCommands::templateOverOpenDocument()
+{
+    QFETCH(bool, sameWindow);
+    QTemporaryDir dir;
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    CMyMdiSubWindow *first = newDocumentWithSeal(window, 60);
+    const QString path = dir.filePath("合同章.qhz");
+    seam.fileAnswers << path;
+    window.OnSaveFile();
+    QVERIFY(!first->docIsModify());
+    const QByteArray saved = readAll(path);
+    QVERIFY(!saved.isEmpty());
+    if (!sameWindow)
+        newDocumentWithSeal(window, 90);
+    CMyMdiSubWindow *active = window.getActiveMdiSubWin();
+    active->setDocModidy(true);
+
+    // The same file, named through a detour.
+    seam.fileAnswers << dir.path() + "/./合同章.qhz";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving the template .* refused"));
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(seam.saveRequests.size(), 2);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QVERIFY(seam.messages[0].text.contains(QStringLiteral("合同章.qhz")));
+    QCOMPARE(readAll(path), saved);
+    QVERIFY(active->docIsModify());
+    QCOMPARE(window.midArea()->subWindowList().size(), sameWindow ? 1 : 2);
+
+    // Another name is written as a template.
+    const QString other = dir.filePath("合同章模版.qhzl");
+    seam.fileAnswers << other;
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(seam.messages.size(), 1);
+    QList<QGraphicsItem *> items;
+    QCOMPARE(readSealTemplate(other, items), SealFileStatus::Ok);
+    QCOMPARE(items.size(), 1);
+    qDeleteAll(items);
+}
+
+// The template dialog of a saved document starts in SealLibs with the document's name.
+void TestFileCommands::templateDialogStartsInSealLibs()
+{
+    QTemporaryDir dir;
+    setSealLibraryRoot(dir.path());
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    newDocumentWithSeal(window, 60);
+    seam.fileAnswers << dir.filePath("My Seals/合同章.v2.qhz");
+    QVERIFY(QDir(dir.path()).mkdir("My Seals"));
+    window.OnSaveFile();
+    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+    setSealLibraryRoot(QString());
+    QCOMPARE(seam.saveRequests.size(), 2);
+    QCOMPARE(seam.saveRequests[1].dir, dir.path() + "/SealLibs/合同章");
+    QCOMPARE(seam.saveRequests[1].filter, QStringLiteral("印章文件(*.qhzl)"));
+}
+
+void TestFileCommands::fileOpenTwice_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("the same name") << false;
+    QTest::newRow("through a symbolic link") << true;
+}
+
+// 打开 (Ctrl+O) of a file that is open already brings its window to the front: no second
+// window, and the first keeps its unsaved additions.
+void TestFileCommands::fileOpenTwice()
+{
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("合同章.qhz");
+    QList<QGraphicsItem *> stored{static_cast<CSealBase *>(createSeal(ST_YUANG))};
+    QCOMPARE(writeSealDocument(path, stored), SealFileStatus::Ok);
+    qDeleteAll(stored);
+    const QString link = dir.filePath("link.qhz");
+    QVERIFY(QFile::link(path, link));
+
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    seam.fileAnswers << path;
+    pressKeys(window, Qt::Key_O, Qt::ControlModifier);
+    CMyMdiSubWindow *opened = window.getActiveMdiSubWin();
+    QVERIFY(opened);
+    QCOMPARE(opened->getSealNum(), 1);
+    putOnPage(opened, {lineAt(40, 40)});
+    opened->setDocModidy(true);
+    window.OnNewFile();
+    QVERIFY(window.getActiveMdiSubWin() != opened);
+
+    seam.fileAnswers << (throughLink ? link : path);
+    pressKeys(window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(seam.openRequests.size(), 2);
+    QCOMPARE(window.midArea()->subWindowList().size(), 2);
+    QCOMPARE(window.getActiveMdiSubWin(), opened);
+    QCOMPARE(opened->getSealNum(), 2);
+    QVERIFY(opened->docIsModify());
+    QVERIFY(seam.messages.isEmpty());
+}
+
+SEAL_TEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
