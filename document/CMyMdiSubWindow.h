@@ -144,6 +144,11 @@ private:
     void addOpenedItems(QList<QGraphicsItem *> &items);
     // Asks for a name to save under, given the filter's suffix; empty when none was given.
     QString askSaveName(const QString &start, const QString &filter);
+    // Asks for a document name in "My Seals", starting with startName; a name that is
+    // the file of a document open in another window is refused ("警告"), giving empty.
+    QString askDocumentName(const QString &startName);
+    // True when another document window of the same area has that file.
+    bool isOpenInAnotherWindow(const QString &path) const;
     // Logs "<action> <path> failed: <detail>", then tells the user the file and the reason.
     void reportFileFailure(const char *action, const QString &path, const QString &detail,
                            const QString &reason);

@@ -84,10 +84,9 @@ void CMyMdiSubWindow::save()
 {
     const QString current = docFile.fileName();
     if (current.isEmpty() || !QFile::exists(current)) {
-        const QString name = askSaveName(sealLibraryRoot() + QLatin1Char('/')
-                                             + QStringLiteral("My Seals") + QLatin1Char('/')
-                                             + current,
-                                         tr("印章文件(*.qhz)"));
+        // The dialog starts in the document folder with the document's own name (a
+        // document whose file was removed keeps that name, not its old folder).
+        const QString name = askDocumentName(QFileInfo(current).fileName());
         if (name.isEmpty())
             return;
         docFile.setFileName(name);
@@ -97,28 +96,44 @@ void CMyMdiSubWindow::save()
 
 void CMyMdiSubWindow::saveAs()
 {
-    const QString name = askSaveName(sealLibraryRoot() + QLatin1Char('/')
-                                         + QStringLiteral("My Seals")
-                                         + nameBeforeFirstStop(docFile.fileName()),
-                                     tr("印章文件(*.qhz)"));
+    const QString name =
+        askDocumentName(nameBeforeFirstStop(QFileInfo(docFile.fileName()).fileName()));
     if (name.isEmpty())
         return;
     docFile.setFileName(name);
     writeDocument(name);
 }
 
-bool CMyMdiSubWindow::isOpenDocumentFile(const QString &path) const
+QString CMyMdiSubWindow::askDocumentName(const QString &startName)
 {
-    if (isSameFile(path, docFile.fileName()))
-        return true;
+    const QString name = askSaveName(sealLibraryRoot() + QStringLiteral("/My Seals/") + startName,
+                                     tr("印章文件(*.qhz)"));
+    if (name.isEmpty())
+        return name;
+    // Two windows on one file: whichever saves last would drop the other's work.
+    if (isOpenInAnotherWindow(name)) {
+        qWarning("Saving %s refused: the file is open in another window", qPrintable(name));
+        sealCritical(this, tr("警告"), name + tr("已在另一个窗口中打开，不能覆盖！"));
+        return QString();
+    }
+    return name;
+}
+
+bool CMyMdiSubWindow::isOpenInAnotherWindow(const QString &path) const
+{
     if (QMdiArea *area = mdiArea()) {
         for (QMdiSubWindow *window : area->subWindowList()) {
             auto *document = qobject_cast<CMyMdiSubWindow *>(window);
-            if (document && isSameFile(path, document->getFileName()))
+            if (document && document != this && isSameFile(path, document->getFileName()))
                 return true;
         }
     }
     return false;
+}
+
+bool CMyMdiSubWindow::isOpenDocumentFile(const QString &path) const
+{
+    return isSameFile(path, docFile.fileName()) || isOpenInAnotherWindow(path);
 }
 
 void CMyMdiSubWindow::saveAsTemp()

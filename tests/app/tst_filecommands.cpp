@@ -9,7 +9,9 @@
 #include "shellfixture.h"
 #include "support/sealtest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -83,6 +85,9 @@ private slots:
     void templateDialogStartsInSealLibs();
     void fileOpenTwice_data();
     void fileOpenTwice();
+    void saveAsOverAnotherWindow_data();
+    void saveAsOverAnotherWindow();
+    void documentDialogStartsInMySeals();
 };
 
 void TestFileCommands::printToFile_data()
@@ -268,6 +273,92 @@ void TestFileCommands::fileOpenTwice()
     QCOMPARE(opened->getSealNum(), 2);
     QVERIFY(opened->docIsModify());
     QVERIFY(seam.messages.isEmpty());
+}
+
+namespace {
+// 文件 -> 保存为 with the keys a person uses: Alt+F opens the menu, A picks the entry.
+void saveAsThroughMenu(MainWindow &window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_A);
+}
+} // namespace
+
+void TestFileCommands::saveAsOverAnotherWindow_data()
+{
+    QTest::addColumn<bool>("otherWindow"); // the name is the file of the other window
+    QTest::newRow("the file of another window") << true;
+    QTest::newRow("the document's own file") << false;
+}
+
+// 保存为 onto the file of a document open in another window is refused: whichever window
+// saved last would otherwise drop the other's work. Its own file is simply saved.
+void TestFileCommands::saveAsOverAnotherWindow()
+{
+    QFETCH(bool, otherWindow);
+    QTemporaryDir dir;
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    CMyMdiSubWindow *first = newDocumentWithSeal(window, 60);
+    const QString firstPath = dir.filePath("合同章.qhz");
+    seam.fileAnswers << firstPath;
+    window.OnSaveFile();
+    const QByteArray saved = readAll(firstPath);
+    QVERIFY(!saved.isEmpty());
+    CMyMdiSubWindow *second = first;
+    if (otherWindow) {
+        second = newDocumentWithSeal(window, 90);
+        putOnPage(second, {lineAt(40, 40)});
+    }
+    second->setDocModidy(true);
+
+    seam.fileAnswers << firstPath;
+    if (otherWindow)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving .* refused"));
+    saveAsThroughMenu(window);
+    QCOMPARE(seam.saveRequests.size(), 2);
+    if (otherWindow) {
+        QCOMPARE(seam.messages.size(), 1);
+        QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+        QVERIFY(seam.messages[0].text.startsWith(firstPath));
+        QCOMPARE(readAll(firstPath), saved);
+        QVERIFY(second->docIsModify());
+        QVERIFY(second->getFileName().isEmpty());
+    } else {
+        QVERIFY(seam.messages.isEmpty());
+        QVERIFY(!second->docIsModify());
+        QCOMPARE(second->getFileName(), firstPath);
+    }
+}
+
+// The document dialogs start in "My Seals" with the document's own name, not with its
+// whole path behind the folder.
+void TestFileCommands::documentDialogStartsInMySeals()
+{
+    QTemporaryDir dir;
+    setSealLibraryRoot(dir.path());
+    ScriptedDialogSeam seam;
+    ShownMainWindow window;
+    CMyMdiSubWindow *doc = newDocumentWithSeal(window, 60);
+    const QString path = dir.filePath("elsewhere/合同章.v2.qhz");
+    QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+    seam.fileAnswers << path;
+    window.OnSaveFile();
+    saveAsThroughMenu(window);
+    // A document whose file was removed asks again, with its name.
+    QVERIFY(QFile::remove(path));
+    doc->setDocModidy(true);
+    seam.fileAnswers << QString();
+    pressKeys(window, Qt::Key_S, Qt::ControlModifier);
+    setSealLibraryRoot(QString());
+    QCOMPARE(seam.saveRequests.size(), 3);
+    QCOMPARE(seam.saveRequests[0].dir, dir.path() + "/My Seals/");
+    QCOMPARE(seam.saveRequests[1].dir, dir.path() + "/My Seals/合同章");
+    QCOMPARE(seam.saveRequests[2].dir, dir.path() + "/My Seals/合同章.v2.qhz");
 }
 
 SEAL_TEST_MAIN(TestFileCommands)

@@ -734,9 +734,8 @@ void TestDocFiles::saveDialogStartingPaths()
     window.saveAs();
     window.saveAsTemp();
     QCOMPARE(seam.saveRequests.size(), 3);
-    // Plain concatenation with the full path up to its first full stop.
-    const QString stem = path.split(QLatin1Char('.')).first();
-    QCOMPARE(seam.saveRequests.at(1).dir, appFolder() + QStringLiteral("/My Seals") + stem);
+    // The document folder with the file's name up to its first full stop.
+    QCOMPARE(seam.saveRequests.at(1).dir, appFolder() + QStringLiteral("/My Seals/named"));
     QCOMPARE(seam.saveRequests.at(1).filter, QStringLiteral("印章文件(*.qhz)"));
     // The template dialog starts in the template folder with the document's name.
     QCOMPARE(seam.saveRequests.at(2).dir, appFolder() + QStringLiteral("/SealLibs/named"));
