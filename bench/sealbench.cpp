@@ -29,6 +29,7 @@
 #include "support/RecordingPaintDevice.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QDataStream>
 #include <QApplication>
 #include <QCoreApplication>
@@ -459,6 +460,74 @@ void NoiseRasterCached(benchmark::State &state)
     }
 }
 
+// A round seal of the given frame side (page units) with wear noise 30 in the middle of
+// a document window at 100 %, selected.
+CSealBase *noisySealOnPage(DocumentPage &page, double side)
+{
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+    seal->SetSize(side, side);
+    seal->SetNoice(30);
+    seal->SetCenterPt(QPointF(105, 148.5));
+    QList<QGraphicsItem *> items{seal};
+    page.window.getView()->addSealItems(items);
+    seal->setSelected(true);
+    return seal;
+}
+
+// One edit of a noisy seal as the pages make it (the render cache dropped), then the frame.
+void NoiseEdit(benchmark::State &state)
+{
+    DocumentPage page(At100, false);
+    CSealBase *seal = noisySealOnPage(page, double(state.range(0)));
+    for (auto _ : state) {
+        seal->ResetImg();
+        page.frame();
+    }
+    state.counters["raster_MB"] = double(seal->sealImg.sizeInBytes()) / (1024.0 * 1024.0);
+    state.counters["raster_px"] = double(seal->sealImg.width()) * seal->sealImg.height();
+}
+
+// A picture file for the emboss display: 400 x 300 pixels, a dark disc on white.
+QString embossPictureFile()
+{
+    static const QString path = [] {
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 90, 160));
+        painter.drawEllipse(QRectF(80, 40, 240, 220));
+        painter.end();
+        const QString file = QDir::temp().filePath(QStringLiteral("sealbench-emboss.png"));
+        image.save(file, "PNG");
+        return file;
+    }();
+    return path;
+}
+
+// A round seal of the given frame side (page units) in emboss mode over the page origin,
+// where its relief shows, in a document window at 100 % scrolled to the origin. Each
+// iteration repaints the window (range 1: 0 a repaint, 1 an edit first).
+void EmbossFrame(benchmark::State &state)
+{
+    DocumentPage page(At100, false);
+    const double side = double(state.range(0));
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+    seal->SetSize(side, side);
+    seal->SetCenterPt(QPointF(36, 27));
+    seal->SetEmboss(embossPictureFile());
+    QList<QGraphicsItem *> items{seal};
+    page.window.getView()->addSealItems(items);
+    seal->setSelected(true);
+    const bool edit = state.range(1) != 0;
+    page.frame();
+    for (auto _ : state) {
+        if (edit)
+            seal->ResetImg();
+        page.frame();
+    }
+}
+
 void ItemList10000(benchmark::State &state)
 {
     const double peakBefore = peakMegabytes();
@@ -557,6 +626,8 @@ BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 5)->Unit(benchmark
 BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
+BENCHMARK(NoiseEdit)->Name("NoiseEdit")->Arg(4200)->Arg(99999)->Arg(290000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmbossFrame)->Name("EmbossFrame")->ArgsProduct({{4200, 99999}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
