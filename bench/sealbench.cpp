@@ -8,7 +8,10 @@
 //                                         same window blitting the visible seals from
 //                                         pictures made once
 //   First/<view>, Second/<view>           the first frame after the page was opened (the
-//                                         seals drawn) and the second (pictures made)
+//                                         seals drawn) and the second before the program
+//                                         went idle (drawn again)
+//   Idle/<view>                           the idle time after the first frame, in which
+//                                         the pictures are made
 //   Vector/<view>                         the frame with the picture cache off
 //   Large/frame/<n>/<v>, Large/preview/<n> the largest values (largeItem): a frame of the
 //                                         window over the item (v: 0 its middle at 100 %,
@@ -16,6 +19,10 @@
 //                                         its template preview;
 //   Large/tallpicture                     a 50 dpi picture of a very tall item (refused)
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
+//   NoiseEdit/<side>                      an edit of a noisy round seal of that side (page
+//                                         units) in the middle of the window at 100 %
+//   EmbossFrame/<side>/<edit>             a repaint (edit 1: after an edit) of an embossed
+//                                         round seal of that side over its picture
 //   ItemList10000                         writing and reading 10,000 round seals
 // After the runs frame / floor is printed for each view (goal 2 or less).
 #include "core/CSealBase.h"
@@ -247,9 +254,10 @@ void Frame(benchmark::State &state)
 {
     const View view = View(state.range(0));
     DocumentPage page(view, true);
-    // The first frame draws the seals, the second pictures them.
+    // The first frame draws the seals; the idle time after it pictures them.
     page.frame();
-    page.frame();
+    while (page.window.getView()->getScene()->pictureCache().hasPending())
+        QCoreApplication::processEvents();
     CSealBase *moving = movingSeal(page);
     const QPointF home = moving->GetCenterPt();
     const double pixel = 25.4 / 96 / 1.0; // mm of one pixel at 100 %
@@ -313,6 +321,22 @@ void SecondFrame(benchmark::State &state)
         state.ResumeTiming();
         page.frame();
     }
+}
+
+// The idle time after the first frame, in which the pictures are made (not a frame).
+void IdlePictures(benchmark::State &state)
+{
+    DocumentPage page(View(state.range(0)), true);
+    const SealPictureCache &cache = page.window.getView()->getScene()->pictureCache();
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.window.getView()->getScene()->dropPictures();
+        page.frame();
+        state.ResumeTiming();
+        while (cache.hasPending())
+            QCoreApplication::processEvents();
+    }
+    state.counters["pictures"] = cache.count();
 }
 
 void VectorFrame(benchmark::State &state)
@@ -626,6 +650,8 @@ BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 5)->Unit(benchmark
 BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdlePictures)->Name("Idle/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdlePictures)->Name("Idle/100")->Arg(At100)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseEdit)->Name("NoiseEdit")->Arg(4200)->Arg(99999)->Arg(290000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmbossFrame)->Name("EmbossFrame")->ArgsProduct({{4200, 99999}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -671,9 +697,11 @@ int main(int argc, char **argv)
         const double second = byPrefix(std::string("Second/") + view + "/");
         const double vector = byPrefix(std::string("Vector/") + view + "/");
         if (first >= 0 && second >= 0 && vector > 0)
-            std::printf("At %s: first frame %.2f ms, second (making the pictures) %.2f ms, "
-                        "drawn anew without pictures %.2f ms\n",
-                        view, first, second, vector);
+            std::printf("At %s: first frame %.2f ms, second %.2f ms, drawn anew without "
+                        "pictures %.2f ms (goal: no frame slower); pictures made when idle "
+                        "%.2f ms\n",
+                        view, first, second, vector,
+                        byPrefix(std::string("Idle/") + view + "/"));
     }
     const auto list = reporter.milliseconds.find("ItemList10000/iterations:5");
     if (list != reporter.milliseconds.end())

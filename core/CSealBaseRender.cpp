@@ -161,8 +161,10 @@ void CSealBase::drawEmboss(QPainter *painter)
             const int sw = whole.width();
             const int sh = whole.height();
             constexpr int kFar = 1 << 30;
-            const int ox = sealToInt(pos().x() * 100 * kRasterDpi / 2540 - (sw - 1) / 2, -kFar, kFar);
-            const int oy = sealToInt(pos().y() * 100 * kRasterDpi / 2540 - (sh - 1) / 2, -kFar, kFar);
+            const int ox =
+                sealToInt(pos().x() * 100 * kRasterDpi / 2540 - (sw - 1) / 2, -kFar, kFar);
+            const int oy =
+                sealToInt(pos().y() * 100 * kRasterDpi / 2540 - (sh - 1) / 2, -kFar, kFar);
             // Raster pixels under the picture and their lower-right neighbours; the part
             // starts on even pixels so that its noise blocks are the raster's.
             const QRect under = QRect(-ox, -oy, source.width() + 1, source.height() + 1)
@@ -260,9 +262,11 @@ void CSealBase::InitSealImg(int dpi, QColor background)
         if (!grid.valid)
             return;
         // The raster says the resolution it holds.
-        sealImg = rasterPart(grid.window(), grid.extent(), lower, background, QRect(QPoint(0, 0), grid.size()));
+        sealImg = rasterPart(grid.window(), grid.extent(), lower, background,
+                             QRect(QPoint(0, 0), grid.size()));
     } else if (grid.valid) {
-        sealImg = rasterPart(grid.window(), grid.extent(), dpi, background, QRect(QPoint(0, 0), grid.size()));
+        sealImg = rasterPart(grid.window(), grid.extent(), dpi, background,
+                             QRect(QPoint(0, 0), grid.size()));
     } else {
         return;
     }
