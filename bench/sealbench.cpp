@@ -21,11 +21,16 @@
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
 //   NoiseEdit/<side>                      an edit of a noisy round seal of that side (page
 //                                         units) in the middle of the window at 100 %
+//   HostileValues/<v>                     a document of seals with a stored rotation, frame
+//                                         size, ring span or centre not a number (v 0) or
+//                                         1e300 (v 1), read and drawn
 //   EmbossFrame/<side>/<edit>             a repaint (edit 1: after an edit) of an embossed
 //                                         round seal of that side over its picture
 //   ItemList10000                         writing and reading 10,000 round seals
 // After the runs frame / floor is printed for each view (goal 2 or less).
+#include "core/CBianMa.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "core/sealfonts.h"
@@ -50,6 +55,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -552,6 +558,51 @@ void EmbossFrame(benchmark::State &state)
     }
 }
 
+// A document holding round seals with values no page can store (range 0: not a number,
+// 1: 1e300) as rotation, frame size, ring and code-run span and centre, one seal each:
+// read, put on the page of a window at 100 % and drawn.
+void HostileValues(benchmark::State &state)
+{
+    const double value = state.range(0) == 0 ? std::nan("") : 1e300;
+    QList<QGraphicsItem *> stored;
+    for (int which = 0; which < 4; ++which) {
+        auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+        seal->SetCenterPt(QPointF(60, 60));
+        if (which == 0)
+            seal->dRotate = value;
+        if (which == 1) {
+            seal->mainKuang.dWidth = value;
+            seal->mainKuang.dHeight = value;
+        }
+        if (which == 2) {
+            seal->GetDiYiWenZiPtr()->dHuanPaiJiao = value;
+            seal->GetSealBianMaPtr()->dAngle = value;
+        }
+        if (which == 3)
+            seal->SetCenterPt(QPointF(value, value));
+        stored.append(seal);
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << stored;
+    }
+    qDeleteAll(stored);
+    DocumentPage page(At100, false);
+    for (auto _ : state) {
+        QList<QGraphicsItem *> read;
+        QDataStream in(bytes);
+        in >> read;
+        page.window.getView()->addSealItems(read);
+        page.frame();
+        state.PauseTiming();
+        for (QGraphicsItem *item : std::as_const(read))
+            page.window.getView()->removeItem(item);
+        qDeleteAll(read);
+        state.ResumeTiming();
+    }
+}
+
 void ItemList10000(benchmark::State &state)
 {
     const double peakBefore = peakMegabytes();
@@ -653,6 +704,7 @@ BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicro
 BENCHMARK(IdlePictures)->Name("Idle/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdlePictures)->Name("Idle/100")->Arg(At100)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseEdit)->Name("NoiseEdit")->Arg(4200)->Arg(99999)->Arg(290000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostileValues)->Name("HostileValues")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmbossFrame)->Name("EmbossFrame")->ArgsProduct({{4200, 99999}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -167,8 +167,10 @@ bool SealPictureCache::buildPending(const QSet<const CSealBase *> &onPage, int b
         Picture &picture = it.value();
         if (!picture.image.isNull() || picture.lastFrame + 1 != frame)
             continue;
-        if (built && clock.elapsed() >= budgetMs)
+        if (built && clock.elapsed() >= budgetMs) {
+            keepWithinBudget();
             return true;
+        }
         // Only seals still on the page are touched, and only while unchanged since
         // their frame (a new item at the address of a deleted one has another revision).
         auto *seal = const_cast<CSealBase *>(it.key());

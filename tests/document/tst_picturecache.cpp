@@ -56,8 +56,16 @@ struct Page
     // drawn by the frame before are pictured).
     QImage frame()
     {
-        QCoreApplication::processEvents();
+        idle();
         return view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Lets the program run until it is idle: events handled, waiting pictures made (a
+    // slice at a time, as long as a busy machine needs).
+    void idle()
+    {
+        QCoreApplication::processEvents();
+        for (int slice = 0; slice < 1000 && scene()->pictureCache().hasPending(); ++slice)
+            QCoreApplication::processEvents();
     }
     // The same view drawn anew, without pictures; the pictures are made again after.
     QImage fresh()
@@ -337,13 +345,13 @@ void TestPictureCache::picturesOfAnotherZoomGo()
     framesWithoutIdle();
     QCOMPARE(page.scene()->pictureCache().count(), 0);
     QCOMPARE(page.scene()->pictureCache().builds(), madeBefore);
-    QCoreApplication::processEvents();
+    page.idle();
     QCOMPARE(page.scene()->pictureCache().count(), 3);
     const qint64 at100 = page.scene()->pictureCache().bytes();
     page.window.setViewScale(0.5f);
     framesWithoutIdle();
     QCOMPARE(page.scene()->pictureCache().count(), 0);
-    QCoreApplication::processEvents();
+    page.idle();
     QCOMPARE(page.scene()->pictureCache().count(), 3);
     QVERIFY(page.scene()->pictureCache().bytes() < at100);
     // Taken off the page: its picture goes with it.
@@ -367,7 +375,7 @@ void TestPictureCache::sealsChangedBeforeIdleAreNotPictured()
     page.scene()->dropPictures();
     page.view()->viewport()->repaint();
     page.third->SetColor(Qt::blue);
-    QCoreApplication::processEvents();
+    page.idle();
     QCOMPARE(page.scene()->pictureCache().count(), 2);
     QImage shown = page.frame();
     QVERIFY(largestDifference(shown, page.fresh()) <= kEdgeTolerance);
@@ -378,7 +386,7 @@ void TestPictureCache::sealsChangedBeforeIdleAreNotPictured()
     page.view()->viewport()->repaint();
     page.view()->removeItem(page.second);
     delete page.second;
-    QCoreApplication::processEvents();
+    page.idle();
     shown = page.frame();
     QVERIFY(largestDifference(shown, page.fresh()) <= kEdgeTolerance);
 }
