@@ -133,7 +133,8 @@ void CSealBase::drawEmboss(QPainter *painter)
     // picture only: while none of them changed since the last drawing (every change of
     // the drawing drops the render cache, giving it a new revision), the picture made
     // then is shown again.
-    const bool same = embossMade && sealImg.revision() == embossRevision && pos() == embossPos
+    const bool same = embossMade && sealImg.revision() == embossRevision
+                      && pos().x() == embossPos.x() && pos().y() == embossPos.y()
                       && dRotate == embossTurn && bYangSeal == embossYang
                       && sealIcon.iconImage.cacheKey() == embossPicture
                       && picture->cacheKey() == embossRelief;
