@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "core/CSealBase.h"
+#include "core/sealclamp.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 
@@ -86,9 +87,8 @@ void CToolBarInMenu::OnCurSelectedSeal(QGraphicsItem *item)
     // Loading shows the item and never writes into it.
     const QSignalBlocker b1(spinRotate), b2(spinMoHu), b3(chkYang), b4(chkStar), b5(chkIcon),
         b6(chkMirror), b7(chkEmboss);
-    // The cast truncates toward zero; the box clamps to its range.
-    const double r = pSeal->dRotate;
-    spinRotate->setValue(r >= 1e6 ? 999 : r <= -1e6 ? -999 : int(r));
+    // Truncated toward zero and held to the box's range; no number shows as 0.
+    spinRotate->setValue(sealToInt(pSeal->dRotate, -999, 999));
     spinMoHu->setValue(pSeal->iNoice);
     chkYang->setChecked(pSeal->bYangSeal);
     chkStar->setChecked(pSeal->sealIcon.bHasIcon && pSeal->sealIcon.bStarIcon);

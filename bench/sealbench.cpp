@@ -8,7 +8,10 @@
 //                                         same window blitting the visible seals from
 //                                         pictures made once
 //   First/<view>, Second/<view>           the first frame after the page was opened (the
-//                                         seals drawn) and the second (pictures made)
+//                                         seals drawn) and the second before the program
+//                                         went idle (drawn again)
+//   Idle/<view>                           the idle time after the first frame, in which
+//                                         the pictures are made
 //   Vector/<view>                         the frame with the picture cache off
 //   Large/frame/<n>/<v>, Large/preview/<n> the largest values (largeItem): a frame of the
 //                                         window over the item (v: 0 its middle at 100 %,
@@ -19,9 +22,18 @@
 //                                         for the library list (its preview) and to insert
 //                                         it (its items)
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
+//   NoiseEdit/<side>                      an edit of a noisy round seal of that side (page
+//                                         units) in the middle of the window at 100 %
+//   HostileValues/<v>                     a document of seals with a stored rotation, frame
+//                                         size, ring span or centre not a number (v 0) or
+//                                         1e300 (v 1), read and drawn
+//   EmbossFrame/<side>/<edit>             a repaint (edit 1: after an edit) of an embossed
+//                                         round seal of that side over its picture
 //   ItemList10000                         writing and reading 10,000 round seals
 // After the runs frame / floor is printed for each view (goal 2 or less).
+#include "core/CBianMa.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "core/sealfonts.h"
@@ -33,6 +45,7 @@
 #include "support/RecordingPaintDevice.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QDataStream>
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,6 +61,7 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -252,9 +266,10 @@ void Frame(benchmark::State &state)
 {
     const View view = View(state.range(0));
     DocumentPage page(view, true);
-    // The first frame draws the seals, the second pictures them.
+    // The first frame draws the seals; the idle time after it pictures them.
     page.frame();
-    page.frame();
+    while (page.window.getView()->getScene()->pictureCache().hasPending())
+        QCoreApplication::processEvents();
     CSealBase *moving = movingSeal(page);
     const QPointF home = moving->GetCenterPt();
     const double pixel = 25.4 / 96 / 1.0; // mm of one pixel at 100 %
@@ -318,6 +333,22 @@ void SecondFrame(benchmark::State &state)
         state.ResumeTiming();
         page.frame();
     }
+}
+
+// The idle time after the first frame, in which the pictures are made (not a frame).
+void IdlePictures(benchmark::State &state)
+{
+    DocumentPage page(View(state.range(0)), true);
+    const SealPictureCache &cache = page.window.getView()->getScene()->pictureCache();
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.window.getView()->getScene()->dropPictures();
+        page.frame();
+        state.ResumeTiming();
+        while (cache.hasPending())
+            QCoreApplication::processEvents();
+    }
+    state.counters["pictures"] = cache.count();
 }
 
 void VectorFrame(benchmark::State &state)
@@ -513,6 +544,119 @@ void NoiseRasterCached(benchmark::State &state)
     }
 }
 
+// A round seal of the given frame side (page units) with wear noise 30 in the middle of
+// a document window at 100 %, selected.
+CSealBase *noisySealOnPage(DocumentPage &page, double side)
+{
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+    seal->SetSize(side, side);
+    seal->SetNoice(30);
+    seal->SetCenterPt(QPointF(105, 148.5));
+    QList<QGraphicsItem *> items{seal};
+    page.window.getView()->addSealItems(items);
+    seal->setSelected(true);
+    return seal;
+}
+
+// One edit of a noisy seal as the pages make it (the render cache dropped), then the frame.
+void NoiseEdit(benchmark::State &state)
+{
+    DocumentPage page(At100, false);
+    CSealBase *seal = noisySealOnPage(page, double(state.range(0)));
+    for (auto _ : state) {
+        seal->ResetImg();
+        page.frame();
+    }
+    state.counters["raster_MB"] = double(seal->sealImg.sizeInBytes()) / (1024.0 * 1024.0);
+    state.counters["raster_px"] = double(seal->sealImg.width()) * seal->sealImg.height();
+}
+
+// A picture file for the emboss display: 400 x 300 pixels, a dark disc on white.
+QString embossPictureFile()
+{
+    static const QString path = [] {
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 90, 160));
+        painter.drawEllipse(QRectF(80, 40, 240, 220));
+        painter.end();
+        const QString file = QDir::temp().filePath(QStringLiteral("sealbench-emboss.png"));
+        image.save(file, "PNG");
+        return file;
+    }();
+    return path;
+}
+
+// A round seal of the given frame side (page units) in emboss mode over the page origin,
+// where its relief shows, in a document window at 100 % scrolled to the origin. Each
+// iteration repaints the window (range 1: 0 a repaint, 1 an edit first).
+void EmbossFrame(benchmark::State &state)
+{
+    DocumentPage page(At100, false);
+    const double side = double(state.range(0));
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+    seal->SetSize(side, side);
+    seal->SetCenterPt(QPointF(36, 27));
+    seal->SetEmboss(embossPictureFile());
+    QList<QGraphicsItem *> items{seal};
+    page.window.getView()->addSealItems(items);
+    seal->setSelected(true);
+    const bool edit = state.range(1) != 0;
+    page.frame();
+    for (auto _ : state) {
+        if (edit)
+            seal->ResetImg();
+        page.frame();
+    }
+}
+
+// A document holding round seals with values no page can store (range 0: not a number,
+// 1: 1e300) as rotation, frame size, ring and code-run span and centre, one seal each:
+// read, put on the page of a window at 100 % and drawn.
+void HostileValues(benchmark::State &state)
+{
+    const double value = state.range(0) == 0 ? std::nan("") : 1e300;
+    QList<QGraphicsItem *> stored;
+    for (int which = 0; which < 4; ++which) {
+        auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+        seal->SetCenterPt(QPointF(60, 60));
+        if (which == 0)
+            seal->dRotate = value;
+        if (which == 1) {
+            seal->mainKuang.dWidth = value;
+            seal->mainKuang.dHeight = value;
+        }
+        if (which == 2) {
+            seal->GetDiYiWenZiPtr()->dHuanPaiJiao = value;
+            seal->GetSealBianMaPtr()->dAngle = value;
+        }
+        if (which == 3)
+            seal->SetCenterPt(QPointF(value, value));
+        stored.append(seal);
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << stored;
+    }
+    qDeleteAll(stored);
+    DocumentPage page(At100, false);
+    for (auto _ : state) {
+        QList<QGraphicsItem *> read;
+        QDataStream in(bytes);
+        in >> read;
+        page.window.getView()->addSealItems(read);
+        page.frame();
+        state.PauseTiming();
+        for (QGraphicsItem *item : std::as_const(read))
+            page.window.getView()->removeItem(item);
+        qDeleteAll(read);
+        state.ResumeTiming();
+    }
+}
+
 void ItemList10000(benchmark::State &state)
 {
     const double peakBefore = peakMegabytes();
@@ -613,6 +757,11 @@ BENCHMARK(TemplateList)->Name("Template/list")->Unit(benchmark::kMillisecond);
 BENCHMARK(TemplateInsert)->Name("Template/insert")->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
+BENCHMARK(IdlePictures)->Name("Idle/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdlePictures)->Name("Idle/100")->Arg(At100)->Unit(benchmark::kMillisecond);
+BENCHMARK(NoiseEdit)->Name("NoiseEdit")->Arg(4200)->Arg(99999)->Arg(290000)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostileValues)->Name("HostileValues")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmbossFrame)->Name("EmbossFrame")->ArgsProduct({{4200, 99999}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
@@ -656,9 +805,11 @@ int main(int argc, char **argv)
         const double second = byPrefix(std::string("Second/") + view + "/");
         const double vector = byPrefix(std::string("Vector/") + view + "/");
         if (first >= 0 && second >= 0 && vector > 0)
-            std::printf("At %s: first frame %.2f ms, second (making the pictures) %.2f ms, "
-                        "drawn anew without pictures %.2f ms\n",
-                        view, first, second, vector);
+            std::printf("At %s: first frame %.2f ms, second %.2f ms, drawn anew without "
+                        "pictures %.2f ms (goal: no frame slower); pictures made when idle "
+                        "%.2f ms\n",
+                        view, first, second, vector,
+                        byPrefix(std::string("Idle/") + view + "/"));
     }
     const auto list = reporter.milliseconds.find("ItemList10000/iterations:5");
     if (list != reporter.milliseconds.end())

@@ -80,4 +80,5 @@ void CBianMa::deserialize(QDataStream &stream, short version)
     stream >> bAtKuang >> bAtTop >> dLong >> dZiHeight >> dZiWidth >> iPenWidth >> dAngle
         >> strText >> strFontName >> bHollow >> bXieTi >> dLiKuang;
     iPenWidth = sealPenUnits(iPenWidth);
+    dAngle = sealAngle(dAngle);
 }

@@ -338,15 +338,21 @@ void CIcon::createEmbossImg(QImage sealRaster, QPointF centre, bool yang, QPaint
                             int dpi)
 {
     Q_UNUSED(painter);
+    createEmbossImg(sealRaster, QPoint(0, 0), sealRaster.size(), centre, yang, dpi);
+}
+
+void CIcon::createEmbossImg(const QImage &part, QPoint partAt, QSize whole, QPointF centre,
+                            bool yang, int dpi)
+{
     tmpImg = iconImage.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     const int iw = tmpImg.width();
     const int ih = tmpImg.height();
-    const int sw = sealRaster.width();
-    const int sh = sealRaster.height();
+    const int sw = whole.width();
+    const int sh = whole.height();
     if (sh < 3 || tmpImg.isNull())
         return;
     // Colour channels as stored; alpha plays no part.
-    const QImage raster = sealRaster.convertToFormat(QImage::Format_ARGB32);
+    const QImage raster = part.convertToFormat(QImage::Format_ARGB32);
     if (raster.isNull())
         return;
 
@@ -356,13 +362,25 @@ void CIcon::createEmbossImg(QImage sealRaster, QPointF centre, bool yang, QPaint
     const int ox = sealToInt(centre.x() * 100 * dpi / 2540 - (sw - 1) / 2, -kFar, kFar);
     const int oy = sealToInt(centre.y() * 100 * dpi / 2540 - (sh - 1) / 2, -kFar, kFar);
 
-    for (int y = 0; y <= sh - 3; ++y) {
-        const QRgb *row = reinterpret_cast<const QRgb *>(raster.constScanLine(y));
-        const QRgb *next = reinterpret_cast<const QRgb *>(raster.constScanLine(y + 1));
+    // Raster pixels (x, y) with x from 0 to sw - 3 take their relief from (x, y) and
+    // (x + 1, y + 1); only those that land on the picture and whose two samples lie in the
+    // part are visited.
+    const qint64 px0 = partAt.x();
+    const qint64 py0 = partAt.y();
+    const int x0 = int(std::max<qint64>({0, px0, -qint64(ox)}));
+    const int y0 = int(std::max<qint64>({0, py0, -qint64(oy)}));
+    const int x1 = int(std::min<qint64>({qint64(sw) - 3, px0 + raster.width() - 2,
+                                          qint64(iw) - 1 - ox}));
+    const int y1 = int(std::min<qint64>({qint64(sh) - 3, py0 + raster.height() - 2,
+                                          qint64(ih) - 1 - oy}));
+    for (int y = y0; y <= y1; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(raster.constScanLine(int(y - py0)));
+        const QRgb *next = reinterpret_cast<const QRgb *>(raster.constScanLine(int(y + 1 - py0)));
         const int ty = oy + y;
-        for (int x = 0; x <= sw - 3; ++x) {
-            const QRgb a = yang ? row[x] : next[x + 1];
-            const QRgb b = yang ? next[x + 1] : row[x];
+        for (int x = x0; x <= x1; ++x) {
+            const int at = int(x - px0);
+            const QRgb a = yang ? row[at] : next[at + 1];
+            const QRgb b = yang ? next[at + 1] : row[at];
             const int relief[3] = {
                 std::clamp(qRed(a) - qRed(b) + 128, 0, 255),
                 std::clamp(qGreen(a) - qGreen(b) + 128, 0, 255),

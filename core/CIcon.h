@@ -56,6 +56,10 @@ public:
     // tmpImg = the picture with the seal raster's relief stamped in at the seal's place.
     // centre in mm; the raster and the picture are taken at dpi.
     void createEmbossImg(QImage sealRaster, QPointF centre, bool yang, QPainter *painter, int dpi);
+    // The same from a part of the raster: part holds the raster's pixels from partAt on,
+    // whole is the size of the full raster. Pixels outside the part take no relief.
+    void createEmbossImg(const QImage &part, QPoint partAt, QSize whole, QPointF centre, bool yang,
+                         int dpi);
 
     // Strokes the pattern lines with the painter's transform and clip.
     void DrawWenXian(QPainter *painter, QColor color);

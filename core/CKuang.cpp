@@ -66,5 +66,8 @@ void CKuang::deserialize(QDataStream &stream, short version)
     stream >> dHeight >> dLineWidth >> dWidth >> type >> dQieJiao;
     kuangType = KUANG_TYPE(type);
     dLineWidth = sealLineWidth(dLineWidth);
+    dHeight = sealMeasure(dHeight);
+    dWidth = sealMeasure(dWidth);
+    dQieJiao = sealMeasure(dQieJiao);
     wenLine.bPathValid = false;
 }

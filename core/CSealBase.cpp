@@ -3,6 +3,7 @@
 #include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/sealbmp.h"
+#include "core/sealclamp.h"
 
 #include <QDataStream>
 #include <QtMath>
@@ -177,8 +178,10 @@ void CSealBase::deserialize(QDataStream &in, short version)
         Q_UNUSED(storedKind);
         iState = state;
         iNoice = noise;
+        dRotate = sealAngle(dRotate);
+        // The centre within the range the position rows take, non-finite as 0.
         if (in.status() == QDataStream::Ok)
-            SetCenterPt(centre);
+            SetCenterPt(QPointF(sealMeasure(centre.x()), sealMeasure(centre.y())));
     }
     mainKuang.deserialize(in, version);
     sealIcon.deserialize(in, version);

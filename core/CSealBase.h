@@ -173,11 +173,25 @@ public:
 private:
     Q_DISABLE_COPY(CSealBase)
     void drawEmboss(QPainter *painter);
+    // The part (pixels of the raster) of a raster of the item unturned: window is the
+    // frame box in page units, extent the raster's size with its 1-pixel margin, at dpi;
+    // with wear noise punched in when the item has a level.
+    QImage rasterPart(const QRect &window, QSizeF extent, double dpi, QColor background,
+                      const QRect &part);
 
     CIcon *pIconBeforeEmboss = nullptr; // owned: the emblem while the emboss picture shows
     // While the noise raster is drawn unturned: the rotation it will be shown at, so the
     // emblem picture's page-axis offset lands where the vector drawing puts it.
     double dRasterTurn = 0;
+    // What the last emboss drawing made its relief from, so that a repaint without a
+    // change shows it again.
+    bool embossMade = false;
+    quint64 embossRevision = 0;
+    QPointF embossPos;
+    double embossTurn = 0;
+    bool embossYang = true;
+    qint64 embossPicture = 0;
+    qint64 embossRelief = 0;
 };
 
 #endif // CSEALBASE_H

@@ -2,6 +2,7 @@
 #include "core/CSealBase.h"
 
 #include "core/sealbmp.h"
+#include "core/sealclamp.h"
 #include "core/sealrandom.h"
 
 #include <QBrush>
@@ -10,14 +11,21 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
 // Resolution of the noise and emboss rasters.
 constexpr int kRasterDpi = 140;
-// Larger rasters are not built; the item is then drawn as vectors.
+// A noise raster holds at most this many pixels (32 MB) and this many on a side: a frame
+// too large for them at 140 dpi (about 500 mm square) is rastered at the resolution that
+// fits, so an edit of a huge noisy seal stays quick and its memory bounded.
+constexpr double kMaxRasterPixels = 8.0 * 1024 * 1024;
 constexpr double kMaxRasterSide = 16384;
+// Below this resolution a raster would show nothing of the seal; it is then drawn as
+// vectors.
+constexpr double kMinRasterDpi = 10;
 // Window coordinates must fit an int.
 constexpr double kMaxWindowCoord = 1e9;
 
@@ -26,6 +34,59 @@ void mirrorWorld(QPainter *painter)
     QTransform t = painter->worldTransform();
     t.scale(-1, 1);
     painter->setWorldTransform(t);
+}
+
+// Where a raster of the item's frame box goes: the box in page units and the raster
+// size in pixels at dpi, a 1-pixel margin included.
+struct RasterGrid
+{
+    QRectF box;
+    double pw = 0;
+    double ph = 0;
+    bool valid = false;
+    QSize size() const { return QSize(int(pw), int(ph)); }
+    QSizeF extent() const { return QSizeF(pw, ph); }
+    QRect window() const
+    {
+        return QRect(int(box.x()), int(box.y()), int(box.width()), int(box.height()));
+    }
+};
+
+RasterGrid rasterGrid(const CKuang &frame, QPointF centreMm, double dpi)
+{
+    RasterGrid grid;
+    const double w = frame.dWidth * 100;
+    const double h = frame.dHeight * 100;
+    const QPointF centre = centreMm * 100;
+    grid.box = QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    grid.pw = grid.box.width() / 2540 * dpi + 2;
+    grid.ph = grid.box.height() / 2540 * dpi + 2;
+    grid.valid = std::isfinite(grid.pw) && std::isfinite(grid.ph) && grid.pw >= 1
+                 && grid.ph >= 1 && grid.pw < kMaxRasterSide + 1 && grid.ph < kMaxRasterSide + 1
+                 && std::isfinite(grid.box.x()) && std::isfinite(grid.box.y())
+                 && qAbs(grid.box.x()) <= kMaxWindowCoord && qAbs(grid.box.y()) <= kMaxWindowCoord;
+    return grid;
+}
+
+// Whitens about (level + 1) % of the 2 x 2 blocks of a raster of size whole, of which
+// image holds the pixels from origin on (origin even); blocks start at even rows and
+// columns short of the raster's last two, and each block inside image takes one draw.
+void punchNoise(QImage &image, QPoint origin, QSize whole, int level)
+{
+    const QRgb white = qRgba(255, 255, 255, 255);
+    const int yEnd = std::min(whole.height() - 2, origin.y() + image.height() - 1);
+    const int xEnd = std::min(whole.width() - 2, origin.x() + image.width() - 1);
+    for (int y = origin.y(); y < yEnd; y += 2) {
+        QRgb *row0 = reinterpret_cast<QRgb *>(image.scanLine(y - origin.y()));
+        QRgb *row1 = reinterpret_cast<QRgb *>(image.scanLine(y + 1 - origin.y()));
+        for (int x = origin.x(); x < xEnd; x += 2) {
+            if (sealNoiseBounded(100) <= level) {
+                const int at = x - origin.x();
+                row0[at] = row0[at + 1] = white;
+                row1[at] = row1[at + 1] = white;
+            }
+        }
+    }
 }
 } // namespace
 
@@ -68,18 +129,56 @@ void CSealBase::drawEmboss(QPainter *painter)
         return;
     QImage *picture = sealIcon.getImage(nullptr);
 
+    // The relief depends on the item's drawing, its place, turn and yang flag and on the
+    // picture only: while none of them changed since the last drawing (every change of
+    // the drawing drops the render cache, giving it a new revision), the picture made
+    // then is shown again.
+    const bool same = embossMade && sealImg.revision() == embossRevision
+                      && pos().x() == embossPos.x() && pos().y() == embossPos.y()
+                      && dRotate == embossTurn && bYangSeal == embossYang
+                      && sealIcon.iconImage.cacheKey() == embossPicture
+                      && picture->cacheKey() == embossRelief;
     const bool yang = bYangSeal;
     const QColor colour = sealColor;
-    bYangSeal = true;
-    bEmboss = false;
-    SetColor(QColor(255, 255, 255));
-    InitSealImg(kRasterDpi, QColor(0, 0, 0));
-    bEmboss = true;
+    if (!same) {
+        bYangSeal = true;
+        bEmboss = false;
+        SetColor(QColor(255, 255, 255));
+    }
 
     if (bMirror)
         mirrorWorld(painter);
     painter->rotate(dRotate);
-    sealIcon.createEmbossImg(sealImg, pos(), yang, painter, kRasterDpi);
+    if (!same) {
+        // The seal drawn white on black at 140 dpi, of which only the part under the
+        // picture gives relief: that part alone is rastered.
+        const RasterGrid grid = rasterGrid(mainKuang, pos(), kRasterDpi);
+        const QImage source = sealIcon.iconImage;
+        QImage part;
+        QPoint partAt(0, 0);
+        QSize whole(0, 0);
+        if (grid.valid) {
+            whole = grid.size();
+            const int sw = whole.width();
+            const int sh = whole.height();
+            constexpr int kFar = 1 << 30;
+            const int ox =
+                sealToInt(pos().x() * 100 * kRasterDpi / 2540 - (sw - 1) / 2, -kFar, kFar);
+            const int oy =
+                sealToInt(pos().y() * 100 * kRasterDpi / 2540 - (sh - 1) / 2, -kFar, kFar);
+            // Raster pixels under the picture and their lower-right neighbours; the part
+            // starts on even pixels so that its noise blocks are the raster's.
+            const QRect under = QRect(-ox, -oy, source.width() + 1, source.height() + 1)
+                                    .intersected(QRect(QPoint(0, 0), whole));
+            if (!under.isEmpty()) {
+                partAt = QPoint(under.x() & ~1, under.y() & ~1);
+                part = rasterPart(grid.window(), grid.extent(), kRasterDpi, QColor(0, 0, 0),
+                                  QRect(partAt, under.bottomRight()));
+            }
+        }
+        sealIcon.createEmbossImg(part, partAt, whole, pos(), yang, kRasterDpi);
+        bEmboss = true;
+    }
     if (picture && !picture->isNull()) {
         const double w = std::trunc(picture->width() * 2540.0 / kRasterDpi);
         const double h = std::trunc(picture->height() * 2540.0 / kRasterDpi);
@@ -90,40 +189,37 @@ void CSealBase::drawEmboss(QPainter *painter)
     painter->drawLine(r.topLeft(), r.bottomRight());
     painter->drawLine(r.bottomLeft(), r.topRight());
 
+    if (same)
+        return;
     // The emblem colour and the texture tint stay white until the next SetColor.
     bYangSeal = yang;
     sealColor = colour;
     // The white-on-black raster served the relief only; it is not the item's drawing.
     sealImg = QImage();
+    embossMade = true;
+    embossRevision = sealImg.revision();
+    embossPos = pos();
+    embossTurn = dRotate;
+    embossYang = yang;
+    embossPicture = sealIcon.iconImage.cacheKey();
+    embossRelief = sealIcon.tmpImg.cacheKey();
 }
 
-void CSealBase::InitSealImg(int dpi, QColor background)
+QImage CSealBase::rasterPart(const QRect &window, QSizeF extent, double dpi, QColor background,
+                             const QRect &part)
 {
-    sealImg = QImage();
-    const double w = mainKuang.dWidth * 100;
-    const double h = mainKuang.dHeight * 100;
-    const QPointF centre = pos() * 100;
-    const QRectF box(centre.x() - w / 2, centre.y() - h / 2, w, h);
-    const double pw = box.width() / 2540 * dpi + 2;
-    const double ph = box.height() / 2540 * dpi + 2;
-    if (!std::isfinite(pw) || !std::isfinite(ph) || pw < 1 || ph < 1
-        || pw >= kMaxRasterSide + 1 || ph >= kMaxRasterSide + 1
-        || !std::isfinite(box.x()) || !std::isfinite(box.y())
-        || qAbs(box.x()) > kMaxWindowCoord || qAbs(box.y()) > kMaxWindowCoord)
-        return;
-
-    QImage image(int(pw), int(ph), QImage::Format_ARGB32);
+    QImage image(part.size(), QImage::Format_ARGB32);
     if (image.isNull())
-        return;
+        return image;
     image.fill(background);
     image.setDotsPerMeterX(int(dpi * 39.37));
     image.setDotsPerMeterY(int(dpi * 39.37));
 
-    const QRect window(int(box.x()), int(box.y()), int(box.width()), int(box.height()));
     if (window.width() > 0 && window.height() > 0) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setViewport(1, 1, int(pw - 2), int(ph - 2));
+        painter.setViewport(1 - part.x(), 1 - part.y(), int(extent.width() - 2),
+                            int(extent.height() - 2));
         painter.setWindow(window);
         // The raster holds the item unturned and unmirrored; drawing turns it.
         const int noise = iNoice;
@@ -139,8 +235,42 @@ void CSealBase::InitSealImg(int dpi, QColor background)
         dRotate = rotate;
         bMirror = mirror;
     }
-    sealImg = image;
-    AddNoiceImage();
+    const QSize whole(int(extent.width()), int(extent.height()));
+    if (iNoice != 0 && whole.width() >= 3 && whole.height() >= 3)
+        punchNoise(image, part.topLeft(), whole, iNoice);
+    return image;
+}
+
+void CSealBase::InitSealImg(int dpi, QColor background)
+{
+    sealImg = QImage();
+    RasterGrid grid = rasterGrid(mainKuang, pos(), dpi);
+    // A frame too large for the pixel budget is rastered at the resolution that fits.
+    const double pixels = grid.pw * grid.ph;
+    if (std::isfinite(pixels) && (pixels > kMaxRasterPixels || !grid.valid)) {
+        // The scale s that fills the budget, margin included:
+        // (cw s + 2)(ch s + 2) = kMaxRasterPixels.
+        const double cw = std::max(grid.pw - 2, 1.0);
+        const double ch = std::max(grid.ph - 2, 1.0);
+        const double a = cw * ch;
+        const double b = 2 * (cw + ch);
+        double scale = (std::sqrt(b * b + 4 * a * (kMaxRasterPixels - 4)) - b) / (2 * a);
+        scale = std::min({scale, (kMaxRasterSide - 2) / cw, (kMaxRasterSide - 2) / ch});
+        const double lower = dpi * scale;
+        if (!(lower >= kMinRasterDpi) || scale >= 1)
+            return;
+        grid = rasterGrid(mainKuang, pos(), lower);
+        if (!grid.valid)
+            return;
+        // The raster says the resolution it holds.
+        sealImg = rasterPart(grid.window(), grid.extent(), lower, background,
+                             QRect(QPoint(0, 0), grid.size()));
+    } else if (grid.valid) {
+        sealImg = rasterPart(grid.window(), grid.extent(), dpi, background,
+                             QRect(QPoint(0, 0), grid.size()));
+    } else {
+        return;
+    }
 
     for (int y = 0; y < sealImg.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(sealImg.scanLine(y));
@@ -162,17 +292,7 @@ void CSealBase::AddNoiceImage()
         return;
     if (sealImg.format() != QImage::Format_ARGB32)
         sealImg = sealImg.convertToFormat(QImage::Format_ARGB32);
-    const QRgb white = qRgba(255, 255, 255, 255);
-    for (int y = 0; y < height - 2; y += 2) {
-        QRgb *row0 = reinterpret_cast<QRgb *>(sealImg.scanLine(y));
-        QRgb *row1 = reinterpret_cast<QRgb *>(sealImg.scanLine(y + 1));
-        for (int x = 0; x < width - 2; x += 2) {
-            if (sealNoiseBounded(100) <= iNoice) {
-                row0[x] = row0[x + 1] = white;
-                row1[x] = row1[x + 1] = white;
-            }
-        }
-    }
+    punchNoise(sealImg, QPoint(0, 0), sealImg.size(), iNoice);
 }
 
 QBrush *CSealBase::CreateTextureBrush() const

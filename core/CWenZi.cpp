@@ -144,6 +144,7 @@ void CWenZi::deserialize(QDataStream &in, short version)
         >> dXOffset >> dWidth >> dZiHeight >> dZiWidth >> penWidth >> dHuanPaiJiao >> rowNum
         >> strText >> bHollow >> bXieTi >> bXiPenWidth >> bReservedFlag >> dWenZiJiao >> bPtsValid;
     iPenWidth = sealPenUnits(penWidth);
+    dHuanPaiJiao = sealAngle(dHuanPaiJiao);
     iRowNum = rowNum;
     if (in.status() != QDataStream::Ok || !bPtsValid)
         return;

@@ -40,6 +40,14 @@ inline int sealToInt(double value, int lo, int hi)
     return int(v);
 }
 
+// A stored angle (degrees): a rotation, a ring span, a slant. Finite angles keep their
+// value within the measures' range, so that every box showing one as a whole number
+// can hold it.
+inline double sealAngle(double degrees)
+{
+    return sealClamp(degrees, -kSealMaxMeasure, kSealMaxMeasure);
+}
+
 // A stored line width (mm) within the range the pages allow. Several pages take negative
 // widths (drawn as none), and an item read back must keep what its page stored, so the
 // range is signed.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QSet>
+#include <QTimer>
 
 #include <cmath>
 
@@ -172,8 +173,18 @@ void CMyScene::drawPageForeground(QPainter *painter, const QRectF &exposed, bool
             }
         }
     }
-    if (screen)
+    if (screen) {
         pictures.endFrame(onPage);
+        if (pictures.hasPending()) {
+            if (!pictureTimer) {
+                pictureTimer = new QTimer(this);
+                pictureTimer->setSingleShot(true);
+                pictureTimer->setInterval(0);
+                connect(pictureTimer, &QTimer::timeout, this, &CMyScene::buildPictures);
+            }
+            pictureTimer->start();
+        }
+    }
 
     painter->setBrush(Qt::NoBrush);
     QList<QGraphicsItem *> selected = selectedItems();
@@ -192,6 +203,22 @@ void CMyScene::drawPageForeground(QPainter *painter, const QRectF &exposed, bool
         painter->setPen(QPen(kFrameColour, kMarkPenWidth, Qt::DashLine));
         painter->drawRect(plain);
     }
+}
+
+void CMyScene::buildPictures()
+{
+    if (!bPictureCache)
+        return;
+    QSet<const CSealBase *> onPage;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (const auto *seal = dynamic_cast<const CSealBase *>(item))
+            onPage.insert(seal);
+    }
+    // A slice shorter than a frame keeps the program answering between slices.
+    constexpr int kSliceMs = 8;
+    if (pictures.buildPending(onPage, kSliceMs))
+        pictureTimer->start();
 }
 
 void CMyScene::drawSingleSelFlag(QPainter *painter, const QRectF &rect)

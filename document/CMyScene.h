@@ -9,6 +9,7 @@
 #include <QSizeF>
 
 class QPainter;
+class QTimer;
 
 // The scene of one document page, in page units (1/100 mm) with the page origin at the
 // scene origin. Owns the items on the page, keeps the page size, the page-view flag, the
@@ -63,6 +64,8 @@ protected:
 
 private:
     void drawPageForeground(QPainter *painter, const QRectF &exposed, bool screen);
+    // Makes waiting seal pictures a slice at a time while the program is idle.
+    void buildPictures();
 
     bool bModify;
     QRectF selectRcKuang;
@@ -70,6 +73,7 @@ private:
     bool bPageView;
     bool bPictureCache = true;
     SealPictureCache pictures;
+    QTimer *pictureTimer = nullptr;
 };
 
 #endif // CMYSCENE_H

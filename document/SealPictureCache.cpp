@@ -2,6 +2,7 @@
 
 #include "core/CSealBase.h"
 
+#include <QElapsedTimer>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -69,7 +70,6 @@ void SealPictureCache::draw(QPainter *painter, CSealBase *seal)
 
     auto found = pictures.find(seal);
     if (found == pictures.end() || !(found->key == key) || found->image.isNull()) {
-        const bool seenLikeThis = found != pictures.end() && found->key == key;
         drop(seal);
         const QRectF box = toDevice.mapRect(seal->GetSealRect()).adjusted(-kEdge, -kEdge, kEdge,
                                                                          kEdge);
@@ -80,43 +80,23 @@ void SealPictureCache::draw(QPainter *painter, CSealBase *seal)
             seal->DrawObject(painter);
             return;
         }
-        // A seal is pictured when it is drawn a second time unchanged: the first frame
-        // after opening a page or a zoom, and every frame of a seal being edited, costs
-        // no more than drawing it.
-        if (!seenLikeThis) {
-            seal->DrawObject(painter);
-            Picture seen;
-            seen.key = key;
-            seen.key.revision = seal->sealImg.revision();
-            seen.lastFrame = frame;
-            pictures.insert(seal, seen);
-            return;
-        }
+        // The frame draws the seal itself; its picture is made when the program is idle,
+        // so a frame after opening a page or a zoom, and every frame of a seal being
+        // edited, costs no more than drawing it.
+        seal->DrawObject(painter);
         const int left = int(std::floor(box.left()));
         const int top = int(std::floor(box.top()));
-        const int width = int(std::ceil(box.right())) - left;
-        const int height = int(std::ceil(box.bottom())) - top;
-        Picture picture;
-        picture.image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-        if (width < 1 || height < 1 || picture.image.isNull()) {
-            seal->DrawObject(painter);
-            return;
-        }
-        picture.image.fill(Qt::transparent);
-        {
-            QPainter p(&picture.image);
-            p.setRenderHints(painter->renderHints());
-            p.setWorldTransform(toDevice * QTransform::fromTranslate(-left, -top));
-            seal->DrawObject(&p);
-        }
+        Picture seen;
+        seen.key = key;
         // Drawing a noisy seal may build its raster, which takes a new revision.
-        key.revision = seal->sealImg.revision();
-        picture.image.setDevicePixelRatio(ratio);
-        picture.key = key;
-        picture.offset = QPointF(left, top) - centre;
-        totalBytes += picture.image.sizeInBytes();
-        ++buildCount;
-        found = pictures.insert(seal, picture);
+        seen.key.revision = seal->sealImg.revision();
+        seen.lastFrame = frame;
+        seen.toDevice = toDevice;
+        seen.pixels = QRect(left, top, int(std::ceil(box.right())) - left,
+                            int(std::ceil(box.bottom())) - top);
+        seen.centre = centre;
+        pictures.insert(seal, seen);
+        return;
     }
     found->lastFrame = frame;
 
@@ -152,6 +132,12 @@ void SealPictureCache::endFrame(const QSet<const CSealBase *> &onPage)
             ++it;
         }
     }
+    keepWithinBudget();
+    ++frame;
+}
+
+void SealPictureCache::keepWithinBudget()
+{
     while (totalBytes > kMaxBytes && !pictures.isEmpty()) {
         auto oldest = pictures.begin();
         for (auto it = pictures.begin(); it != pictures.end(); ++it) {
@@ -161,7 +147,59 @@ void SealPictureCache::endFrame(const QSet<const CSealBase *> &onPage)
         totalBytes -= oldest->image.sizeInBytes();
         pictures.erase(oldest);
     }
-    ++frame;
+}
+
+bool SealPictureCache::hasPending() const
+{
+    for (const Picture &picture : pictures) {
+        if (picture.image.isNull() && picture.lastFrame + 1 == frame)
+            return true;
+    }
+    return false;
+}
+
+bool SealPictureCache::buildPending(const QSet<const CSealBase *> &onPage, int budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool built = false;
+    for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        Picture &picture = it.value();
+        if (!picture.image.isNull() || picture.lastFrame + 1 != frame)
+            continue;
+        if (built && clock.elapsed() >= budgetMs) {
+            keepWithinBudget();
+            return true;
+        }
+        // Only seals still on the page are touched, and only while unchanged since
+        // their frame (a new item at the address of a deleted one has another revision).
+        auto *seal = const_cast<CSealBase *>(it.key());
+        picture.lastFrame = 0;
+        if (!onPage.contains(seal) || seal->sealImg.revision() != picture.key.revision)
+            continue;
+        const QRect pixels = picture.pixels;
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        if (pixels.width() < 1 || pixels.height() < 1 || image.isNull())
+            continue;
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHints(QPainter::RenderHints(picture.key.hints));
+            p.setWorldTransform(picture.toDevice
+                                * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+            seal->DrawObject(&p);
+        }
+        picture.key.revision = seal->sealImg.revision();
+        image.setDevicePixelRatio(picture.key.ratio);
+        picture.image = image;
+        picture.offset = QPointF(pixels.topLeft()) - picture.centre;
+        picture.lastFrame = frame - 1;
+        totalBytes += image.sizeInBytes();
+        ++buildCount;
+        built = true;
+    }
+    keepWithinBudget();
+    return false;
 }
 
 int SealPictureCache::count() const

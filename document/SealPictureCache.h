@@ -5,15 +5,19 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QSet>
+#include <QTransform>
 #include <QtGlobal>
 
 class CSealBase;
 class QPainter;
 
-// Device-pixel pictures of the seals of one page for the screen. A seal drawn a second
-// time unchanged is drawn once through its DrawObject into a transparent picture at the
-// view's transform, and later frames draw that picture. A picture is valid while the item's render cache
+// Device-pixel pictures of the seals of one page for the screen. A frame draws a seal
+// without a picture through its DrawObject and notes it; when the program is idle after
+// the frame, buildPending draws each noted seal into a transparent picture at that
+// frame's transform, and later frames draw that picture. No frame thus costs more than
+// drawing its seals. A picture is valid while the item's render cache
 // keeps its revision (every drop of the render cache, ResetImg and the setters, gives a
 // new one) and while zoom, rotation, mirror and the sub-pixel phase stay the same; a
 // move only moves it. Printing and pictures of the selection never come here.
@@ -32,6 +36,12 @@ public:
     // left it, or made for another zoom, go, and the total is kept under kMaxBytes.
     void endFrame(const QSet<const CSealBase *> &onPage);
     void clear();
+    // Whether seals of the last frame wait for their pictures.
+    bool hasPending() const;
+    // Makes the pictures of waiting seals that are still on the page and unchanged, until
+    // about budgetMs milliseconds have passed (one picture at least); returns whether
+    // seals still wait.
+    bool buildPending(const QSet<const CSealBase *> &onPage, int budgetMs);
 
     // Pictures made and kept.
     int count() const;
@@ -55,12 +65,18 @@ private:
     struct Picture
     {
         Key key;
-        QImage image;   // null while the seal was seen once only
+        QImage image;   // null while the seal waits for its picture
         QPointF offset; // top-left of the image from the item centre, device pixels
         quint64 lastFrame = 0;
+        // While waiting: the frame's device transform, the device pixels the picture
+        // covers and the item centre on the device.
+        QTransform toDevice;
+        QRect pixels;
+        QPointF centre;
     };
 
     void drop(const CSealBase *seal);
+    void keepWithinBudget();
 
     QHash<const CSealBase *, Picture> pictures;
     qint64 totalBytes = 0;

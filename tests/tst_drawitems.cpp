@@ -23,6 +23,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -218,6 +219,8 @@ private Q_SLOTS:
     void hostileEmblemBox();
     void hostileStoredWidths_data();
     void hostileStoredWidths();
+    void hostileStoredGeometry_data();
+    void hostileStoredGeometry();
     void pictureItem();
     void pictureAssignmentAndStarFlag();
     void pictureEmblemLinesFollowTheFrame();
@@ -1556,6 +1559,60 @@ void TstDrawItems::hostileStoredWidths()
     for (const RecordedOp &op : device.ops())
         QVERIFY2(std::isfinite(op.pen.widthF()) && op.pen.widthF() >= 0,
                  qPrintable(QString::number(op.pen.widthF())));
+}
+
+void TstDrawItems::hostileStoredGeometry_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("read"); // after reading, mm and degrees alike
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 0.0;
+    QTest::newRow("1e300") << 1e300 << 99999.0;
+    QTest::newRow("-1e300") << -1e300 << -99999.0;
+    QTest::newRow("12.5 as stored") << 12.5 << 12.5;
+}
+
+// A round seal whose stored rotation, frame size and corner, ring span, code-run span and
+// centre are absurd: each reads back within the pages' range (-99999 to 99999, non-finite
+// as 0), so the item has a finite rectangle, can be picked at its centre, and every angle
+// a page shows as a whole number fits one.
+void TstDrawItems::hostileStoredGeometry()
+{
+    QFETCH(double, value);
+    QFETCH(double, read);
+    std::unique_ptr<CSealBase> seal = makeSeal(24);
+    seal->SetCenterPt(QPointF(50, 60));
+    seal->dRotate = value;
+    seal->mainKuang.dWidth = value;
+    seal->mainKuang.dHeight = value;
+    seal->mainKuang.dQieJiao = value;
+    seal->GetDiYiWenZiPtr()->dHuanPaiJiao = value;
+    seal->GetSealBianMaPtr()->dAngle = value;
+
+    const std::unique_ptr<CSealBase> back = readBack(*seal);
+    QVERIFY(back);
+    QCOMPARE(back->dRotate, read);
+    QCOMPARE(back->mainKuang.dWidth, read);
+    QCOMPARE(back->mainKuang.dHeight, read);
+    QCOMPARE(back->mainKuang.dQieJiao, read);
+    QCOMPARE(back->GetDiYiWenZiPtr()->dHuanPaiJiao, read);
+    QCOMPARE(back->GetSealBianMaPtr()->dAngle, read);
+
+    const QRectF box = back->GetSealRect();
+    QVERIFY(std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width())
+            && std::isfinite(box.height()));
+    QGraphicsScene scene;
+    CSealBase *item = back.get();
+    scene.addItem(item);
+    if (box.width() > 0 && box.height() > 0)
+        QVERIFY(scene.items(QPointF(5000, 6000)).contains(item));
+    scene.removeItem(item);
+
+    // The centre (mm) alike.
+    seal->SetCenterPt(QPointF(value, value));
+    const std::unique_ptr<CSealBase> moved = readBack(*seal);
+    QVERIFY(moved);
+    QCOMPARE(moved->GetCenterPt(), QPointF(read, read));
 }
 
 void TstDrawItems::lookAtEveryKind()

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -113,6 +114,8 @@ struct PainterState
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(CSealBase &)>)
+
 class TestRender : public QObject
 {
     Q_OBJECT
@@ -127,6 +130,8 @@ private slots:
     void noiseZeroDrawsVectors();
     void hugeOrBrokenFramesDrawAsVectors_data();
     void hugeOrBrokenFramesDrawAsVectors();
+    void hugeNoiseRasterIsBounded_data();
+    void hugeNoiseRasterIsBounded();
     void noisyDrawingCoversVectorDrawing_data();
     void noisyDrawingCoversVectorDrawing();
     void textureTint_data();
@@ -138,6 +143,10 @@ private slots:
     void painterStateUnchanged();
     void embossDisplay();
     void embossWithoutEmblemDrawsNothing();
+    void embossReliefOfTheWholeRaster_data();
+    void embossReliefOfTheWholeRaster();
+    void embossReliefFollowsChanges_data();
+    void embossReliefFollowsChanges();
     void picturesForPeople();
     void roundSealPictures_data();
     void roundSealPictures();
@@ -277,7 +286,8 @@ void TestRender::hugeOrBrokenFramesDrawAsVectors_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("rotate");
-    QTest::newRow("wider than 16384 pixels") << 3000.0 << 0.0;
+    // 16384 pixels a side hold 99999 mm at 4 dpi only.
+    QTest::newRow("too long for 10 dpi") << 99999.0 << 0.0;
     QTest::newRow("not a number") << std::nan("") << 0.0;
     QTest::newRow("infinite") << double(INFINITY) << 0.0;
 }
@@ -296,6 +306,56 @@ void TestRender::hugeOrBrokenFramesDrawAsVectors()
     QVERIFY(seal.sealImg.isNull());
     QCOMPARE(device.count(RecordedOp::Image), 0);
     QCOMPARE(seal.draws, 1);
+}
+
+void TestRender::hugeNoiseRasterIsBounded_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("pixelsWide"); // 0: lowered, within the bounds
+    QTest::addColumn<int>("pixelsHigh");
+    // At 140 dpi with the 1-pixel margin: 42 mm give int(42 / 25.4 x 140 + 2) pixels.
+    QTest::newRow("42 mm") << 42.0 << 42.0 << 233 << 233;
+    QTest::newRow("500 mm, 7.6 million pixels") << 500.0 << 500.0 << 2757 << 2757;
+    QTest::newRow("999.99 mm") << 999.99 << 999.99 << 0 << 0;
+    QTest::newRow("2900 mm") << 2900.0 << 2900.0 << 0 << 0;
+    QTest::newRow("3000 x 10 mm") << 3000.0 << 10.0 << 0 << 0;
+}
+
+// The noise raster keeps 140 dpi up to 8 Mi pixels (32 MiB) and 16384 pixels a side;
+// a larger frame is rastered at the resolution that fits and still fills its box.
+void TestRender::hugeNoiseRasterIsBounded()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(int, pixelsWide);
+    QFETCH(int, pixelsHigh);
+    BoxSeal seal(width, height);
+    seal.iNoice = 20;
+    seal.InitSealImg(140, QColor(255, 255, 255));
+    QVERIFY(!seal.sealImg.isNull());
+    const QSize size = seal.sealImg.size();
+    if (pixelsWide > 0) {
+        QCOMPARE(size, QSize(pixelsWide, pixelsHigh));
+        QCOMPARE(seal.sealImg.dotsPerMeterX(), int(140 * 39.37));
+        return;
+    }
+    QVERIFY2(qint64(size.width()) * size.height() <= 8 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    QVERIFY(size.width() <= 16384 && size.height() <= 16384);
+    QVERIFY(seal.sealImg.sizeInBytes() <= 32 * 1024 * 1024);
+    // The frame's proportions and the resolution the raster says it has.
+    const double dpi = seal.sealImg.dotsPerMeterX() / 39.37;
+    QVERIFY(dpi >= 10 && dpi < 140);
+    QVERIFY(qAbs((size.width() - 2) - width / 25.4 * dpi) <= 2);
+    QVERIFY(qAbs((size.height() - 2) - height / 25.4 * dpi) <= 2);
+    // Drawn (red) up to its right and bottom edges, inside the margin.
+    const QColor inner = seal.sealImg.pixelColor(size.width() - 3, size.height() - 3);
+    QCOMPARE(inner.alpha() == 0 || inner == QColor(255, 0, 0), true);
+    int red = 0;
+    for (int x = size.width() / 2; x < size.width() - 2; ++x)
+        red += seal.sealImg.pixelColor(x, size.height() / 2 + 1) == QColor(255, 0, 0) ? 1 : 0;
+    QVERIFY(red > (size.width() / 2 - 2) / 2);
 }
 
 void TestRender::noisyDrawingCoversVectorDrawing_data()
@@ -526,6 +586,122 @@ void TestRender::embossWithoutEmblemDrawsNothing()
     QVERIFY(device.ops().isEmpty());
     QCOMPARE(seal.draws, 0);
     QCOMPARE(seal.sealColor, QColor(255, 0, 0));
+}
+
+namespace {
+
+// A round seal in emboss mode over a picture of 228 x 228 pixels (41 mm at 140 dpi) at
+// the page origin: plain paper with a darker band.
+std::unique_ptr<CSealBase> embossedSeal(double sideMm, QPointF centreMm)
+{
+    std::unique_ptr<CSealBase> seal(dynamic_cast<CSealBase *>(createSeal(ST_YUANG)));
+    seal->SetSize(sideMm * 100, sideMm * 100);
+    seal->SetCenterPt(centreMm);
+    QImage paper(228, 228, QImage::Format_ARGB32);
+    paper.fill(QColor(200, 190, 160));
+    for (int y = 100; y < 140; ++y)
+        for (int x = 0; x < 228; ++x)
+            paper.setPixelColor(x, y, QColor(90, 120, 150));
+    seal->sealIcon.iconImage = paper;
+    seal->sealIcon.setColorFromPen(false);
+    seal->bEmboss = true;
+    return seal;
+}
+
+// The relief as the emboss display defines it: the whole seal drawn white on black at
+// 140 dpi, stamped into the picture at the seal's place.
+QImage reliefFromWholeRaster(CSealBase &seal)
+{
+    const bool yang = seal.bYangSeal;
+    seal.bYangSeal = true;
+    seal.bEmboss = false;
+    seal.SetColor(QColor(255, 255, 255));
+    seal.InitSealImg(140, QColor(0, 0, 0));
+    seal.sealIcon.createEmbossImg(seal.sealImg, seal.pos(), yang, nullptr, 140);
+    return seal.sealIcon.tmpImg;
+}
+
+QImage embossDrawn(CSealBase &seal)
+{
+    QImage page(64, 64, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.scale(0.01, 0.01);
+    seal.DrawObject(&painter);
+    return seal.sealIcon.tmpImg;
+}
+
+} // namespace
+
+void TestRender::embossReliefOfTheWholeRaster_data()
+{
+    QTest::addColumn<double>("side");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<bool>("yang");
+    QTest::newRow("42 mm on the picture") << 42.0 << QPointF(20, 21) << true;
+    QTest::newRow("42 mm negative") << 42.0 << QPointF(20, 21) << false;
+    QTest::newRow("42 mm half off the picture") << 42.0 << QPointF(40, 5) << true;
+    QTest::newRow("400 mm, its edge on the picture") << 400.0 << QPointF(161, 161) << true;
+}
+
+// The emboss display rasters only the part of the seal under the picture; the relief is
+// the one the whole raster gives.
+void TestRender::embossReliefOfTheWholeRaster()
+{
+    QFETCH(double, side);
+    QFETCH(QPointF, centre);
+    QFETCH(bool, yang);
+    std::unique_ptr<CSealBase> drawn = embossedSeal(side, centre);
+    std::unique_ptr<CSealBase> whole = embossedSeal(side, centre);
+    drawn->SetYangSeal(yang);
+    whole->SetYangSeal(yang);
+    const QImage expected = reliefFromWholeRaster(*whole);
+    const QImage relief = embossDrawn(*drawn);
+    QVERIFY(relief != drawn->sealIcon.iconImage.convertToFormat(relief.format()));
+    QCOMPARE(relief, expected);
+}
+
+using EmbossChange = std::function<void(CSealBase &)>;
+
+void TestRender::embossReliefFollowsChanges_data()
+{
+    QTest::addColumn<EmbossChange>("change");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("nothing") << EmbossChange([](CSealBase &) {}) << false;
+    QTest::newRow("moved") << EmbossChange([](CSealBase &s) { s.SetCenterPt(QPointF(24, 19)); })
+                           << true;
+    QTest::newRow("text written, cache dropped") << EmbossChange([](CSealBase &s) {
+        s.GetDiYiWenZiPtr()->strText = QStringLiteral("另一家公司");
+        s.GetDiYiWenZiPtr()->bPtsValid = false;
+        s.ResetImg();
+    }) << true;
+    // The relief is made of the unturned seal; the painter turns the picture.
+    QTest::newRow("turned, cache dropped") << EmbossChange([](CSealBase &s) {
+        s.dRotate = 30;
+        s.ResetImg();
+    }) << false;
+    QTest::newRow("negative") << EmbossChange([](CSealBase &s) { s.SetYangSeal(false); }) << true;
+    QTest::newRow("frame resized") << EmbossChange([](CSealBase &s) { s.SetSize(3000, 3000); })
+                                   << true;
+}
+
+// A repaint shows the relief made before; after a change it shows the relief of the
+// changed seal, as a seal drawn for the first time in that state does.
+void TestRender::embossReliefFollowsChanges()
+{
+    QFETCH(EmbossChange, change);
+    QFETCH(bool, changes);
+    std::unique_ptr<CSealBase> seal = embossedSeal(42, QPointF(20, 21));
+    const QImage before = embossDrawn(*seal);
+    QCOMPARE(embossDrawn(*seal), before);
+    change(*seal);
+    const QImage after = embossDrawn(*seal);
+
+    std::unique_ptr<CSealBase> fresh = embossedSeal(42, QPointF(20, 21));
+    change(*fresh);
+    QCOMPARE(after, embossDrawn(*fresh));
+    QCOMPARE(after != before, changes);
+    QCOMPARE(seal->sealColor, QColor(255, 0, 0));
 }
 
 void TestRender::picturesForPeople()

@@ -49,8 +49,13 @@ struct Shell
             focused->clearFocus();
     }
     CMyScene *scene() { return doc->getView()->getScene(); }
+    // The viewport after the program went idle, when the seals drawn by the frame before
+    // are pictured.
     QImage frame()
     {
+        QCoreApplication::processEvents();
+        for (int slice = 0; slice < 1000 && scene()->pictureCache().hasPending(); ++slice)
+            QCoreApplication::processEvents();
         return doc->getView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     QImage fresh()

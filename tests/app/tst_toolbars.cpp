@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 // A window with the given items on its page, the first of them selected.
 CYuanGSeal *sealOnPage(CMyMdiSubWindow &window)
@@ -102,6 +104,7 @@ void TestToolBars::quickBarLoadShowsWithoutWriting_data()
     QTest::newRow("negative truncated toward zero") << -12.7 << 5 << -12 << 5;
     QTest::newRow("beyond the range") << 2000.0 << 100 << 999 << 99;
     QTest::newRow("below the range") << -1500.0 << 1 << -999 << 1;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0 << 0 << 0;
 }
 
 void TestToolBars::quickBarLoadShowsWithoutWriting()

@@ -52,8 +52,21 @@ struct Page
     }
     LabelGraphicsView *view() { return window.getView(); }
     CMyScene *scene() { return view()->getScene(); }
-    // The viewport as the screen shows it now. A seal is pictured at its second frame.
-    QImage frame() { return view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The viewport as the screen shows it after the program went idle (when the seals
+    // drawn by the frame before are pictured).
+    QImage frame()
+    {
+        idle();
+        return view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Lets the program run until it is idle: events handled, waiting pictures made (a
+    // slice at a time, as long as a busy machine needs).
+    void idle()
+    {
+        QCoreApplication::processEvents();
+        for (int slice = 0; slice < 1000 && scene()->pictureCache().hasPending(); ++slice)
+            QCoreApplication::processEvents();
+    }
     // The same view drawn anew, without pictures; the pictures are made again after.
     QImage fresh()
     {
@@ -134,6 +147,7 @@ private slots:
     void zoomThereAndBack();
     void onlyWhatIsInView();
     void picturesOfAnotherZoomGo();
+    void sealsChangedBeforeIdleAreNotPictured();
     void printAndSelectionPicturesIgnoreTheCache();
     void oversizedPictureRefused_data();
     void oversizedPictureRefused();
@@ -319,16 +333,25 @@ void TestPictureCache::picturesOfAnotherZoomGo()
 {
     Page page;
     QVERIFY(page.shown);
-    // The first frame draws the seals, the second pictures them.
+    // Frames painted one after the other draw the seals and make no picture; the
+    // program's idle time after them does.
+    const auto framesWithoutIdle = [&page] {
+        page.view()->viewport()->repaint();
+        page.view()->viewport()->repaint();
+    };
     page.frame();
+    page.scene()->dropPictures();
+    const quint64 madeBefore = page.scene()->pictureCache().builds();
+    framesWithoutIdle();
     QCOMPARE(page.scene()->pictureCache().count(), 0);
-    page.frame();
+    QCOMPARE(page.scene()->pictureCache().builds(), madeBefore);
+    page.idle();
     QCOMPARE(page.scene()->pictureCache().count(), 3);
     const qint64 at100 = page.scene()->pictureCache().bytes();
     page.window.setViewScale(0.5f);
-    page.frame();
+    framesWithoutIdle();
     QCOMPARE(page.scene()->pictureCache().count(), 0);
-    page.frame();
+    page.idle();
     QCOMPARE(page.scene()->pictureCache().count(), 3);
     QVERIFY(page.scene()->pictureCache().bytes() < at100);
     // Taken off the page: its picture goes with it.
@@ -340,6 +363,32 @@ void TestPictureCache::picturesOfAnotherZoomGo()
     const quint64 builds = page.scene()->pictureCache().builds();
     page.frame();
     QCOMPARE(page.scene()->pictureCache().builds(), builds);
+}
+
+// Between a frame and the idle time after it a seal may change, or leave the page and be
+// deleted: neither is pictured from the frame's state, and the page shows what it holds.
+void TestPictureCache::sealsChangedBeforeIdleAreNotPictured()
+{
+    Page page;
+    QVERIFY(page.shown);
+    page.frame();
+    page.scene()->dropPictures();
+    page.view()->viewport()->repaint();
+    page.third->SetColor(Qt::blue);
+    page.idle();
+    QCOMPARE(page.scene()->pictureCache().count(), 2);
+    QImage shown = page.frame();
+    QVERIFY(largestDifference(shown, page.fresh()) <= kEdgeTolerance);
+    const QPoint inThird = page.view()->mapFromScene(QPointF(7000, 10000 - 2050));
+    QVERIFY(shown.pixelColor(inThird).blue() > 150);
+
+    page.scene()->dropPictures();
+    page.view()->viewport()->repaint();
+    page.view()->removeItem(page.second);
+    delete page.second;
+    page.idle();
+    shown = page.frame();
+    QVERIFY(largestDifference(shown, page.fresh()) <= kEdgeTolerance);
 }
 
 void TestPictureCache::printAndSelectionPicturesIgnoreTheCache()

@@ -51,6 +51,7 @@ void documentBody(const QByteArray &bytes)
     in >> items;
     if (in.status() == QDataStream::Ok)
         fuzzCheck(!items.contains(nullptr), "the reader handed out a null item");
+    fuzzCheckReadItems(items);
     checkRoundTrip(items);
     fuzzPaintItems(items);
     qDeleteAll(items);
@@ -63,6 +64,7 @@ void groupBody(const QByteArray &bytes)
     group.deserialize(in, 3);
     for (QGraphicsItem *member : group.members())
         fuzzCheck(!dynamic_cast<CZhuHeSeal *>(member), "a group holds a group");
+    fuzzCheckReadItems({&group});
 
     QByteArray first;
     {

@@ -1,6 +1,8 @@
 #include "fuzz/fuzzseeds.h"
 
+#include "core/CBianMa.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "seals/CImageSeal.h"
@@ -13,6 +15,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -127,6 +132,51 @@ QList<QPair<QString, QByteArray>> itemListSeeds()
         seal->SetSealIcon(icon);
         seeds.append({QStringLiteral("largest-emblem-pattern-lines"), withMode(0, listBytes({seal}))});
         delete seal;
+    }
+    {
+        // Values no page can store: a rotation, a frame size and corner, a ring span with a
+        // code-run span, and a centre that are not numbers or far beyond any range.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const struct {
+            const char *name;
+            double value;
+        } hostile[] = {{"not-a-number", nan}, {"1e300", 1e300}, {"-infinite", -HUGE_VAL}};
+        for (const auto &h : hostile) {
+            CSealBase *seal = makeSeal(ST_YUANG);
+            seal->dRotate = h.value;
+            seeds.append({QStringLiteral("rotation-") + QLatin1String(h.name),
+                          withMode(0, listBytes({seal}))});
+            delete seal;
+            seal = makeSeal(ST_YUANG);
+            seal->mainKuang.dWidth = h.value;
+            seal->mainKuang.dHeight = h.value;
+            seal->mainKuang.dQieJiao = h.value;
+            seeds.append({QStringLiteral("frame-size-") + QLatin1String(h.name),
+                          withMode(0, listBytes({seal}))});
+            delete seal;
+            seal = makeSeal(ST_YUANG);
+            seal->GetDiYiWenZiPtr()->dHuanPaiJiao = h.value;
+            seal->GetSealBianMaPtr()->dAngle = h.value;
+            seeds.append({QStringLiteral("ring-span-") + QLatin1String(h.name),
+                          withMode(0, listBytes({seal}))});
+            delete seal;
+            seal = makeSeal(ST_YUANG);
+            seal->SetCenterPt(QPointF(h.value, h.value));
+            seeds.append({QStringLiteral("centre-") + QLatin1String(h.name),
+                          withMode(0, listBytes({seal}))});
+            delete seal;
+        }
+        CSealBase *turned = makeSeal(ST_YUANG);
+        turned->dRotate = nan;
+        seeds.append({QStringLiteral("group-rotation-not-a-number"),
+                      withMode(1, [turned] {
+                          CZhuHeSeal group(nullptr);
+                          group.addToGroup({turned});
+                          QByteArray body;
+                          QDataStream out(&body, QIODevice::WriteOnly);
+                          group.serialize(out);
+                          return body;
+                      }())});
     }
     {
         CImageSeal picture;

@@ -1,6 +1,8 @@
 #include "fuzz/fuzzsupport.h"
 
+#include "core/CBianMa.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealItemList.h"
 #include "core/sealfonts.h"
 #include "seals/CZhuHeSeal.h"
@@ -55,6 +57,45 @@ void fuzzPaintItem(QGraphicsItem *item, double dpi)
         seal->DrawObject(&painter);
     else
         group->drawObject(&painter);
+}
+
+namespace {
+
+bool fitsInt(double value)
+{
+    return std::isfinite(value) && std::abs(value) < 2147483647.0;
+}
+
+void checkReadSeal(CSealBase *seal)
+{
+    const QRectF box = seal->GetSealRect();
+    fuzzCheck(std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width())
+                  && std::isfinite(box.height()),
+              "an item read has a rectangle that is not finite");
+    fuzzCheck(fitsInt(seal->dRotate), "an item read has a rotation no box can show");
+    for (CWenZi *run : {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
+                        seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()}) {
+        if (run)
+            fuzzCheck(fitsInt(run->dHuanPaiJiao), "a text run read has a span no box can show");
+    }
+    if (const CBianMa *code = seal->GetSealBianMaPtr())
+        fuzzCheck(fitsInt(code->dAngle), "a code run read has a span no box can show");
+}
+
+} // namespace
+
+void fuzzCheckReadItems(const QList<QGraphicsItem *> &items)
+{
+    for (QGraphicsItem *item : items) {
+        if (auto *seal = dynamic_cast<CSealBase *>(item)) {
+            checkReadSeal(seal);
+        } else if (auto *group = dynamic_cast<CZhuHeSeal *>(item)) {
+            for (QGraphicsItem *member : group->members()) {
+                if (auto *memberSeal = dynamic_cast<CSealBase *>(member))
+                    checkReadSeal(memberSeal);
+            }
+        }
+    }
 }
 
 void fuzzEnsureApplication()

@@ -32,6 +32,10 @@ QByteArray fuzzListBytes(const QList<QGraphicsItem *> &items);
 // at screen scale (96 dpi) and once at 600 dpi.
 void fuzzPaintItems(const QList<QGraphicsItem *> &items);
 void fuzzPaintItem(QGraphicsItem *item, double dpi);
+// Every seal of the list (groups through their members) read from a stream has a
+// finite rectangle, so it can be seen and picked, and its rotation, ring spans and code
+// span fit the whole numbers the tool bar and the pages show them as.
+void fuzzCheckReadItems(const QList<QGraphicsItem *> &items);
 
 // The targets: the item-list stream (document body, group body, drop payload), the
 // document and template files through the document window, and the picture decoders.
