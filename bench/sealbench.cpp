@@ -17,8 +17,11 @@
 //   Large/tallpicture                     a 50 dpi picture of a very tall item (refused)
 //   NoiseRaster/build, NoiseRaster/cached the wear-noise raster built, then drawn cached
 //   ItemList10000                         writing and reading 10,000 round seals
+//   LatinLayout/<shape>/<n>               laying out a Latin run of n code units (words of
+//                                         a company name) along a line (0) or a ring (1)
 // After the runs frame / floor is printed for each view (goal 2 or less).
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "core/sealfonts.h"
@@ -535,6 +538,24 @@ private:
 
 } // namespace
 
+// A Latin run of n code units: the words of a company name over and over.
+void LatinLayout(benchmark::State &state)
+{
+    const bool ring = state.range(0) != 0;
+    const int n = int(state.range(1));
+    const QString words = QStringLiteral("JIANGYU QINGHE SOFTWARE CO LTD ");
+    QString text;
+    while (text.size() < n)
+        text += words;
+    text.truncate(n);
+    CWenZi run(QString(), text, 37, 37, 4.5, 7.5, 0, 0, 1, 260, 0, true, true, ring, true, false,
+               false, false, false, 0, STR_DEFAULT);
+    for (auto _ : state) {
+        run.InitWenZiPtArr();
+        benchmark::DoNotOptimize(run.lstZiPt.size());
+    }
+}
+
 BENCHMARK(SealVector)->Name("SealVector/screen")->Arg(int(kScreenDpi))->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealVector)->Name("SealVector/600dpi")->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealFinalPaths)->Unit(benchmark::kMicrosecond);
@@ -558,6 +579,7 @@ BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillise
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LatinLayout)->ArgsProduct({{0, 1}, {30, 700, 1000, 32767}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
