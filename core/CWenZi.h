@@ -78,6 +78,9 @@ public:
     QVector<double> getMultiCharOutPutLens(double gap) const;
     // The narrowing of the run's glyphs that its layout applied (see dWordFit).
     double wordFit();
+    // The narrowing of a Latin ring run of natural length longer than its arc: to the arc
+    // of the ellipse a character height inside it.
+    double ringWordFit(double a, double b, double t0, double t1, double natural) const;
     // Placement at distance d from P0 towards P1, turned along the line.
     CWenZiPt getZhiXianPos(QPointF P0, QPointF P1, double d) const;
     // Glyph font: pixel size int(dZiHeight x 100), so glyph metrics are page units.

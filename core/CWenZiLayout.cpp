@@ -316,10 +316,12 @@ void CWenZi::InitEllipseMultiWordZiPt(double a, double b, double t0, double t1)
     const int n = GetLength();
     WordRunMeasure measure(*this);
     const double natural = measure.lens(0).value(n);
-    // A run longer than its arc never runs backwards over itself: its units are narrowed
-    // to fit, with no gaps between its words; the drawing narrows the glyphs alike.
-    dWordFit = natural > length && natural > 0 ? length / natural : 1.0;
-    const double gap = dWordFit < 1 ? 0 : entries >= 2 ? (length - natural) / (entries - 1) : 0;
+    // A run longer than its arc never runs backwards over itself: its units are spread over
+    // the arc without gaps between its words and narrowed to the arc's inner side (where
+    // the characters' feet or heads crowd together); the drawing narrows the glyphs alike.
+    const double spread = natural > length && natural > 0 ? length / natural : 1.0;
+    dWordFit = spread < 1 ? ringWordFit(a, b, t0, t1, natural) : 1.0;
+    const double gap = spread < 1 ? 0 : entries >= 2 ? (length - natural) / (entries - 1) : 0;
     const QVector<double> centres = measure.lens(gap);
     const double h = 100 * dZiHeight;
     const QPointF offset(100 * dXOffset, 100 * dYOffset);
@@ -327,7 +329,7 @@ void CWenZi::InitEllipseMultiWordZiPt(double a, double b, double t0, double t1)
         const QString unit = GetAt(i);
         const double e = dWordFit
             * (unit == QLatin1String(" ") ? 50 * dZiWidth : double(measure.width(unit) / 2));
-        double s = dWordFit * centres.at(i);
+        double s = spread * centres.at(i);
         if (bLetToRight)
             s = length - s;
         CWenZiPt pt = getEllipsePos(a, b, t0, t1, e, s);
@@ -343,6 +345,14 @@ void CWenZi::InitEllipseMultiWordZiPt(double a, double b, double t0, double t1)
     }
 }
 
+double CWenZi::ringWordFit(double a, double b, double t0, double t1, double natural) const
+{
+    const double h = 100 * dZiHeight;
+    const double inner = CaculateEllipseArc(std::max(a - h, 0.0), std::max(b - h, 0.0), t0, t1, 0.5);
+    const double length = CaculateEllipseArc(a, b, t0, t1, 0.5);
+    return (inner > 0 ? inner : length) / natural;
+}
+
 double CWenZi::wordFit()
 {
     if (std::isnan(dWordFit)) {
@@ -350,11 +360,11 @@ double CWenZi::wordFit()
         if (bHuanPai && startsWithCasedLetter(strText)) {
             const double a = (dWidth * 100) * 0.5;
             const double b = (100 * dHeight) * 0.5;
-            const double length = CaculateEllipseArc(a, b, fx(a, b, 90 - dHuanPaiJiao / 2),
-                                                      fx(a, b, 90 + dHuanPaiJiao / 2), 0.5);
+            const double t0 = fx(a, b, 90 - dHuanPaiJiao / 2);
+            const double t1 = fx(a, b, 90 + dHuanPaiJiao / 2);
             const double natural = WordRunMeasure(*this).lens(0).value(GetLength());
-            if (natural > length && natural > 0)
-                dWordFit = length / natural;
+            if (natural > CaculateEllipseArc(a, b, t0, t1, 0.5) && natural > 0)
+                dWordFit = ringWordFit(a, b, t0, t1, natural);
         }
     }
     return dWordFit;
