@@ -227,16 +227,16 @@ void TstSealPlacement::nameSealCharactersCentredInCells_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("tallGlyph"); // the glyph drawn two characters high, or -1
-    QTest::newRow("两字扁章") << 1 << -1;
-    QTest::newRow("三字扁章") << 2 << -1;
-    QTest::newRow("四字扁章") << 3 << -1;
-    QTest::newRow("竖排两字方章") << 4 << -1;
-    QTest::newRow("上一下二方章") << 5 << -1;
-    QTest::newRow("上二下一方章") << 6 << -1;
-    QTest::newRow("横排两字方章") << 7 << -1;
-    QTest::newRow("左二右一方章") << 8 << 2;
-    QTest::newRow("左一右二方章") << 9 << 2;
-    QTest::newRow("四字方章") << 10 << -1;
+    QTest::addColumn<QString>("family");
+    const QList<QPair<const char *, int>> kinds = {
+        {"两字扁章", 1}, {"三字扁章", 2}, {"四字扁章", 3}, {"竖排两字方章", 4}, {"上一下二方章", 5},
+        {"上二下一方章", 6}, {"横排两字方章", 7}, {"左二右一方章", 8}, {"左一右二方章", 9}, {"四字方章", 10}};
+    // The seal's own face, installed CJK faces picked from the font box, a Kai seal face.
+    for (const char *family : {"SimSong", "Noto Serif CJK SC", "Noto Sans CJK SC", "楷体"}) {
+        for (const auto &[label, type] : kinds)
+            QTest::addRow("%s, %s", label, family)
+                << type << (type == 8 || type == 9 ? 2 : -1) << QString::fromUtf8(family);
+    }
 }
 
 // Each character's ink, found in the picture, is centred vertically in the cell its glyph
@@ -246,10 +246,12 @@ void TstSealPlacement::nameSealCharactersCentredInCells()
 {
     QFETCH(int, type);
     QFETCH(int, tallGlyph);
+    QFETCH(QString, family);
     std::unique_ptr<CSealBase> seal = makeSeal(type);
     QVERIFY(seal);
-    const CWenZi *run = seal->GetDiYiWenZiPtr();
+    CWenZi *run = seal->GetDiYiWenZiPtr();
     QVERIFY(run);
+    run->strFontName = family;
 
     RecordingPaintDevice device;
     QPainter recorder(&device);
@@ -262,7 +264,10 @@ void TstSealPlacement::nameSealCharactersCentredInCells()
     QCOMPARE(glyphs.size(), run->GetLength());
 
     const Picture picture = paint(*seal, [&](QPainter *p) { seal->DrawShiJi(p); });
-    saveForLooking(picture, QStringLiteral("placement_kind_%1.png").arg(type, 2, 10, QLatin1Char('0')));
+    if (family == QLatin1String("SimSong") || family == QString::fromUtf8("楷体"))
+        saveForLooking(picture, QStringLiteral("placement_kind_%1%2.png")
+                                    .arg(type, 2, 10, QLatin1Char('0'))
+                                    .arg(family == QLatin1String("SimSong") ? QString() : QStringLiteral("_kai")));
 
     // Rows inside the frame's inner edge only: the frame line is not a character.
     const double innerHalf = seal->mainKuang.dHeight * 50 - seal->mainKuang.dLineWidth * 100;
