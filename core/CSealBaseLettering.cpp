@@ -173,7 +173,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         // clockwise. Along a vertical line laid out as one (its placements turned with the
         // line) that is the line's own turn: the extra quarter of the vertical glyphs would
         // stand the words on their heads. Cells placed upright (name seals) take the turn.
-        const bool lineTurned = column && std::abs(std::remainder(a - 90.0, 360.0)) < 45.0;
+        const bool lineTurned = column && std::abs(std::remainder(p.dAngle - 90.0, 360.0)) < 45.0;
         const bool vertical = (atFamily || mengWen) && !(mengWen && lineTurned);
         if (uprightColumn) {
             // The cell the turned glyph would cover, its bottom-left corner w below the
