@@ -195,7 +195,8 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             continue;
         font.setPixelSize(pixelSize);
         t.rotate(p.dZiJiao);
-        const QPainterPath &outline = glyphOutline(font, run.GetAt(i));
+        const QString unit = run.GetAt(i);
+        const QPainterPath &outline = glyphOutline(font, unit);
         // A Mongolian word fills its cell along its reading direction, as a character does:
         // scaled by the cell's length over the word's, words follow one another instead of
         // running over the next ones or out of the seal, whatever the run's shape.
@@ -204,6 +205,14 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             t.scale(100.0 * w / wordLength, 1.0);
         else
             t.scale(w / h * (vertical || uprightColumn ? 1.0 : fit), 1.0);
+        // A Tibetan letter and its stack are narrower than the em: centred across its cell,
+        // as an ideograph fills it.
+        if (!vertical && !uprightColumn && !unit.isEmpty() && unit.at(0).unicode() >= 0x0F00
+            && unit.at(0).unicode() <= 0x0FFF) {
+            const QRectF ink = outline.boundingRect();
+            if (ink.width() < pixelSize)
+                t.translate(pixelSize / 2.0 - ink.center().x(), 0);
+        }
 
         // A stored NaN angle or position leaves nothing to place; stroking under a NaN
         // transform takes the rasteriser seconds.
