@@ -49,12 +49,8 @@ int measuredWidth(const QFontMetrics &metrics, const QString &text)
     return text.isEmpty() ? 0 : metrics.boundingRect(text).width();
 }
 
-} // namespace
-
-namespace {
-
-// Prefixes up to this many code units are measured one by one, as the rule says; longer
-// ones from one shaping of the whole text.
+// Prefixes up to this many code units are measured one by one, each as a string of its
+// own; longer ones from one shaping of the whole text.
 constexpr int kMeasuredPrefixes = 128;
 
 // measuredWidth of every prefix of text (entry k: its first k code units). The measured
@@ -160,7 +156,10 @@ public:
         m_widths.insert(c.unicode(), w);
         return w;
     }
-    int width(const QString &unit) { return unit.size() == 1 ? width(unit.at(0)) : measuredWidth(m_metrics, unit); }
+    int width(const QString &unit)
+    {
+        return unit.size() == 1 ? width(unit.at(0)) : measuredWidth(m_metrics, unit);
+    }
 
     // getMultiCharOutPutLen(gap, n) for n = 0 ... GetLength().
     QVector<double> lens(double gap)

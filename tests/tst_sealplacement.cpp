@@ -1,5 +1,6 @@
-// Where characters land in the pictures of the default seals, with the stand-in faces of
-// the Windows fonts: centred in their cells, titles on their lines, rings inside frames.
+// Where characters land in the pictures of the seals, with the stand-in faces of the
+// Windows fonts, installed CJK faces and missing seal faces: centred in their cells, titles
+// on their lines, rings inside frames; Tibetan and Mongolian inside their seals too.
 #include "core/CKuang.h"
 #include "core/sealfonts.h"
 #include "core/CSealBase.h"
@@ -568,9 +569,9 @@ void TstSealPlacement::scriptsStayInside()
         setRun(*seal, runIndex, run);
     }
     const auto draw = [&](QPainter *p) { seal->DrawShiJi(p); };
-    // The run alone: name seals and the finance seal's two rows through the kind's own
-    // drawing (only the name's glyphs are winding fills there but the square finance seal's
-    // other runs, which the default test rows check), every other run by itself.
+    // The run alone: name seals and the square finance seal's two rows through the kind's
+    // own drawing (for kind 16 its other runs come along, and must not touch the rows),
+    // every other run drawn by itself.
     const bool ownDrawing = name || type == 16;
     QImage scratch(8, 8, QImage::Format_ARGB32);
     QPainter warmUp(&scratch);
