@@ -30,6 +30,8 @@
 //   EmbossFrame/<side>/<edit>             a repaint (edit 1: after an edit) of an embossed
 //                                         round seal of that side over its picture
 //   ItemList10000                         writing and reading 10,000 round seals
+//   LatinLayout/<shape>/<n>               laying out a Latin run of n code units (words of
+//                                         a company name) along a line (0) or a ring (1)
 // After the runs frame / floor is printed for each view (goal 2 or less).
 #include "core/CBianMa.h"
 #include "core/CSealBase.h"
@@ -733,6 +735,24 @@ private:
 
 } // namespace
 
+// A Latin run of n code units: the words of a company name over and over.
+void LatinLayout(benchmark::State &state)
+{
+    const bool ring = state.range(0) != 0;
+    const int n = int(state.range(1));
+    const QString words = QStringLiteral("JIANGYU QINGHE SOFTWARE CO LTD ");
+    QString text;
+    while (text.size() < n)
+        text += words;
+    text.truncate(n);
+    CWenZi run(QString(), text, 37, 37, 4.5, 7.5, 0, 0, 1, 260, 0, true, true, ring, true, false,
+               false, false, false, 0, STR_DEFAULT);
+    for (auto _ : state) {
+        run.InitWenZiPtArr();
+        benchmark::DoNotOptimize(run.lstZiPt.size());
+    }
+}
+
 BENCHMARK(SealVector)->Name("SealVector/screen")->Arg(int(kScreenDpi))->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealVector)->Name("SealVector/600dpi")->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealFinalPaths)->Unit(benchmark::kMicrosecond);
@@ -763,6 +783,7 @@ BENCHMARK(NoiseEdit)->Name("NoiseEdit")->Arg(4200)->Arg(99999)->Arg(290000)->Uni
 BENCHMARK(HostileValues)->Name("HostileValues")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmbossFrame)->Name("EmbossFrame")->ArgsProduct({{4200, 99999}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LatinLayout)->ArgsProduct({{0, 1}, {30, 700, 1000, 32767}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -48,9 +48,15 @@ const QPainterPath &glyphOutline(const QFont &font, const QString &unit)
         return hit->path;
     auto *glyph = new GlyphOutline;
     glyph->path.addText(0, 0, font, unit);
-    // Move up by the descent so the origin is the bottom of the glyph box. A stand-in face
-    // takes the descent of the face it replaces, so its characters sit where that face's do.
-    glyph->path.translate(0, -sealFontMetrics(font).descent);
+    // The glyph box of the face that draws the unit stands on the origin and is one pixel
+    // size high: moved up by its descent and, when the script's box is taller than the em
+    // (Tibetan stacks, Mongolian letters), scaled down to fit.
+    const SealFontMetrics box = sealFontMetrics(font, unit);
+    glyph->path.translate(0, -box.descent);
+    const double extent = box.ascent + box.descent;
+    const double size = font.pixelSize();
+    if (extent > 0 && size > 0 && std::abs(extent - size) > 1e-6 * size)
+        glyph->path = QTransform::fromScale(size / extent, size / extent).map(glyph->path);
     glyph->path.setFillRule(Qt::WindingFill);
     cache.insert(key, glyph);
     return cache.object(key)->path;
@@ -124,15 +130,11 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
     // upright, so a vertical straight run in an "@" family would come out upside down:
     // it is drawn as a column of upright characters instead, in the same cells.
     const bool uprightColumn = atFamily && !mengWen && column;
-    // Mongolian reads downward, each word its horizontal form turned a quarter clockwise.
-    // Along a vertical line that is the line's own turn; the extra quarter of the vertical
-    // glyphs would stand the words on their heads.
-    const bool vertical = (atFamily || mengWen) && !(mengWen && column);
     QFont font = run.getFont();
     if (!mengWen) {
         QString family = run.strFontName;
         family.remove(QLatin1Char('@'));
-        font.setFamily(family);
+        setSealFamily(font, family);
     }
 
     // Right-to-left Latin runs: every word's letters reversed, spaces kept in place,
@@ -150,6 +152,8 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         run.strText = reversed;
     }
 
+    // A Latin ring run longer than its arc was laid out narrowed: its glyphs are too.
+    const double fit = run.wordFit();
     const QColor color = bYangSeal ? sealColor : QColor(255, 255, 255);
     const double theta = run.dWenZiJiao * kDegToRad;
     const double cosT = std::cos(theta);
@@ -165,6 +169,12 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         const double X = p.ptPos.x() + 100.0 * p.ptOffset.x();
         const double Y = p.ptPos.y() + 100.0 * p.ptOffset.y();
         t.translate(X * cosT + Y * sinT, -X * sinT + Y * cosT);
+        // Mongolian reads downward, each word its horizontal form turned a quarter
+        // clockwise. Along a vertical line laid out as one (its placements turned with the
+        // line) that is the line's own turn: the extra quarter of the vertical glyphs would
+        // stand the words on their heads. Cells placed upright (name seals) take the turn.
+        const bool lineTurned = column && std::abs(std::remainder(p.dAngle - 90.0, 360.0)) < 45.0;
+        const bool vertical = (atFamily || mengWen) && !(mengWen && lineTurned);
         if (uprightColumn) {
             // The cell the turned glyph would cover, its bottom-left corner w below the
             // placement in the frame turned a quarter less than the line.
@@ -185,15 +195,24 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             continue;
         font.setPixelSize(pixelSize);
         t.rotate(p.dZiJiao);
-        const QPainterPath &outline = glyphOutline(font, run.GetAt(i));
-        // A Mongolian word in a column fills its cell along the line, as a character does:
-        // scaled by the cell's width over the word's length, words follow one another
-        // instead of running over the next ones.
+        const QString unit = run.GetAt(i);
+        const QPainterPath &outline = glyphOutline(font, unit);
+        // A Mongolian word fills its cell along its reading direction, as a character does:
+        // scaled by the cell's length over the word's, words follow one another instead of
+        // running over the next ones or out of the seal, whatever the run's shape.
         const double wordLength = outline.boundingRect().right();
-        if (mengWen && column && wordLength > 0)
+        if (mengWen && wordLength > 0)
             t.scale(100.0 * w / wordLength, 1.0);
         else
-            t.scale(w / h, 1.0);
+            t.scale(w / h * (vertical || uprightColumn ? 1.0 : fit), 1.0);
+        // A Tibetan letter and its stack are narrower than the em: centred across its cell,
+        // as an ideograph fills it.
+        if (!vertical && !uprightColumn && !unit.isEmpty() && unit.at(0).unicode() >= 0x0F00
+            && unit.at(0).unicode() <= 0x0FFF) {
+            const QRectF ink = outline.boundingRect();
+            if (ink.width() < pixelSize)
+                t.translate(pixelSize / 2.0 - ink.center().x(), 0);
+        }
 
         // A stored NaN angle or position leaves nothing to place; stroking under a NaN
         // transform takes the rasteriser seconds.

@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 
+#include <limits>
+
 namespace {
 
 // Bytes of one placement record in a stream body.
@@ -105,6 +107,7 @@ CWenZi &CWenZi::operator=(const CWenZi &other)
     bPtsValid = other.bPtsValid;
     dWenZiJiao = other.dWenZiJiao;
     iStrStyle = other.iStrStyle;
+    dWordFit = other.dWordFit;
     lstZiPt = other.lstZiPt;
     return *this;
 }
@@ -146,6 +149,8 @@ void CWenZi::deserialize(QDataStream &in, short version)
     iPenWidth = sealPenUnits(penWidth);
     dHuanPaiJiao = sealAngle(dHuanPaiJiao);
     iRowNum = rowNum;
+    // Stored placements may come from a narrowed layout: the drawing asks again.
+    dWordFit = bPtsValid ? std::numeric_limits<double>::quiet_NaN() : 1.0;
     if (in.status() != QDataStream::Ok || !bPtsValid)
         return;
 
@@ -177,6 +182,7 @@ void CWenZi::SetSize(double width, double height)
     dWidth = width;
     dHeight = height;
     bPtsValid = false;
+    dWordFit = 1.0;
     lstZiPt.clear();
     InitEllipseWenZiPt();
     InitShuiPWenZiPt();

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QVector>
 #include <QStringList>
 
 // Streamed as an int32; a stored file may hold any value, so every int32 is valid.
@@ -71,6 +72,15 @@ public:
     // Distance along a word run to the centre of unit n, or to its end when n is at
     // least GetLength(); gap is added once per word after the first and per space.
     double getMultiCharOutPutLen(double gap, int n) const;
+    // getMultiCharOutPutLen(gap, i) for every i from 0 to GetLength() (the last entry the
+    // run's end) in one pass over the text: laying out a long run costs its length, not
+    // its length squared.
+    QVector<double> getMultiCharOutPutLens(double gap) const;
+    // The narrowing of the run's glyphs that its layout applied (see dWordFit).
+    double wordFit();
+    // The narrowing of a Latin ring run of natural length longer than its arc: to the arc
+    // of the ellipse a character height inside it.
+    double ringWordFit(double a, double b, double t0, double t1, double natural) const;
     // Placement at distance d from P0 towards P1, turned along the line.
     CWenZiPt getZhiXianPos(QPointF P0, QPointF P1, double d) const;
     // Glyph font: pixel size int(dZiHeight x 100), so glyph metrics are page units.
@@ -98,6 +108,9 @@ public:
     bool bXiPenWidth = false;
     bool bPtsValid = false;
     double dWenZiJiao = 0;
+    // How much the ring layout narrowed a Latin run longer than its arc (1: not at all;
+    // NaN: not known, as after reading stored placements). Not stored; wordFit() knows it.
+    double dWordFit = 1.0;
     STR_STYLE iStrStyle = STR_DEFAULT;
 };
 

@@ -4,10 +4,16 @@
 
 #include "core/sealclamp.h"
 #include "core/sealellipse.h"
+#include "core/sealfonts.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,11 +49,174 @@ int measuredWidth(const QFontMetrics &metrics, const QString &text)
     return text.isEmpty() ? 0 : metrics.boundingRect(text).width();
 }
 
+// Prefixes up to this many code units are measured one by one, each as a string of its
+// own; longer ones from one shaping of the whole text.
+constexpr int kMeasuredPrefixes = 128;
+
+// measuredWidth of every prefix of text (entry k: its first k code units). The measured
+// width of a string is the extent of its glyphs' ink boxes. Short prefixes are measured
+// each by itself. Past them, as long as every code unit is one glyph that shaping did not
+// replace (no ligature, no contextual form), a prefix keeps the glyphs and positions it
+// has in the whole text, so one shaping gives every extent: the metrics' own rounding
+// inside a glyph can make such an extent differ from a separate measurement by one pixel
+// (a hundredth of a millimetre).
+QVector<int> prefixWidths(const QFont &font, const QFontMetrics &metrics, const QString &text)
+{
+    const int n = int(text.size());
+    QVector<int> widths(n + 1, 0);
+    const int measured = std::min(n, kMeasuredPrefixes);
+    for (int k = 1; k <= measured; ++k)
+        widths[k] = measuredWidth(metrics, text.left(k));
+    if (measured == n)
+        return widths;
+
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    bool shaped = line.isValid() && line.textLength() == n;
+    QList<QGlyphRun> runs;
+    if (shaped) {
+        runs = layout.glyphRuns();
+        shaped = runs.size() == 1 && runs.first().glyphIndexes().size() == n;
+    }
+    if (shaped) {
+        const QGlyphRun &run = runs.first();
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        shaped = raw.glyphIndexesForString(text) == glyphs;
+        const QList<QPointF> positions = run.positions();
+        double left = 0;
+        double right = 0;
+        for (int i = 0; shaped && i < n; ++i) {
+            if (i > 0 && positions.at(i).x() < positions.at(i - 1).x()) {
+                shaped = false; // not laid out left to right
+                break;
+            }
+            const QRectF box = raw.boundingRect(glyphs.at(i));
+            const double x = positions.at(i).x() + box.x();
+            left = i == 0 ? x : std::min(left, x);
+            right = i == 0 ? x + box.width() : std::max(right, x + box.width());
+            // Rounded half up, as the metrics round their extents.
+            if (i >= measured)
+                widths[i + 1] = int(std::floor(right - left + 0.5));
+        }
+    }
+    if (!shaped) {
+        // Past the measured prefixes such a text grows by the advance of each code unit:
+        // measuring every prefix of a long text would take its length squared.
+        QHash<ushort, int> advances;
+        for (int k = measured + 1; k <= n; ++k) {
+            const ushort u = text.at(k - 1).unicode();
+            auto hit = advances.constFind(u);
+            if (hit == advances.constEnd())
+                hit = advances.insert(u, metrics.horizontalAdvance(text.at(k - 1)));
+            widths[k] = widths[k - 1] + *hit;
+        }
+    }
+    return widths;
+}
+
+// What laying out a word run measures, measured once: the width of each code unit and of
+// every prefix of the run's non-space code units. Distances for any gap follow from it in
+// one pass.
+class WordRunMeasure
+{
+public:
+    explicit WordRunMeasure(const CWenZi &run)
+        : m_run(run)
+        , m_font(run.getFont())
+        , m_metrics(m_font)
+    {
+        const QString &text = run.strText;
+        const int units = int(text.size());
+        QString letters;
+        letters.reserve(units);
+        m_nonSpaceBefore.resize(units);
+        for (int i = 0; i < units; ++i) {
+            m_nonSpaceBefore[i] = int(letters.size());
+            if (!isSpace(text.at(i)))
+                letters += text.at(i);
+        }
+        m_before = prefixWidths(m_font, m_metrics, letters);
+    }
+
+    const QFontMetrics &metrics() const { return m_metrics; }
+
+    // measuredWidth of one code unit, remembered.
+    int width(QChar c)
+    {
+        const auto hit = m_widths.constFind(c.unicode());
+        if (hit != m_widths.constEnd())
+            return *hit;
+        const int w = measuredWidth(m_metrics, QString(c));
+        m_widths.insert(c.unicode(), w);
+        return w;
+    }
+    int width(const QString &unit)
+    {
+        return unit.size() == 1 ? width(unit.at(0)) : measuredWidth(m_metrics, unit);
+    }
+
+    // getMultiCharOutPutLen(gap, n) for n = 0 ... GetLength().
+    QVector<double> lens(double gap)
+    {
+        const QString &text = m_run.strText;
+        const int count = m_run.GetLength();
+        const int units = int(text.size());
+        QVector<double> out;
+        if (count <= 0 || units <= 0)
+            return out;
+        // The distance to the centre of code unit m: the gaps and spaces up to m, the width
+        // of every non-space code unit before m, half of m's own width (or less half a space).
+        QVector<double> centres;
+        centres.reserve(units);
+        double acc = -gap;
+        bool inWord = false;
+        for (int m = 0; m < units; ++m) {
+            const QChar c = text.at(m);
+            if (!isSpace(c) && !inWord) {
+                inWord = true;
+                acc += gap;
+            }
+            if (isSpace(c)) {
+                inWord = false;
+                acc += 100 * m_run.dZiWidth + gap;
+            }
+            double centre = acc + m_before.at(m_nonSpaceBefore.at(m));
+            if (!isSpace(c))
+                centre += width(c) / 2.0;
+            else
+                centre -= 50 * m_run.dZiWidth;
+            centres.append(centre);
+        }
+        // Unit n measures at code unit n (the last one past the text's end); from the last
+        // unit on, the end adds half the last unit's width.
+        const double endHalf = width(m_run.GetAt(count - 1)) / 2.0;
+        out.reserve(count + 1);
+        for (int n = 0; n <= count; ++n)
+            out.append(centres.at(std::min(n, units - 1)) + (n >= count ? endHalf : 0.0));
+        return out;
+    }
+
+private:
+    const CWenZi &m_run;
+    QFont m_font;
+    QFontMetrics m_metrics;
+    QVector<int> m_nonSpaceBefore;
+    QVector<int> m_before;
+    QHash<ushort, int> m_widths;
+};
+
 } // namespace
 
 void CWenZi::InitWenZiPtArr()
 {
     bPtsValid = false;
+    dWordFit = 1.0;
     lstZiPt.clear();
     InitEllipseWenZiPt();
     InitShuiPWenZiPt();
@@ -59,6 +228,7 @@ void CWenZi::InitEllipseWenZiPt()
     if (strText.isEmpty() || !bHuanPai)
         return;
     bPtsValid = true;
+    dWordFit = 1.0;
     lstZiPt.clear();
     const double a = (dWidth * 100) * 0.5;
     const double b = (100 * dHeight) * 0.5;
@@ -143,16 +313,22 @@ void CWenZi::InitEllipseMultiWordZiPt(double a, double b, double t0, double t1)
     const double length = CaculateEllipseArc(a, b, t0, t1, 0.5);
     const int entries = int(getMultiWordStr(strText).size());
     const int n = GetLength();
-    const double natural = getMultiCharOutPutLen(0, n);
-    const double gap = entries >= 2 ? (length - natural) / (entries - 1) : 0;
-    const QFontMetrics metrics(getFont());
+    WordRunMeasure measure(*this);
+    const double natural = measure.lens(0).value(n);
+    // A run longer than its arc never runs backwards over itself: its units are spread over
+    // the arc without gaps between its words and narrowed to the arc's inner side (where
+    // the characters' feet or heads crowd together); the drawing narrows the glyphs alike.
+    const double spread = natural > length && natural > 0 ? length / natural : 1.0;
+    dWordFit = spread < 1 ? ringWordFit(a, b, t0, t1, natural) : 1.0;
+    const double gap = spread < 1 ? 0 : entries >= 2 ? (length - natural) / (entries - 1) : 0;
+    const QVector<double> centres = measure.lens(gap);
     const double h = 100 * dZiHeight;
     const QPointF offset(100 * dXOffset, 100 * dYOffset);
     for (int i = 0; i < n; ++i) {
         const QString unit = GetAt(i);
-        const double e = unit == QLatin1String(" ") ? 50 * dZiWidth
-                                                    : double(measuredWidth(metrics, unit) / 2);
-        double s = getMultiCharOutPutLen(gap, i);
+        const double e = dWordFit
+            * (unit == QLatin1String(" ") ? 50 * dZiWidth : double(measure.width(unit) / 2));
+        double s = spread * centres.at(i);
         if (bLetToRight)
             s = length - s;
         CWenZiPt pt = getEllipsePos(a, b, t0, t1, e, s);
@@ -166,6 +342,31 @@ void CWenZi::InitEllipseMultiWordZiPt(double a, double b, double t0, double t1)
         pt.ptPos += offset;
         lstZiPt.append(pt);
     }
+}
+
+double CWenZi::ringWordFit(double a, double b, double t0, double t1, double natural) const
+{
+    const double h = 100 * dZiHeight;
+    const double inner = CaculateEllipseArc(std::max(a - h, 0.0), std::max(b - h, 0.0), t0, t1, 0.5);
+    const double length = CaculateEllipseArc(a, b, t0, t1, 0.5);
+    return (inner > 0 ? inner : length) / natural;
+}
+
+double CWenZi::wordFit()
+{
+    if (std::isnan(dWordFit)) {
+        dWordFit = 1.0;
+        if (bHuanPai && startsWithCasedLetter(strText)) {
+            const double a = (dWidth * 100) * 0.5;
+            const double b = (100 * dHeight) * 0.5;
+            const double t0 = fx(a, b, 90 - dHuanPaiJiao / 2);
+            const double t1 = fx(a, b, 90 + dHuanPaiJiao / 2);
+            const double natural = WordRunMeasure(*this).lens(0).value(GetLength());
+            if (natural > CaculateEllipseArc(a, b, t0, t1, 0.5) && natural > 0)
+                dWordFit = ringWordFit(a, b, t0, t1, natural);
+        }
+    }
+    return dWordFit;
 }
 
 void CWenZi::InitCHNShuiPZiPt(QPointF P0, QPointF P1)
@@ -199,14 +400,14 @@ void CWenZi::InitMultiCharShuiPZiPt(QPointF P0, QPointF P1)
     const QPointF dir(std::cos(alpha), std::sin(alpha));
     const int n = GetLength();
     const int entries = int(getMultiWordStr(strText).size());
-    const double natural = getMultiCharOutPutLen(0, n);
+    WordRunMeasure measure(*this);
+    const double natural = measure.lens(0).value(n);
     const double gap = entries >= 2 ? (span - natural) / (entries - 1) : 0;
-    const QFontMetrics metrics(getFont());
+    const QVector<double> centres = measure.lens(gap);
     for (int i = 0; i < n; ++i) {
-        double d = getMultiCharOutPutLen(gap, i);
+        double d = centres.at(i);
         const QString unit = GetAt(i);
-        const double w = unit == QLatin1String(" ") ? 100 * dZiWidth
-                                                    : double(measuredWidth(metrics, unit));
+        const double w = unit == QLatin1String(" ") ? 100 * dZiWidth : double(measure.width(unit));
         // A run longer than its line is squeezed; a line of no length has nothing to
         // squeeze into and keeps the natural distances.
         if (span > 0 && std::fabs(d) > span)
@@ -249,38 +450,18 @@ QStringList CWenZi::getMultiWordStr(QString text) const
     return entries;
 }
 
+
 double CWenZi::getMultiCharOutPutLen(double gap, int n) const
 {
-    const QFontMetrics metrics(getFont());
-    const int units = int(strText.size());
-    const int m = n < units ? n : units - 1;
-    double acc = -gap;
-    bool inWord = false;
-    QString before; // every non-space code unit before m
-    for (int i = 0; i <= m; ++i) {
-        const QChar c = strText.at(i);
-        if (!isSpace(c) && !inWord) {
-            inWord = true;
-            acc += gap;
-        }
-        if (isSpace(c)) {
-            inWord = false;
-            acc += 100 * dZiWidth + gap;
-        }
-        if (i < m) {
-            if (!isSpace(c))
-                before += c;
-            continue;
-        }
-        acc += measuredWidth(metrics, before);
-        if (!isSpace(c))
-            acc += measuredWidth(metrics, QString(c)) / 2.0;
-        else
-            acc -= 50 * dZiWidth;
-    }
-    if (n >= GetLength())
-        acc += measuredWidth(metrics, GetAt(GetLength() - 1)) / 2.0;
-    return acc;
+    const QVector<double> lens = getMultiCharOutPutLens(gap);
+    if (n < 0 || lens.isEmpty())
+        return -gap;
+    return lens.at(std::min(n, int(lens.size()) - 1));
+}
+
+QVector<double> CWenZi::getMultiCharOutPutLens(double gap) const
+{
+    return WordRunMeasure(*this).lens(gap);
 }
 
 CWenZiPt CWenZi::getZhiXianPos(QPointF P0, QPointF P1, double d) const
@@ -298,7 +479,7 @@ QFont CWenZi::getFont() const
     font.setItalic(bXieTi);
     if (!bXiPenWidth)
         font.setWeight(QFont::Bold);
-    font.setFamily(bMengWen() ? QStringLiteral("Mongolian Baiti") : strFontName);
+    setSealFamily(font, bMengWen() ? QStringLiteral("Mongolian Baiti") : strFontName);
     const int pixelSize = sealToInt(dZiHeight * 100, 0, kSealMaxUnits);
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);

@@ -1,8 +1,13 @@
 #include "core/sealfonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -10,52 +15,50 @@ namespace {
 
 const char *const kSerifCjk = "Noto Serif CJK SC";
 const char *const kSansCjk = "Noto Sans CJK SC";
+const char *const kKaiCjk = "AR PL KaitiM GB";
 const char *const kMongolian = "Noto Sans Mongolian";
 const char *const kTibetan = "Noto Serif Tibetan";
 
 struct Substitute
 {
     const char *family;      // the name a seal or the interface uses
-    const char *replacement; // the installed face that stands in for it
-    double ascent;           // the Windows face's ascent, in em
-    double descent;          // the Windows face's descent, in em
+    const char *replacement; // the installed face of its style that stands in for it
 };
 
-// The Zhongyi Song, FangSong, Kai and Hei faces share one em box: 256 units, ascent 220,
-// descent 36. Microsoft YaHei: 2048 units, ascent 2167, descent 536.
-constexpr double kZhongyiAscent = 220.0 / 256;
-constexpr double kZhongyiDescent = 36.0 / 256;
-constexpr double kYaHeiAscent = 2167.0 / 2048;
-constexpr double kYaHeiDescent = 536.0 / 2048;
-// Mongolian Baiti: ascent 0.8, descent 0.2 em. Microsoft Himalaya keeps its stacks within
-// the em above the baseline; the stand-in's stacks are larger (vowel signs up to 1.08 em
-// above, subjoined letters 0.47 em below) and its own descent of 1.35 em would throw a
-// Tibetan ring run out of its seal, so its stacks stand on the bottom of the glyph box.
-constexpr double kMongolianAscent = 0.80;
-constexpr double kMongolianDescent = 0.20;
-constexpr double kTibetanAscent = 1.0;
-constexpr double kTibetanDescent = 0.0;
-
-// The Song / FangSong / Kai faces of seals are serif CJK faces; the YaHei and
-// Hei faces are sans. Mongolian and Tibetan faces come after the CJK face so
-// that text mixing scripts still finds every glyph.
+// The Song, FangSong and clerical faces of seals are drawn in the serif CJK face, the Kai
+// faces in the Kai face (the serif one where it is missing), the YaHei, Hei and rounded
+// faces in the sans one. Mongolian and Tibetan faces come after the CJK face so that text
+// mixing scripts still finds every glyph.
 const Substitute kSubstitutes[] = {
-    {"SimSong", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"SimSun", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"宋体", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"新宋体", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"NSimSun", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"仿宋", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"FangSong", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"仿宋_GB2312", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"楷体", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"KaiTi", kSerifCjk, kZhongyiAscent, kZhongyiDescent},
-    {"Microsoft YaHei", kSansCjk, kYaHeiAscent, kYaHeiDescent},
-    {"微软雅黑", kSansCjk, kYaHeiAscent, kYaHeiDescent},
-    {"黑体", kSansCjk, kZhongyiAscent, kZhongyiDescent},
-    {"SimHei", kSansCjk, kZhongyiAscent, kZhongyiDescent},
-    {"Mongolian Baiti", kMongolian, kMongolianAscent, kMongolianDescent},
-    {"Microsoft Himalaya", kTibetan, kTibetanAscent, kTibetanDescent},
+    {"SimSong", kSerifCjk},
+    {"SimSun", kSerifCjk},
+    {"宋体", kSerifCjk},
+    {"新宋体", kSerifCjk},
+    {"NSimSun", kSerifCjk},
+    {"仿宋", kSerifCjk},
+    {"FangSong", kSerifCjk},
+    {"仿宋_GB2312", kSerifCjk},
+    {"FangSong_GB2312", kSerifCjk},
+    {"华文中宋", kSerifCjk},
+    {"STZhongsong", kSerifCjk},
+    {"方正小标宋简体", kSerifCjk},
+    {"FZXiaoBiaoSong-B05S", kSerifCjk},
+    {"隶书", kSerifCjk},
+    {"LiSu", kSerifCjk},
+    {"楷体", kKaiCjk},
+    {"KaiTi", kKaiCjk},
+    {"楷体_GB2312", kKaiCjk},
+    {"KaiTi_GB2312", kKaiCjk},
+    {"华文楷体", kKaiCjk},
+    {"STKaiti", kKaiCjk},
+    {"Microsoft YaHei", kSansCjk},
+    {"微软雅黑", kSansCjk},
+    {"黑体", kSansCjk},
+    {"SimHei", kSansCjk},
+    {"幼圆", kSansCjk},
+    {"YouYuan", kSansCjk},
+    {"Mongolian Baiti", kMongolian},
+    {"Microsoft Himalaya", kTibetan},
 };
 
 const Substitute *findSubstitute(const QString &family)
@@ -67,13 +70,83 @@ const Substitute *findSubstitute(const QString &family)
     return nullptr;
 }
 
-bool isStandIn(const QString &resolved)
+QStringList fallbackFamilies()
 {
-    for (const char *face : {kSerifCjk, kSansCjk, kMongolian, kTibetan}) {
-        if (resolved.compare(QLatin1String(face), Qt::CaseInsensitive) == 0)
-            return true;
+    return {QString::fromLatin1(kSerifCjk), QString::fromLatin1(kMongolian),
+            QString::fromLatin1(kTibetan)};
+}
+
+enum class Script { Han, Tibetan, Mongolian };
+
+Script scriptOf(const QString &unit)
+{
+    for (QChar c : unit) {
+        const ushort u = c.unicode();
+        if (u >= 0x0F00 && u <= 0x0FFF)
+            return Script::Tibetan;
+        if (u >= 0x1800 && u <= 0x18AF)
+            return Script::Mongolian;
     }
-    return false;
+    return Script::Han;
+}
+
+// Vowel signs above and the deepest common stacks below.
+const char *const kTibetanReference = "ཀིཀེཀོཀཻཀཽཀྀཀུཀཱུཀྱུཀྲུསྒྲུསྐྱུབསྒྲུབས";
+
+QString mongolianReference()
+{
+    // Every basic letter alone, first, inside and last in a word.
+    QString text;
+    const QChar a(0x1820);
+    for (ushort u = 0x1820; u <= 0x1842; ++u) {
+        const QChar c(u);
+        text += QString(c) + QLatin1Char(' ') + c + a + QLatin1Char(' ') + a + c + a
+            + QLatin1Char(' ') + a + c + QLatin1Char(' ');
+    }
+    return text;
+}
+
+// The box in em (ascent, descent) measured at a large pixel size once per face and script.
+SealFontMetrics emBox(const QFont &font, Script script)
+{
+    constexpr double kSize = 1000;
+    static QHash<QString, SealFontMetrics> boxes;
+    const QString key = font.families().join(QChar(0x1F)) + QChar(0x1F)
+        + QString::number(font.weight()) + QChar(0x1F) + QString::number(int(font.style()))
+        + QChar(0x1F) + QString::number(int(script));
+    const auto hit = boxes.constFind(key);
+    if (hit != boxes.constEnd())
+        return *hit;
+
+    QFont probe(font);
+    probe.setPixelSize(int(kSize));
+    QPainterPath path;
+    SealFontMetrics box;
+    switch (script) {
+    case Script::Han:
+        path.addText(0, 0, probe, QString::fromUtf8("国"));
+        break;
+    case Script::Tibetan:
+        path.addText(0, 0, probe, QString::fromUtf8(kTibetanReference));
+        break;
+    case Script::Mongolian:
+        path.addText(0, 0, probe, mongolianReference());
+        break;
+    }
+    const QRectF ink = path.boundingRect();
+    if (path.isEmpty() || !ink.isValid()) {
+        // A face that draws nothing of the script: its own ascent and descent.
+        const QFontMetricsF metrics(probe);
+        box = {metrics.ascent() / kSize, metrics.descent() / kSize};
+    } else if (script == Script::Han) {
+        // The em square centred on the ideograph, as ideographs are centred in it.
+        const double centre = ink.center().y() / kSize;
+        box = {0.5 - centre, 0.5 + centre};
+    } else {
+        box = {-ink.top() / kSize, ink.bottom() / kSize};
+    }
+    boxes.insert(key, box);
+    return box;
 }
 
 } // namespace
@@ -83,27 +156,50 @@ void registerSealFontSubstitutes()
     for (const Substitute &s : kSubstitutes) {
         const QString family = QString::fromUtf8(s.family);
         QStringList list{QString::fromUtf8(s.replacement)};
-        for (const char *extra : {kSerifCjk, kMongolian, kTibetan}) {
-            const QString e = QString::fromLatin1(extra);
-            if (!list.contains(e))
-                list << e;
+        for (const QString &extra : fallbackFamilies()) {
+            if (!list.contains(extra))
+                list << extra;
         }
         QFont::removeSubstitutions(family);
         QFont::insertSubstitutions(family, list);
     }
-}
-
-SealFontMetrics sealFontMetrics(const QFont &font)
-{
-    const Substitute *substitute = findSubstitute(font.family());
-    // The real face, when installed, is matched instead of a stand-in: its own metrics hold.
-    if (substitute) {
-        const QFontInfo info(font);
-        if (isStandIn(info.family())) {
-            const double size = font.pixelSize() > 0 ? font.pixelSize() : info.pixelSize();
-            return {substitute->ascent * size, substitute->descent * size};
+    // The interface's Chinese stays in the sans CJK face: left to the system's font order,
+    // any CJK face installed for seals (a Kai face) could take it over.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QFont ui = QGuiApplication::font();
+        if (ui.families().size() <= 1) {
+            ui.setFamilies({QFontInfo(ui).family(), QString::fromLatin1(kSansCjk)});
+            QGuiApplication::setFont(ui);
         }
     }
-    const QFontMetricsF metrics(font);
-    return {metrics.ascent(), metrics.descent()};
+}
+
+void setSealFamily(QFont &font, const QString &family)
+{
+    if (findSubstitute(family)) {
+        font.setFamily(family); // the substitutes bring their own fallbacks
+        return;
+    }
+    QStringList families{family};
+    for (const QString &extra : fallbackFamilies()) {
+        if (extra.compare(family, Qt::CaseInsensitive) != 0)
+            families << extra;
+    }
+    font.setFamilies(families);
+}
+
+QString sealSubstituteFace(const QString &family)
+{
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return QString();
+    QFont font;
+    setSealFamily(font, family);
+    return QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese).familyName();
+}
+
+SealFontMetrics sealFontMetrics(const QFont &font, const QString &unit)
+{
+    const double size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const SealFontMetrics em = emBox(font, scriptOf(unit));
+    return {em.ascent * size, em.descent * size};
 }

@@ -2,24 +2,38 @@
 #define SEALFONTS_H
 
 class QFont;
+class QString;
 
-// Maps the font families that seals name ("SimSong", "宋体", "Microsoft YaHei",
-// "Mongolian Baiti", ...) to families installed here. Items keep the names they
-// were given; only the font matching sees the substitutes. Call once after the
-// application object exists, before anything is laid out or drawn.
+// Maps the font families that seals name ("SimSong", "宋体", "Microsoft YaHei", "楷体",
+// "Mongolian Baiti", ...) to families installed here, a Kai face to a Kai face where one
+// is installed. Items keep the names they were given; only the font matching sees the
+// substitutes. Also keeps the interface's Chinese in the sans CJK face whatever other CJK
+// faces are installed. Call once after the application object exists, before anything is
+// laid out or drawn.
 void registerSealFontSubstitutes();
 
-// Ascent and descent in pixels, as the seal geometry uses them.
+// Sets the family a seal's glyphs are drawn in. A family the table does not map falls back
+// to the seal's Song face for what it lacks (a missing face: for everything), so which
+// installed face draws a seal's Chinese never depends on the system's font order.
+void setSealFamily(QFont &font, const QString &family);
+
+// The installed face that draws the Chinese of family in a seal when family itself is not
+// installed; an empty string when it is.
+QString sealSubstituteFace(const QString &family);
+
+// The glyph box of a unit, in pixels at the font's pixel size: how far it reaches above
+// (ascent) and below (descent) the baseline. Drawing maps this box onto the character's
+// cell, so every face places its characters alike. The box comes from the face that draws
+// the unit's script: for Chinese and every other script the em square centred on the ink
+// of a reference ideograph (ascent + descent is the pixel size); for Tibetan the extent of
+// its tallest vowel signs and deepest stacks; for Mongolian the extent of its letters in
+// every position. The last two are taller than the pixel size: such glyphs are scaled down
+// to fit their cells.
 struct SealFontMetrics
 {
     double ascent = 0;
     double descent = 0;
 };
-
-// The glyph geometry of seals was made for the Windows faces. When the font's family is
-// one the table substitutes and a substitute face stands in for it, the Windows face's
-// own ascent and descent are returned (scaled to the font's pixel size), so characters
-// sit in their cells as they would with that face; otherwise the font's own metrics.
-SealFontMetrics sealFontMetrics(const QFont &font);
+SealFontMetrics sealFontMetrics(const QFont &font, const QString &unit);
 
 #endif // SEALFONTS_H

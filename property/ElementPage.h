@@ -50,7 +50,9 @@ public:
     void showsField(Box *box, Field Element::*field)
     {
         m_shownFields.push_back([box, field](const Element &element) {
-            if constexpr (std::is_base_of_v<QComboBox, Box>)
+            if constexpr (std::is_base_of_v<QFontComboBox, Box>)
+                setQuietlyToFamily(*box, element.*field);
+            else if constexpr (std::is_base_of_v<QComboBox, Box>)
                 setQuietlyByText(*box, element.*field);
             else
                 setQuietly(*box, element.*field);

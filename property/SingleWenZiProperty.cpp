@@ -177,7 +177,7 @@ void SingleWenZiProperty::load(CSealBase *seal)
     m_qinJSpin.setVisible(kind == 2);
     m_hengPaiCheck.setVisible(kind == 0);
 
-    setQuietlyByText(m_fontCombo, run->strFontName);
+    setQuietlyToFamily(m_fontCombo, run->strFontName);
     setQuietly(m_textEdit, run->strText);
     loadCentre(*seal);
     loadFields();

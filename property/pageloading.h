@@ -4,11 +4,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QString>
 #include <QVariant>
+
+#include "core/sealfonts.h"
 
 #include <cmath>
 
@@ -63,6 +66,25 @@ inline void setQuietlyToIndex(QComboBox &box, int index)
 inline void setQuietlyByText(QComboBox &box, const QString &text)
 {
     setQuietlyToIndex(box, box.findText(text));
+}
+
+// The family an element stores. An installed one is picked in the list; one that is not
+// installed (a run's "SimSong") is shown by name with the face that draws it, and the list
+// picks nothing, so the box never claims a face the element does not name.
+inline void setQuietlyToFamily(QFontComboBox &box, const QString &family)
+{
+    const QSignalBlocker blocker(box);
+    const int index = box.findText(family, Qt::MatchFixedString);
+    const QString face = index < 0 ? sealSubstituteFace(family) : QString();
+    const QString note = face.isEmpty() ? family
+                                        : QObject::tr("%1（未安装，以 %2 代替）").arg(family, face);
+    box.setToolTip(index < 0 ? note : QString());
+    if (index >= 0) {
+        box.setCurrentIndex(index);
+        return;
+    }
+    box.setPlaceholderText(note);
+    box.setCurrentIndex(-1);
 }
 
 inline void setQuietlyByData(QComboBox &box, const QVariant &data)

@@ -47,8 +47,14 @@ void CFCWSeal::DrawSealText(QPainter *painter, const QBrush *brush)
     CWenZi lower(diYiWenZi);
     upper.strText.clear();
     lower.strText.clear();
-    for (int i = 0; i < units; ++i)
-        (i < upperUnits ? upper : lower).strText += diYiWenZi.GetAt(i);
+    // Mongolian units are words: joined without a space they would read as one.
+    const bool words = diYiWenZi.bMengWen();
+    for (int i = 0; i < units; ++i) {
+        CWenZi &row = i < upperUnits ? upper : lower;
+        if (words && !row.strText.isEmpty())
+            row.strText += QLatin1Char(' ');
+        row.strText += diYiWenZi.GetAt(i);
+    }
 
     // Each row one character high, at the top and at the bottom of run 1's box.
     const double d = (diYiWenZi.dHeight - diYiWenZi.dZiHeight) / 2;

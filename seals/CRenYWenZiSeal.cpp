@@ -129,12 +129,13 @@ void CRenYWenZiSeal::InitMultiWordZiPt(QPointF P0, QPointF P1)
     const QPointF dir(std::cos(alpha), std::sin(alpha));
     const int entries = int(run.getMultiWordStr(run.strText).size());
     const int n = run.GetLength();
-    const double natural = run.getMultiCharOutPutLen(0, n);
+    const double natural = run.getMultiCharOutPutLens(0).value(n);
     const double gap = entries >= 2 ? (length - natural) / (entries - 1) : 0;
+    const QVector<double> centres = run.getMultiCharOutPutLens(gap);
     const QFontMetrics metrics(run.getFont());
     for (int i = 0; i < n; ++i) {
         const QString unit = run.GetAt(i);
-        const double d = run.getMultiCharOutPutLen(gap, i);
+        const double d = centres.at(i);
         const double w = unit == QLatin1String(" ") ? 100 * run.dZiWidth
                                                     : double(metrics.boundingRect(unit).width());
         CWenZiPt pt = run.getZhiXianPos(P0, P1, run.bLetToRight ? d : length - d);

@@ -37,13 +37,19 @@ void CXingMingSeal::presetXingMing(SEAL_TYPE type, const CKuang &frame, const QS
 
 bool CXingMingSeal::keepTwoUnits()
 {
-    if (diYiWenZi.strText.size() <= 2)
+    if (diYiWenZi.GetLength() <= 2)
         return false;
-    diYiWenZi.strText.truncate(2);
+    // The first two layout units as the layout counts them: two characters, two Tibetan
+    // letters with their marks, two Mongolian words with the space between them.
+    QString kept = diYiWenZi.GetAt(0);
+    if (diYiWenZi.bMengWen())
+        kept += QLatin1Char(' ');
+    kept += diYiWenZi.GetAt(1);
     // Never keep half of a character outside the basic plane: a lone surrogate would be
     // stored and drawn as a broken character.
-    if (diYiWenZi.strText.at(1).isHighSurrogate())
-        diYiWenZi.strText.truncate(1);
+    if (kept.size() == 2 && kept.at(1).isHighSurrogate())
+        kept.truncate(1);
+    diYiWenZi.strText = kept;
     return true;
 }
 

@@ -41,8 +41,8 @@ protected:
     // Draws text run 1 in the DrawShiJi order: laid out in the kind's cells first when
     // its placements are not valid.
     virtual void drawDiYiWenZi(QPainter *painter, const QBrush *brush);
-    // Cuts text run 1 to its first two UTF-16 code units (one when the second would be
-    // the first half of a surrogate pair); true when it was longer.
+    // Cuts text run 1 to its first two layout units (one code unit when the second would
+    // be the first half of a surrogate pair); true when it was longer.
     bool keepTwoUnits();
 };
 

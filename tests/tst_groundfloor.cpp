@@ -8,6 +8,10 @@
 
 #include <QBuffer>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 class TstGroundFloor : public QObject
@@ -17,6 +21,7 @@ class TstGroundFloor : public QObject
 private Q_SLOTS:
     void windowsFamiliesResolveToInstalledFaces_data();
     void windowsFamiliesResolveToInstalledFaces();
+    void interfaceChineseStaysInTheSansFace();
     void pictureFormatComesFromContent_data();
     void pictureFormatComesFromContent();
     void unreadablePicturesAreNull();
@@ -34,6 +39,14 @@ void TstGroundFloor::windowsFamiliesResolveToInstalledFaces_data()
     QTest::newRow("仿宋") << "仿宋" << "Noto Serif CJK SC";
     QTest::newRow("Microsoft YaHei") << "Microsoft YaHei" << "Noto Sans CJK SC";
     QTest::newRow("Mongolian Baiti") << "Mongolian Baiti" << "Noto Sans Mongolian";
+    // Common seal faces: a Kai face where one is installed, else the face of their style.
+    QTest::newRow("楷体") << "楷体" << "AR PL KaitiM GB";
+    QTest::newRow("楷体_GB2312") << "楷体_GB2312" << "AR PL KaitiM GB";
+    QTest::newRow("STKaiti") << "STKaiti" << "AR PL KaitiM GB";
+    QTest::newRow("隶书") << "隶书" << "Noto Serif CJK SC";
+    QTest::newRow("华文中宋") << "华文中宋" << "Noto Serif CJK SC";
+    QTest::newRow("方正小标宋简体") << "方正小标宋简体" << "Noto Serif CJK SC";
+    QTest::newRow("幼圆") << "幼圆" << "Noto Sans CJK SC";
 }
 
 void TstGroundFloor::windowsFamiliesResolveToInstalledFaces()
@@ -44,6 +57,19 @@ void TstGroundFloor::windowsFamiliesResolveToInstalledFaces()
     // The font keeps the name it was given; matching finds the installed face.
     QCOMPARE(font.family(), family);
     QCOMPARE(QFontInfo(font).family(), installed);
+}
+
+// The interface's Chinese keeps the sans CJK face: installing a Kai face for seals must not
+// hand it the menus and pages.
+void TstGroundFloor::interfaceChineseStaysInTheSansFace()
+{
+    QTextLayout layout(QString::fromUtf8("印章属性"), QGuiApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.first().rawFont().familyName(), QStringLiteral("Noto Sans CJK SC"));
 }
 
 static QByteArray encode(const QImage &image, const char *format)

@@ -67,24 +67,31 @@ struct PtRow
 };
 
 // The glyph outline of one character of a run drawn at a pixel size: its box's
-// bottom-left corner at the origin.
-// The substitute faces stand in for Windows faces and take their descent: the Song face's
-// is 36 of its 256 units per em, Mongolian Baiti's 0.2 em.
-constexpr double kSongDescent = 36.0 / 256;
-constexpr double kMongolianDescent = 0.2;
-
+// bottom-left corner at the origin. A CJK face's box is the em square centred on the ink
+// of 国; a Mongolian face's spans its letters in every position, scaled to the pixel size.
 QPainterPath expectedGlyph(const QString &family, int pixelSize, const QString &unit,
                            bool bold = true)
 {
-    const double descent = family == QLatin1String("Mongolian Baiti") ? kMongolianDescent
-                                                                      : kSongDescent;
     QFont font;
     font.setFamily(family);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setPixelSize(pixelSize);
     QPainterPath path;
     path.addText(0, 0, font, unit);
-    return path.translated(0, -descent * pixelSize);
+    QPainterPath reference;
+    if (family == QLatin1String("Mongolian Baiti")) {
+        QString letters;
+        for (ushort u = 0x1820; u <= 0x1842; ++u) {
+            const QChar c(u), a(0x1820);
+            letters += QString(c) + ' ' + c + a + ' ' + a + c + a + ' ' + a + c + ' ';
+        }
+        reference.addText(0, 0, font, letters);
+        const QRectF box = reference.boundingRect();
+        const double k = pixelSize / box.height();
+        return QTransform::fromScale(k, k).map(path.translated(0, -box.bottom()));
+    }
+    reference.addText(0, 0, font, QString::fromUtf8("国"));
+    return path.translated(0, -(reference.boundingRect().center().y() + pixelSize / 2.0));
 }
 
 bool fuzzyTransform(const QTransform &a, const QTransform &b, double eps = 1e-3)
@@ -187,10 +194,11 @@ void TestLettering::glyphTransform_data()
                                   << QTransform(-1.075, 0, 0, -1, 215, -1000) << 400;
 
     // A Mongolian word is drawn vertical in its own family: moved up by the 430 height,
-    // turned by 0 + 90, width and height swapped.
+    // turned by 0 + 90, width and height swapped, its length fitted to the 430 height
+    // (the scale along the word, 1 here, is 430 over the outline's length).
     QTest::newRow("Mongolian word") << "SimSong" << QString::fromUtf8("ᠮᠣᠩᠭᠣᠯ")
                                     << "Mongolian Baiti" << 0.0 << PtRow{QPointF(0, 0), 0}
-                                    << QTransform(0, 1.075, -1, 0, 0, -430) << 400;
+                                    << QTransform(0, 1, -1, 0, 0, -430) << 400;
 
     const PtRow tuned{QPointF(0, 0), 0, QPointF(1, 2), 15, 1, -0.3};
     // 5 x 4 mm: tilted 15 degrees, width scale 1.25, pixel size 400.
@@ -221,6 +229,11 @@ void TestLettering::glyphTransform()
 
     const QList<RecordedOp> fills = glyphFills(device);
     QCOMPARE(fills.size(), 1);
+    if (run.bMengWen()) {
+        const double along = 430 / expectedGlyph(glyphFamily, pixelSize, text).boundingRect().right();
+        expected = QTransform(expected.m11() * along, expected.m12() * along, expected.m21(),
+                              expected.m22(), expected.dx(), expected.dy());
+    }
     QVERIFY2(fuzzyTransform(fills[0].transform, expected),
              qPrintable(describe(fills[0].transform) + " != " + describe(expected)));
     // The outline is the glyph at the pixel size, "@" removed from the family, its box
@@ -385,7 +398,9 @@ void TestLettering::reversedLatinWords()
         QChar which;
         for (QChar c : QStringLiteral("SealWorks")) {
             const QPainterPath want = expectedGlyph(QStringLiteral("SimSong"), 400, QString(c));
-            if (want.boundingRect() == op.path.boundingRect()
+            const QRectF a = want.boundingRect(), b = op.path.boundingRect();
+            if (std::abs(a.left() - b.left()) < 0.01 && std::abs(a.right() - b.right()) < 0.01
+                && std::abs(a.top() - b.top()) < 0.01 && std::abs(a.bottom() - b.bottom()) < 0.01
                 && want.elementCount() == op.path.elementCount())
                 which = c;
         }

@@ -1,6 +1,8 @@
-// Where characters land in the pictures of the default seals, with the stand-in faces of
-// the Windows fonts: centred in their cells, titles on their lines, rings inside frames.
+// Where characters land in the pictures of the seals, with the stand-in faces of the
+// Windows fonts, installed CJK faces and missing seal faces: centred in their cells, titles
+// on their lines, rings inside frames; Tibetan and Mongolian inside their seals too.
 #include "core/CKuang.h"
+#include "core/sealfonts.h"
 #include "core/CSealBase.h"
 #include "core/CWenZi.h"
 #include "core/CZhuanLun.h"
@@ -9,6 +11,7 @@
 #include "support/sealtest.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 
@@ -97,6 +100,105 @@ void saveForLooking(const Picture &picture, const QString &name)
     picture.image.save(QDir(sealTestOutputDir()).filePath(name));
 }
 
+
+// Texts of the three scripts a seal may carry: a ring or line, and a name.
+const char *const kTibetanLine = "བཀྲ་ཤིས་བདེ་ལེགས་";
+const char *const kTibetanName = "བཀྲ་ཤིས་";
+const char *const kMongolianLine = "ᠮᠣᠩᠭᠣᠯ ᠤᠯᠤᠰ ᠤᠨ ᠪᠢᠴᠢᠭ";
+const char *const kMongolianName = "ᠪᠠᠲᠤ ᠪᠣᠯᠣᠳ ᠡᠷᠳᠡᠮ ᠲᠦᠮᠡᠨ";
+
+// The glyph fills a seal's drawing paints (one per drawn unit), in page units.
+QList<QPainterPath> glyphPaths(CSealBase &seal, const std::function<void(QPainter *)> &draw)
+{
+    RecordingPaintDevice device;
+    QPainter recorder(&device);
+    draw(&recorder);
+    recorder.end();
+    QList<QPainterPath> glyphs;
+    for (const RecordedOp &op : device.ops(RecordedOp::Path))
+        if (op.isFilled() && op.path.fillRule() == Qt::WindingFill && !op.path.isEmpty())
+            glyphs << op.transform.map(op.path);
+    Q_UNUSED(seal);
+    return glyphs;
+}
+
+// The reading direction of each glyph fill (its outline's x axis on the page).
+QList<QPointF> glyphDirections(const std::function<void(QPainter *)> &draw)
+{
+    RecordingPaintDevice device;
+    QPainter recorder(&device);
+    draw(&recorder);
+    recorder.end();
+    QList<QPointF> out;
+    for (const RecordedOp &op : device.ops(RecordedOp::Path))
+        if (op.isFilled() && op.path.fillRule() == Qt::WindingFill && !op.path.isEmpty())
+            out << op.transform.map(QPointF(1, 0)) - op.transform.map(QPointF(0, 0));
+    return out;
+}
+
+// The ink of glyph fills at kDpi: how far it reaches towards the frame's inner edge (1 on
+// the edge: the largest of |x| / A and |y| / B for a straight-sided frame, the elliptic
+// radius for an ellipse) and how many pixels two glyphs both cover by half or more.
+struct InkReach
+{
+    double reach = 0;
+    int overlap = 0;
+    int inked = 0;
+};
+
+InkReach measureInk(const QList<QPainterPath> &glyphs, const CKuang &frame)
+{
+    const double half = std::max(frame.dWidth, frame.dHeight) * 50 + 200;
+    const int side = int(std::ceil(2 * half * kScale));
+    const double A = frame.dWidth * 50 - frame.dLineWidth * 100;
+    const double B = frame.dHeight * 50 - frame.dLineWidth * 100;
+    const bool ellipse = frame.kuangType == KUANG_ELLIPSE;
+    QVector<uchar> covered(side * side, 0);
+    InkReach out;
+    for (const QPainterPath &glyph : glyphs) {
+        QImage mask(side, side, QImage::Format_Alpha8);
+        mask.fill(0);
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(kScale, kScale);
+        painter.translate(half, half);
+        painter.fillPath(glyph, Qt::black);
+        painter.end();
+        const QRect box = QRectF((glyph.boundingRect().translated(half, half)).topLeft() * kScale,
+                                 (glyph.boundingRect().translated(half, half)).bottomRight() * kScale)
+                              .toAlignedRect().adjusted(-2, -2, 2, 2).intersected(mask.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const uchar *line = mask.constScanLine(y);
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (line[x] < 128)
+                    continue;
+                ++out.inked;
+                uchar &c = covered[y * side + x];
+                if (c)
+                    ++out.overlap;
+                c = 1;
+                const double px = (x + 0.5) / kScale - half;
+                const double py = (y + 0.5) / kScale - half;
+                const double r = ellipse ? std::hypot(px / A, py / B)
+                                         : std::max(std::abs(px) / A, std::abs(py) / B);
+                out.reach = std::max(out.reach, r);
+            }
+        }
+    }
+    return out;
+}
+
+void saveGlyphs(const QList<QPainterPath> &glyphs, const CSealBase &seal, const QString &name,
+                const std::function<void(QPainter *)> &frame)
+{
+    Picture picture = paint(seal, [&](QPainter *p) {
+        frame(p);
+        for (const QPainterPath &g : glyphs)
+            p->fillPath(g, QColor(200, 0, 0));
+    });
+    saveForLooking(picture, name);
+}
+
 } // namespace
 
 class TstSealPlacement : public QObject
@@ -113,22 +215,29 @@ private Q_SLOTS:
     void verticalFamilies_data();
     void verticalFamilies();
     void mongolianColumn();
+    void scriptsStayInside_data();
+    void scriptsStayInside();
+    void financeTitleCentredInEveryFace_data();
+    void financeTitleCentredInEveryFace();
+    void twoUnitNames_data();
+    void twoUnitNames();
+    void latinRingLongerThanItsArc();
 };
 
 void TstSealPlacement::nameSealCharactersCentredInCells_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("tallGlyph"); // the glyph drawn two characters high, or -1
-    QTest::newRow("两字扁章") << 1 << -1;
-    QTest::newRow("三字扁章") << 2 << -1;
-    QTest::newRow("四字扁章") << 3 << -1;
-    QTest::newRow("竖排两字方章") << 4 << -1;
-    QTest::newRow("上一下二方章") << 5 << -1;
-    QTest::newRow("上二下一方章") << 6 << -1;
-    QTest::newRow("横排两字方章") << 7 << -1;
-    QTest::newRow("左二右一方章") << 8 << 2;
-    QTest::newRow("左一右二方章") << 9 << 2;
-    QTest::newRow("四字方章") << 10 << -1;
+    QTest::addColumn<QString>("family");
+    const QList<QPair<const char *, int>> kinds = {
+        {"两字扁章", 1}, {"三字扁章", 2}, {"四字扁章", 3}, {"竖排两字方章", 4}, {"上一下二方章", 5},
+        {"上二下一方章", 6}, {"横排两字方章", 7}, {"左二右一方章", 8}, {"左一右二方章", 9}, {"四字方章", 10}};
+    // The seal's own face, installed CJK faces picked from the font box, a Kai seal face.
+    for (const char *family : {"SimSong", "Noto Serif CJK SC", "Noto Sans CJK SC", "楷体"}) {
+        for (const auto &[label, type] : kinds)
+            QTest::addRow("%s, %s", label, family)
+                << type << (type == 8 || type == 9 ? 2 : -1) << QString::fromUtf8(family);
+    }
 }
 
 // Each character's ink, found in the picture, is centred vertically in the cell its glyph
@@ -138,10 +247,12 @@ void TstSealPlacement::nameSealCharactersCentredInCells()
 {
     QFETCH(int, type);
     QFETCH(int, tallGlyph);
+    QFETCH(QString, family);
     std::unique_ptr<CSealBase> seal = makeSeal(type);
     QVERIFY(seal);
-    const CWenZi *run = seal->GetDiYiWenZiPtr();
+    CWenZi *run = seal->GetDiYiWenZiPtr();
     QVERIFY(run);
+    run->strFontName = family;
 
     RecordingPaintDevice device;
     QPainter recorder(&device);
@@ -154,7 +265,10 @@ void TstSealPlacement::nameSealCharactersCentredInCells()
     QCOMPARE(glyphs.size(), run->GetLength());
 
     const Picture picture = paint(*seal, [&](QPainter *p) { seal->DrawShiJi(p); });
-    saveForLooking(picture, QStringLiteral("placement_kind_%1.png").arg(type, 2, 10, QLatin1Char('0')));
+    if (family == QLatin1String("SimSong") || family == QString::fromUtf8("楷体"))
+        saveForLooking(picture, QStringLiteral("placement_kind_%1%2.png")
+                                    .arg(type, 2, 10, QLatin1Char('0'))
+                                    .arg(family == QLatin1String("SimSong") ? QString() : QStringLiteral("_kai")));
 
     // Rows inside the frame's inner edge only: the frame line is not a character.
     const double innerHalf = seal->mainKuang.dHeight * 50 - seal->mainKuang.dLineWidth * 100;
@@ -381,6 +495,237 @@ void TstSealPlacement::mongolianColumn()
     saveForLooking(picture, QStringLiteral("placement_mongolian_vertical.png"));
     const QRect ink = inkBoxOf(picture);
     QVERIFY(ink.height() > 2 * ink.width());
+}
+
+
+namespace {
+
+CWenZi *runOf(CSealBase &seal, int index)
+{
+    switch (index) {
+    case 1: return seal.GetDiYiWenZiPtr();
+    case 2: return seal.GetDiErWenZiPtr();
+    case 3: return seal.GetDiSanWenZiPtr();
+    default: return seal.GetDiSiWenZiPtr();
+    }
+}
+
+void setRun(CSealBase &seal, int index, const CWenZi &run)
+{
+    switch (index) {
+    case 1: QVERIFY(seal.SetDiYiWenZi(run)); break;
+    case 2: QVERIFY(seal.SetDiErWenZi(run)); break;
+    case 3: QVERIFY(seal.SetDiSanWenZi(run)); break;
+    default: QVERIFY(seal.SetDiSiWenZi(run)); break;
+    }
+}
+
+} // namespace
+
+void TstSealPlacement::scriptsStayInside_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("runIndex");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("arc"); // 1 upper, 0 lower, -1 as the kind sets it
+    for (const char *script : {"Chinese", "Tibetan", "Mongolian"}) {
+        for (int type : {20, 24}) {
+            for (int arc : {1, 0})
+                QTest::addRow("%d %s arc, %s", type, arc ? "upper" : "lower", script)
+                    << type << 1 << QString::fromLatin1(script) << arc;
+        }
+        QTest::addRow("23 finance title, %s", script) << 23 << 4 << QString::fromLatin1(script) << -1;
+        QTest::addRow("22 wheel run 3, %s", script) << 22 << 3 << QString::fromLatin1(script) << -1;
+        for (int type : {1, 2, 4, 5, 6, 7, 8, 9, 10, 16})
+            QTest::addRow("%d name, %s", type, script) << type << 1 << QString::fromLatin1(script) << -1;
+    }
+}
+
+// Tibetan and Mongolian runs on rings, lines and in name cells keep all their ink inside the
+// frame's inner edge, as Chinese does, and no two words share ink. Mongolian words in
+// name cells read downward. Measured in the 600 dpi picture of the glyphs the seal draws.
+void TstSealPlacement::scriptsStayInside()
+{
+    QFETCH(int, type);
+    QFETCH(int, runIndex);
+    QFETCH(QString, script);
+    QFETCH(int, arc);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    QVERIFY(seal);
+    CWenZi *live = runOf(*seal, runIndex);
+    QVERIFY(live);
+    const bool name = type <= 10;
+    if (script != QLatin1String("Chinese") || arc >= 0) {
+        CWenZi run(*live);
+        if (script == QLatin1String("Tibetan")) {
+            run.strFontName = QStringLiteral("Microsoft Himalaya");
+            run.strText = QString::fromUtf8(name ? kTibetanName : kTibetanLine);
+        } else if (script == QLatin1String("Mongolian")) {
+            run.strText = QString::fromUtf8(name ? kMongolianName : kMongolianLine);
+        }
+        if (arc >= 0)
+            run.bArtAtTop = arc == 1;
+        run.bPtsValid = false;
+        setRun(*seal, runIndex, run);
+    }
+    const auto draw = [&](QPainter *p) { seal->DrawShiJi(p); };
+    // The run alone: name seals and the square finance seal's two rows through the kind's
+    // own drawing (for kind 16 its other runs come along, and must not touch the rows),
+    // every other run drawn by itself.
+    const bool ownDrawing = name || type == 16;
+    QImage scratch(8, 8, QImage::Format_ARGB32);
+    QPainter warmUp(&scratch);
+    seal->DrawShiJi(&warmUp); // lays every run out
+    warmUp.end();
+    const QList<QPainterPath> glyphs
+        = ownDrawing ? glyphPaths(*seal, draw)
+                     : glyphPaths(*seal, [&](QPainter *p) { seal->DrawSealText(p, *live, nullptr); });
+    QVERIFY(!glyphs.isEmpty());
+    const InkReach ink = measureInk(glyphs, seal->mainKuang);
+    qInfo("%s: ink reaches %.3f of the inner edge, %d px shared by two glyphs",
+          QTest::currentDataTag(), ink.reach, ink.overlap);
+    const Picture picture = paint(*seal, draw);
+    saveForLooking(picture, QStringLiteral("scripts_%1_%2_%3%4.png")
+                                .arg(type, 2, 10, QLatin1Char('0'))
+                                .arg(runIndex)
+                                .arg(script.toLower())
+                                .arg(arc < 0 ? QString() : arc ? QStringLiteral("_upper") : QStringLiteral("_lower")));
+    QVERIFY(ink.inked > 0);
+    QVERIFY2(ink.reach <= 1.0, qPrintable(QString::number(ink.reach)));
+    QCOMPARE(ink.overlap, 0);
+    if (name && script == QLatin1String("Mongolian")) {
+        for (const QPointF &along : glyphDirections(draw))
+            QVERIFY2(along.y() > 0 && std::abs(along.x()) < 1e-6 * along.y(),
+                     qPrintable(QStringLiteral("a word reads along (%1, %2)").arg(along.x()).arg(along.y())));
+    }
+}
+
+void TstSealPlacement::financeTitleCentredInEveryFace_data()
+{
+    QTest::addColumn<QString>("family");
+    QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    QVERIFY(families.contains(QStringLiteral("Noto Serif CJK SC")));
+    // Seal faces that are not installed here.
+    for (const char *missing : {"SimSong", "楷体_GB2312", "隶书", "LiSu", "幼圆", "华文中宋", "STZhongsong",
+                                "方正小标宋简体", "STKaiti", "Microsoft YaHei", "No Such Face"})
+        families << QString::fromUtf8(missing);
+    for (const QString &family : families)
+        QTest::newRow(qPrintable(family)) << family;
+}
+
+// The round finance seal's title stands on its line 12.75 mm below the centre with every
+// installed CJK face and with common seal faces that are missing: the ink is centred on
+// the line within a third of a millimetre.
+void TstSealPlacement::financeTitleCentredInEveryFace()
+{
+    QFETCH(QString, family);
+    std::unique_ptr<CSealBase> seal = makeSeal(23);
+    QVERIFY(seal);
+    CWenZi *title = seal->GetDiSiWenZiPtr();
+    QVERIFY(title);
+    title->strFontName = family;
+    title->bPtsValid = false;
+    const Picture picture = paint(*seal, [&](QPainter *p) { seal->DrawSealText(p, *title, nullptr); });
+    const QRect ink = inkBoxOf(picture);
+    QVERIFY(!ink.isEmpty());
+    const double centre = (picture.toPage(ink.top()) + picture.toPage(ink.bottom() + 1)) / 2;
+    const QString face = sealSubstituteFace(family);
+    qInfo("%s%s: title ink centred %.2f mm below the seal centre", qPrintable(family),
+          qPrintable(face.isEmpty() ? QString() : QStringLiteral(" (drawn in ") + face + QLatin1Char(')')),
+          centre / 100);
+    if (family == QLatin1String("AR PL KaitiM GB") || family == QLatin1String("STKaiti"))
+        saveForLooking(picture, QStringLiteral("finance_title_%1.png").arg(family == QLatin1String("STKaiti") ? "stkaiti" : "kai"));
+    QVERIFY2(std::abs(centre - 1275) <= 33, qPrintable(QString::number(centre / 100)));
+}
+
+void TstSealPlacement::twoUnitNames_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("drawn"); // glyphs the seal draws
+    for (int type : {1, 4}) {
+        QTest::addRow("%d Mongolian: two words", type)
+            << type << QString::fromUtf8("ᠪᠠᠲᠤ ᠪᠣᠯᠣᠳ ᠡᠷᠳᠡᠮ") << QString::fromUtf8("ᠪᠠᠲᠤ ᠪᠣᠯᠣᠳ") << 2;
+        QTest::addRow("%d Tibetan: two letters with their marks", type)
+            << type << QString::fromUtf8("བཀྲ་ཤིས་") << QString::fromUtf8("བཀྲ་") << 2;
+        QTest::addRow("%d Tibetan of two letters: whole", type)
+            << type << QString::fromUtf8("ཀྲ་ཤི") << QString::fromUtf8("ཀྲ་ཤི") << 2;
+        QTest::addRow("%d Chinese", type) << type << QString::fromUtf8("欧阳修") << QString::fromUtf8("欧阳") << 2;
+        QTest::addRow("%d beyond the basic plane", type)
+            << type << QString::fromUtf8("甲\U00020000乙") << QString::fromUtf8("甲") << 1;
+    }
+}
+
+// The flat and the stacked two-character seals keep the first two units of a longer name
+// as the layout counts them, when the name is set and when the text page left it longer.
+void TstSealPlacement::twoUnitNames()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(int, drawn);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    QVERIFY(seal);
+    CWenZi run(*seal->GetDiYiWenZiPtr());
+    run.strText = text;
+    run.bPtsValid = false;
+    QVERIFY(seal->SetDiYiWenZi(run));
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strText, kept);
+
+    // The text page writes into the live run; the next drawing of kind 1 cuts it.
+    CWenZi *live = seal->GetDiYiWenZiPtr();
+    if (type == 1) {
+        live->strText = text;
+        live->bPtsValid = false;
+    }
+    const auto draw = [&](QPainter *p) { seal->DrawShiJi(p); };
+    const QList<QPainterPath> glyphs = glyphPaths(*seal, draw);
+    QCOMPARE(glyphs.size(), drawn);
+    QCOMPARE(live->strText, kept);
+    const InkReach ink = measureInk(glyphs, seal->mainKuang);
+    qInfo("%s: kept \"%s\", ink reaches %.3f of the inner edge, %d px shared", QTest::currentDataTag(),
+          qPrintable(kept), ink.reach, ink.overlap);
+    QString tag = QString::fromUtf8(QTest::currentDataTag()).section(QLatin1Char(':'), 0, 0);
+    tag.replace(QLatin1Char(' '), QLatin1Char('_'));
+    saveForLooking(paint(*seal, draw), QStringLiteral("two_units_%1.png").arg(tag.toLower()));
+    QVERIFY2(ink.reach <= 1.0, qPrintable(QString::number(ink.reach)));
+    QCOMPARE(ink.overlap, 0);
+}
+
+// A Latin company name longer than the round seal's ring keeps its order along the arc
+// and stays clear of itself: units narrowed to fit, never running backwards.
+void TstSealPlacement::latinRingLongerThanItsArc()
+{
+    for (int type : {24, 36}) {
+        std::unique_ptr<CSealBase> seal = makeSeal(type);
+        QVERIFY(seal);
+        CWenZi run(*seal->GetDiYiWenZiPtr());
+        run.strText = QStringLiteral("JIANGYU QINGHE SOFTWARE CO LTD");
+        run.bPtsValid = false;
+        QVERIFY(seal->SetDiYiWenZi(run));
+        CWenZi *live = seal->GetDiYiWenZiPtr();
+        live->InitWenZiPtArr();
+        // Polar angles of the units' centres run one way round (left to right over the top).
+        double last = 0;
+        for (int i = 0; i < live->lstZiPt.size(); ++i) {
+            const QPointF p = live->lstZiPt.at(i).ptPos;
+            const double angle = std::atan2(-p.y(), p.x()) * 180 / M_PI;
+            const double unwrapped = angle < -90 ? angle + 360 : angle;
+            if (i > 0 && live->GetAt(i) != QLatin1String(" "))
+                QVERIFY2(unwrapped < last, qPrintable(QStringLiteral("unit %1 at %2 after %3").arg(i).arg(unwrapped).arg(last)));
+            if (live->GetAt(i) != QLatin1String(" "))
+                last = unwrapped;
+        }
+        const auto draw = [&](QPainter *p) { seal->DrawSealText(p, *live, nullptr); };
+        const QList<QPainterPath> glyphs = glyphPaths(*seal, draw);
+        const InkReach ink = measureInk(glyphs, seal->mainKuang);
+        qInfo("kind %d: Latin ring of %d units, ink reaches %.3f of the inner edge, %d px shared",
+              type, int(glyphs.size()), ink.reach, ink.overlap);
+        saveForLooking(paint(*seal, [&](QPainter *p) { seal->DrawShiJi(p); }),
+                       QStringLiteral("latin_ring_%1.png").arg(type));
+        QCOMPARE(ink.overlap, 0);
+    }
 }
 
 SEAL_TEST_MAIN(TstSealPlacement)

@@ -62,6 +62,45 @@ double angleDelta(double a, double b)
     return d;
 }
 
+// The distance to the centre of unit n of a Latin run (or to its end) as the rule states
+// it: every non-space code unit before n measured as one string, half of n's own width,
+// 100 x dZiWidth plus the gap per space and the gap before every word after the first.
+double prefixRule(const CWenZi &run, double gap, int n)
+{
+    const QFontMetrics metrics(run.getFont());
+    const auto width = [&metrics](const QString &s) {
+        return s.isEmpty() ? 0 : metrics.boundingRect(s).width();
+    };
+    const QString &text = run.strText;
+    const int units = int(text.size());
+    const int m = n < units ? n : units - 1;
+    double acc = -gap;
+    bool inWord = false;
+    QString before;
+    for (int i = 0; i <= m; ++i) {
+        const QChar c = text.at(i);
+        const bool space = c == QLatin1Char(' ');
+        if (!space && !inWord) {
+            inWord = true;
+            acc += gap;
+        }
+        if (space) {
+            inWord = false;
+            acc += 100 * run.dZiWidth + gap;
+        }
+        if (i < m) {
+            if (!space)
+                before += c;
+            continue;
+        }
+        acc += width(before);
+        acc += space ? -50 * run.dZiWidth : width(QString(c)) / 2.0;
+    }
+    if (n >= run.GetLength())
+        acc += width(run.GetAt(run.GetLength() - 1)) / 2.0;
+    return acc;
+}
+
 } // namespace
 
 class TstWenZiLayout : public QObject
@@ -87,6 +126,8 @@ private Q_SLOTS:
     void latinWordsOnLine();
     void latinWordsOnZeroLengthLine();
     void latinWordsOnRing();
+    void wordDistancesMeasurePrefixes_data();
+    void wordDistancesMeasurePrefixes();
     void wordList_data();
     void wordList();
     void fontFollowsRun();
@@ -439,6 +480,42 @@ void TstWenZiLayout::latinWordsOnRing()
     turned.InitWenZiPtArr();
     // The first letter is now at the right end.
     QVERIFY(turned.lstZiPt.at(0).ptPos.x() > 1000);
+}
+
+void TstWenZiLayout::wordDistancesMeasurePrefixes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("company, Song face") << "SimSong" << "JIANGYU QINGHE SOFTWARE CO LTD" << true << false;
+    QTest::newRow("kerning pairs") << kLatinFace << "AVATAR WAVE To Ty Yo LT" << false << false;
+    QTest::newRow("ligatures") << "DejaVu Serif" << "office fiber flow affix" << true << true;
+    QTest::newRow("marks and tabs") << "DejaVu Sans" << QString::fromUtf8("Cafe\u0301 na\u00efve\tx  y") << false << false;
+    QTest::newRow("mixed scripts") << kLatinFace << QString::fromUtf8("Seal 印章 Co (1) No.7") << true << false;
+    QTest::newRow("missing face") << "NoSuchFace" << "Quick brown fox" << false << true;
+}
+
+// One pass over the text gives every unit's distance exactly as measuring each prefix.
+void TstWenZiLayout::wordDistancesMeasurePrefixes()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    CWenZi run = lineRun(QString(), true, true, 80);
+    run.strText = text;
+    run.strFontName = family;
+    run.bXiPenWidth = !bold;
+    run.bXieTi = italic;
+    for (double gap : {0.0, 37.5, -12.25}) {
+        const QVector<double> lens = run.getMultiCharOutPutLens(gap);
+        QCOMPARE(lens.size(), run.GetLength() + 1);
+        for (int n = 0; n <= run.GetLength(); ++n) {
+            QCOMPARE(lens.at(n), prefixRule(run, gap, n));
+            QCOMPARE(run.getMultiCharOutPutLen(gap, n), prefixRule(run, gap, n));
+        }
+    }
 }
 
 void TstWenZiLayout::wordList_data()

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev-tools
     qt6-translations-l10n
     libgl-dev
-    fonts-noto-cjk fonts-noto-core
+    fonts-noto-cjk fonts-noto-core fonts-arphic-gkai00mp
     libbenchmark-dev
     poppler-utils
     clang libclang-rt-14-dev llvm

@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -172,6 +173,7 @@ private slots:
     void kuangIgnoresPatternLinesAndRoundsCentre();
 
     void wenZiNameSealAndRing();
+    void fontBoxShowsTheRunsFamily();
     void wenZiPenWidthTruncates_data();
     void wenZiPenWidthTruncates();
     void wenZiPlacementsStaleOrKept_data();
@@ -724,6 +726,40 @@ void TestElementPages::wenZiNameSealAndRing()
     QCOMPARE(twoWay = control<QCheckBox>(&straight, "artAtTop"), twoWay);
     QCOMPARE(twoWay->text(), QStringLiteral("弧顶朝上(下)"));
     QVERIFY(twoWay->isChecked());
+}
+
+// The font box shows the family the run stores: an installed one picked in the list, one
+// that is not installed by its name and the face that stands in for it, whatever run the
+// page showed before. Picking a family in the box writes it.
+void TestElementPages::fontBoxShowsTheRunsFamily()
+{
+    Doc doc(ST_YUANG);
+    WenZiProperty page;
+    page.OnSubWindowActivated(&doc.window);
+    auto *box = control<QFontComboBox>(&page, "font");
+    CWenZi *run = doc.seal->GetDiYiWenZiPtr();
+    QCOMPARE(run->strFontName, QStringLiteral("SimSong"));
+
+    page.reFresh(doc.seal);
+    page.OnSelected(run);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->placeholderText(), QStringLiteral("SimSong（未安装，以 Noto Serif CJK SC 代替）"));
+
+    run->strFontName = QStringLiteral("Noto Sans CJK SC");
+    page.OnSelected(run);
+    QCOMPARE(box->currentText(), QStringLiteral("Noto Sans CJK SC"));
+    QVERIFY(box->toolTip().isEmpty());
+
+    run->strFontName = QStringLiteral("SimSong");
+    page.OnSelected(run);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->currentText(), QString());
+    QCOMPARE(run->strFontName, QStringLiteral("SimSong"));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(box->currentIndex() >= 0);
+    QCOMPARE(run->strFontName, box->currentText());
 }
 
 void TestElementPages::wenZiPenWidthTruncates_data()
