@@ -223,7 +223,7 @@ public:
 // it goes on the viewport; an empty picture when it lies outside the viewport.
 std::pair<QPoint, QImage> pictureOf(CSealBase *seal, const QTransform &view, QSize viewport)
 {
-    const QRectF box = view.mapRect(seal->GetSealRect()).adjusted(-2, -2, 2, 2);
+    const QRectF box = view.mapRect(seal->GetInkRect()).adjusted(-2, -2, 2, 2);
     const QRect pixels = box.toAlignedRect();
     if (!pixels.intersects(QRect(QPoint(0, 0), viewport)))
         return {};

@@ -90,9 +90,9 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-// Antialiased edges may differ by a sixteenth of a pixel and by rounding; a stale or
-// missing picture differs by far more.
-constexpr int kEdgeTolerance = 48;
+// A picture lies on the device pixels it was drawn for: against a fresh drawing its
+// antialiased edges differ by rounding only; a stale or cut picture differs by far more.
+constexpr int kEdgeTolerance = 8;
 
 // A PDF without the parts that name the moment it was written.
 QByteArray timelessPdf(const QString &path)
@@ -349,7 +349,7 @@ void TestPictureCache::inkBeyondTheFrame()
     view->getScene()->setPictureCacheEnabled(false);
     const QImage fresh = frame();
     view->getScene()->setPictureCacheEnabled(true);
-    const int apart = pixelsApart(cached, fresh, 8);
+    const int apart = pixelsApart(cached, fresh, kEdgeTolerance);
     if (apart) {
         const QDir out(sealTestOutputDir());
         const QString name = QString::fromLatin1(QTest::currentDataTag())
@@ -397,7 +397,7 @@ void TestPictureCache::zoomThereAndBack()
         QVERIFY2(largestDifference(cached, page.fresh()) <= kEdgeTolerance,
                  qPrintable(QString::number(scale)));
     }
-    QVERIFY(largestDifference(page.frame(), at100) <= kEdgeTolerance);
+    QVERIFY(largestDifference(at100, page.fresh()) <= kEdgeTolerance);
 }
 
 void TestPictureCache::onlyWhatIsInView()
