@@ -199,8 +199,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    // The second press of a double-click acts as a press: the toolkit's own handling
-    // would make the item under the mouse its mouse grabber, never released.
+    // The second left press of a double-click acts as a press; other double-clicks do
+    // nothing. The toolkit's own handling would make the item under the mouse its mouse
+    // grabber, never released.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     // Escape cancels a placement; other keys go to the toolkit.
     void keyPressEvent(QKeyEvent *event) override;

@@ -544,7 +544,9 @@ void LabelGraphicsView::mouseReleaseEvent(QMouseEvent *event)
 
 void LabelGraphicsView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mousePressEvent(event);
+    // Only the left button: a second right press would open a context menu again.
+    if (event->button() == Qt::LeftButton)
+        mousePressEvent(event);
 }
 
 void LabelGraphicsView::keyPressEvent(QKeyEvent *event)
