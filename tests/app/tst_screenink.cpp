@@ -621,8 +621,9 @@ void TestScreenInk::pageSetupShowsAtOnce()
     QVERIFY(portrait.height() > portrait.width());
     QVERIFY(status->texts[2]->text().startsWith(
         QStringLiteral("%1mm").arg(portrait.width() / 100, 7, 'f', 2)));
-    // The view at the page's top-left: the horizontal ruler shows where the portrait page
-    // ends.
+    // At 50 % the page fits the view either way round and sits in its middle: turning it
+    // moves no scroll bar.
+    doc->setViewScale(0.5f);
     const QImage portraitRuler = shownWidget(doc->getHorizRuler());
 
     LandscapeSeam landscape;
