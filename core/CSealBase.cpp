@@ -90,6 +90,9 @@ QRectF CSealBase::boundingRect() const
 {
     const QRectF marks =
         GetSealRect().adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach);
+    // Off the page nothing is repainted: the item is not measured there.
+    if (!scene())
+        return marks.translated(-pos());
     const QRectF inkRect = GetInkRect();
     return (inkRect.isNull() ? marks : marks.united(inkRect)).translated(-pos());
 }

@@ -46,8 +46,8 @@ public:
 
     // The toolkit's geometry, in item coordinates: pos() is the centre in millimetres
     // while GetSealRect() is in page units of the page, so the rectangle is moved by
-    // -pos(). boundingRect() takes in the ink and the selection marks, so that the
-    // toolkit's own repaints of the item cover both; shape() is the rectangle a click
+    // -pos(). On a page boundingRect() takes in the ink and the selection marks, so that
+    // the toolkit's own repaints of the item cover both; shape() is the rectangle a click
     // hits. Page-unit users call GetSealRect().
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -340,8 +340,8 @@ void TestSealBase::inkOfWideLines_data()
                                                  << QRectF(4750, 3750, 500, 4500);
 }
 
-// The ink reaches what the pens cover, beyond the frame box; the toolkit's bounds hold
-// it; on a page it is measured once and kept until the render cache is dropped.
+// The ink reaches what the pens cover, beyond the frame box; on a page the toolkit's
+// bounds hold it, and it is measured once and kept until the render cache is dropped.
 void TestSealBase::inkOfWideLines()
 {
     QFETCH(int, kind);
@@ -361,11 +361,10 @@ void TestSealBase::inkOfWideLines()
                                                            .arg(line->GetInkRect().y())
                                                            .arg(line->GetInkRect().width())
                                                            .arg(line->GetInkRect().height())));
-    QVERIFY(line->sceneBoundingRect().contains(ink));
-
     QGraphicsScene scene;
     scene.addItem(line.get());
     QVERIFY(near(line->GetInkRect(), ink));
+    QVERIFY(line->sceneBoundingRect().contains(ink));
     // A move only moves it.
     line->SetCenterPt(QPointF(60, 60));
     QVERIFY(near(line->GetInkRect(), ink.translated(1000, 0)));
@@ -380,7 +379,7 @@ void TestSealBase::inkOfWideLines()
 }
 
 // A round seal's first run moved 30 mm below the centre: the ink reaches past the frame,
-// and the toolkit's bounds with it.
+// and on a page the toolkit's bounds with it.
 void TestSealBase::inkOfAMovedRun()
 {
     std::unique_ptr<CSealBase> seal(static_cast<CSealBase *>(createSeal(ST_YUANG)));
@@ -395,7 +394,10 @@ void TestSealBase::inkOfAMovedRun()
     // centre, 30 mm below the seal's.
     QVERIFY2(ink.bottom() > 6000 + 3000 + 300, qPrintable(QString::number(ink.bottom())));
     QVERIFY(ink.top() < frame.top() + 500);
+    QGraphicsScene scene;
+    scene.addItem(seal.get());
     QVERIFY(seal->sceneBoundingRect().contains(ink));
+    scene.removeItem(seal.get());
 }
 
 void TestSealBase::setSizeScalesEmblem_data()
