@@ -314,6 +314,15 @@ void MainWindow::changeEvent(QEvent *e)
 
 void MainWindow::keyPressEvent(QKeyEvent *e)
 {
+    // Escape pressed anywhere in the window (the library bar after 插入该模版, say)
+    // cancels the active document's placement.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        CMyMdiSubWindow *window = getActiveMdiSubWin();
+        if (window && window->getView()->cancelPlacing()) {
+            e->accept();
+            return;
+        }
+    }
     QMainWindow::keyPressEvent(e);
 }
 

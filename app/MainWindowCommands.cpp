@@ -140,8 +140,10 @@ void MainWindow::OnPrintSetup()
     if (DialogSeam::instance()->execPageSetupDialog(&printer, nullptr) != QDialog::Accepted)
         return;
     pStatusBar->setPrinterName(printer.printerName(), window != nullptr);
-    if (window)
+    if (window) {
         window->setPageSize(getPageSize());
+        pStatusBar->setPageSizeText(window->getPageSize());
+    }
 }
 
 void MainWindow::OnPrintReview()

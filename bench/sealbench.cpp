@@ -1,6 +1,7 @@
 // Speed of drawing and storing round seals.
 //   SealVector/screen, SealVector/600dpi  one round official seal drawn as vectors
 //   SealFinalPaths                        the same seal replayed from its final paths
+//   SealInkRect                           the same seal's ink measured
 //   Frame/<view>, Floor/<view>            a real document window (1400 x 1000) with 100
 //                                         round seals on an A4 page, repainted: the whole
 //                                         page at 50 %, 100 %, 100 % while one seal moves,
@@ -52,6 +53,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QScrollBar>
 #include <QIODevice>
 #include <QImage>
@@ -170,6 +172,18 @@ void replay(QPainter &painter, const QList<RecordedOp> &ops)
     painter.setClipping(false);
 }
 
+// The seal's ink measured afresh after each drop of its render cache, as on the page.
+void SealInkRect(benchmark::State &state)
+{
+    QGraphicsScene scene;
+    auto *seal = new CYuanGSeal;
+    scene.addItem(seal);
+    for (auto _ : state) {
+        seal->ResetImg();
+        benchmark::DoNotOptimize(seal->GetInkRect());
+    }
+}
+
 void SealFinalPaths(benchmark::State &state)
 {
     CYuanGSeal seal;
@@ -245,7 +259,7 @@ public:
 // it goes on the viewport; an empty picture when it lies outside the viewport.
 std::pair<QPoint, QImage> pictureOf(CSealBase *seal, const QTransform &view, QSize viewport)
 {
-    const QRectF box = view.mapRect(seal->GetSealRect()).adjusted(-2, -2, 2, 2);
+    const QRectF box = view.mapRect(seal->GetInkRect()).adjusted(-2, -2, 2, 2);
     const QRect pixels = box.toAlignedRect();
     if (!pixels.intersects(QRect(QPoint(0, 0), viewport)))
         return {};
@@ -756,6 +770,7 @@ void LatinLayout(benchmark::State &state)
 BENCHMARK(SealVector)->Name("SealVector/screen")->Arg(int(kScreenDpi))->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealVector)->Name("SealVector/600dpi")->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SealFinalPaths)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SealInkRect)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frame)->Name("Frame/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Floor)->Name("Floor/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Frame)->Name("Frame/100")->Arg(At100)->Unit(benchmark::kMillisecond);

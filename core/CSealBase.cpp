@@ -4,8 +4,11 @@
 #include "core/SealFactory.h"
 #include "core/sealbmp.h"
 #include "core/sealclamp.h"
+#include "core/sealinkbounds.h"
 
 #include <QDataStream>
+#include <QPainter>
+#include <QTransform>
 #include <QtMath>
 
 #include <cmath>
@@ -15,6 +18,13 @@ namespace {
 constexpr double kPi = 3.1415926;
 // An item has no kind until its kind's constructor sets one.
 constexpr SEAL_TYPE kNoKind = static_cast<SEAL_TYPE>(-1);
+// The ink is measured at ten device pixels a millimetre: the emblem picture is scaled
+// for that, cheaply, and is taken a pixel larger all round.
+constexpr double kInkScale = 0.1;
+// Resolution of the emboss picture, as drawn.
+constexpr double kEmbossDpi = 140;
+// Half the emboss display's cross pen and its square caps.
+constexpr double kEmbossCrossReach = 20;
 } // namespace
 
 CSealBase::CSealBase(QPointF pos, QColor colour)
@@ -35,6 +45,7 @@ CSealBase::CSealBase(QPointF pos, QColor colour)
       sealIcon(QString())
 {
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    sealImg.setChangeHook(&CSealBase::renderCacheChanging, this);
     SetCenterPt(pos);
 }
 
@@ -78,9 +89,104 @@ CSealBase *CSealBase::Copy(CSealBase *item)
 
 QRectF CSealBase::boundingRect() const
 {
-    return GetSealRect()
-        .adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach)
-        .translated(-pos());
+    const QRectF marks =
+        GetSealRect().adjusted(-kMarkReach, -kMarkReach, kMarkReach, kMarkReach);
+    // Off the page nothing is repainted: the item is not measured there.
+    if (!scene())
+        return marks.translated(-pos());
+    const QRectF inkRect = GetInkRect();
+    return (inkRect.isNull() ? marks : marks.united(inkRect)).translated(-pos());
+}
+
+QRectF CSealBase::GetInkRect() const
+{
+    if (bEmboss)
+        return embossInkRect();
+    const QPointF centre = pos() * 100;
+    if (ink.valid && ink.revision == sealImg.revision() && ink.rotate == dRotate
+        && ink.mirror == bMirror)
+        return ink.local.translated(centre);
+    // Asked while the item draws itself: what was last measured, else its box.
+    if (iDrawing > 0)
+        return ink.valid ? ink.local.translated(centre) : GetSealRect();
+
+    auto *self = const_cast<CSealBase *>(this);
+    SealInkBoundsDevice device;
+    {
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(kInkScale, kInkScale);
+        if (bMirror)
+            painter.scale(-1, 1);
+        painter.rotate(dRotate);
+        ++self->iDrawing;
+        self->DrawShiJi(&painter);
+        --self->iDrawing;
+    }
+    const QRectF measured = device.bounds();
+    QRectF local = measured.isNull()
+                       ? QRectF()
+                       : QRectF(measured.x() / kInkScale, measured.y() / kInkScale,
+                                measured.width() / kInkScale, measured.height() / kInkScale);
+    if (iNoice > 0) {
+        // The wear-noise raster shows the frame box.
+        QTransform turn;
+        if (bMirror)
+            turn.scale(-1, 1);
+        turn.rotate(dRotate);
+        const double w = mainKuang.dWidth * 100;
+        const double h = mainKuang.dHeight * 100;
+        const QRectF box = turn.mapRect(QRectF(-w / 2, -h / 2, w, h));
+        local = local.isNull() ? box : local.united(box);
+    }
+    InkBounds measuredInk;
+    measuredInk.valid = true;
+    measuredInk.revision = sealImg.revision();
+    measuredInk.rotate = dRotate;
+    measuredInk.mirror = bMirror;
+    measuredInk.local = local;
+    // Off the page the item may still be in the making: nothing is kept.
+    if (scene())
+        ink = measuredInk;
+    return local.translated(centre);
+}
+
+QRectF CSealBase::embossInkRect() const
+{
+    // The emboss display draws at the page origin, turned and mirrored about it: the
+    // relief picture from there and a cross over the item's box.
+    QTransform turn;
+    if (bMirror)
+        turn.scale(-1, 1);
+    turn.rotate(dRotate);
+    if (!sealIcon.bHasIcon)
+        return QRectF();
+    QRectF drawn = GetSealRect().adjusted(-kEmbossCrossReach, -kEmbossCrossReach,
+                                          kEmbossCrossReach, kEmbossCrossReach);
+    const QSize picture = sealIcon.iconImage.size();
+    if (!picture.isEmpty()) {
+        const double w = std::trunc(picture.width() * 2540.0 / kEmbossDpi);
+        const double h = std::trunc(picture.height() * 2540.0 / kEmbossDpi);
+        drawn = drawn.united(QRectF(0, 0, w, h));
+    }
+    return turn.mapRect(drawn);
+}
+
+QVariant CSealBase::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // An item enters a page whole: what was measured before counts no more.
+    if (change == ItemSceneChange)
+        ink.valid = false;
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void CSealBase::renderCacheChanging(void *item)
+{
+    auto *seal = static_cast<CSealBase *>(item);
+    // The ink may change with the render cache: the toolkit repaints and re-indexes the
+    // item's old extent. Rasters made while drawing change nothing of the ink.
+    if (seal->iDrawing == 0 && (seal->scene() || seal->parentItem()))
+        seal->prepareGeometryChange();
 }
 
 QPainterPath CSealBase::shape() const
@@ -251,6 +357,8 @@ void CSealBase::ResetImg()
 
 void CSealBase::SetMirror(bool mirror)
 {
+    if (mirror != bMirror)
+        prepareGeometryChange();
     bMirror = mirror;
 }
 

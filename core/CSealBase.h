@@ -46,9 +46,9 @@ public:
 
     // The toolkit's geometry, in item coordinates: pos() is the centre in millimetres
     // while GetSealRect() is in page units of the page, so the rectangle is moved by
-    // -pos(). boundingRect() takes in the selection marks, so that the toolkit's own
-    // repaints of the item cover its ink and its handles; shape() is the rectangle a
-    // click hits. Page-unit users call GetSealRect().
+    // -pos(). On a page boundingRect() takes in the ink and the selection marks, so that
+    // the toolkit's own repaints of the item cover both; shape() is the rectangle a click
+    // hits. Page-unit users call GetSealRect().
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     // Items are drawn through DrawObject only.
@@ -59,6 +59,12 @@ public:
     // getters return false and change nothing, pointer getters return null.
     virtual void SetSealIcon(const CIcon &icon);
     virtual QRectF GetSealRect() const;
+    // Everything the item's drawing can reach, in page units of the page: pens, caps,
+    // offsets, moved runs and emblems, which may lie outside GetSealRect(). Found by
+    // drawing the vectors once into a device that only measures, and kept while the
+    // render cache keeps its revision and the rotation and mirror stay; a move only moves
+    // it. Null when the item draws nothing.
+    QRectF GetInkRect() const;
     virtual bool SetNeiKuang(const CChenLine &line);
     virtual bool GetNeiKuang(CChenLine &line);
     virtual CChenLine *GetNeiKuangPtr();
@@ -170,6 +176,9 @@ public:
     CIcon sealIcon;            // emblem
     SealRenderImage sealImg;   // render cache: the item at 140 dpi with noise
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     Q_DISABLE_COPY(CSealBase)
     void drawEmboss(QPainter *painter);
@@ -178,6 +187,22 @@ private:
     // with wear noise punched in when the item has a level.
     QImage rasterPart(const QRect &window, QSizeF extent, double dpi, QColor background,
                       const QRect &part);
+    QRectF embossInkRect() const;
+    // Called just before the render cache is assigned: the ink may change with it.
+    static void renderCacheChanging(void *seal);
+
+    // The ink around the centre (page units, turned and mirrored) and what it was
+    // measured for; valid only while the item is on a page, which it entered whole.
+    struct InkBounds
+    {
+        bool valid = false;
+        quint64 revision = 0;
+        double rotate = 0;
+        bool mirror = false;
+        QRectF local;
+    };
+    mutable InkBounds ink;
+    int iDrawing = 0; // DrawObject calls in progress
 
     CIcon *pIconBeforeEmboss = nullptr; // owned: the emblem while the emboss picture shows
     // While the noise raster is drawn unturned: the rotation it will be shown at, so the

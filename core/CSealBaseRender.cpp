@@ -94,6 +94,13 @@ void CSealBase::DrawObject(QPainter *painter)
 {
     if (!painter)
         return;
+    // Rasters built while drawing leave the ink as it was.
+    struct Drawing
+    {
+        int &depth;
+        explicit Drawing(int &d) : depth(d) { ++depth; }
+        ~Drawing() { --depth; }
+    } drawing(iDrawing);
     painter->save();
     if (bEmboss) {
         drawEmboss(painter);

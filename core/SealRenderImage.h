@@ -8,10 +8,13 @@
 // assignment. Each place that drops the render cache (ResetImg, the setters) thereby
 // also tells display pictures made from the item's drawing that they are out of date.
 // Revisions are unique across all items of the process, so a picture kept for one
-// item never matches another item made later at the same address.
+// item never matches another item made later at the same address. The owner may ask to
+// be told just before each assignment; a copy is not told.
 class SealRenderImage : public QImage
 {
 public:
+    using ChangeHook = void (*)(void *owner);
+
     SealRenderImage() : revision_(nextRevision()) {}
     SealRenderImage(const SealRenderImage &other) : QImage(other), revision_(nextRevision()) {}
     SealRenderImage &operator=(const SealRenderImage &other)
@@ -20,17 +23,26 @@ public:
     }
     SealRenderImage &operator=(const QImage &image)
     {
+        if (hook_)
+            hook_(owner_);
         QImage::operator=(image);
         revision_ = nextRevision();
         return *this;
     }
 
     quint64 revision() const { return revision_; }
+    void setChangeHook(ChangeHook hook, void *owner)
+    {
+        hook_ = hook;
+        owner_ = owner;
+    }
 
 private:
     static quint64 nextRevision();
 
     quint64 revision_;
+    ChangeHook hook_ = nullptr;
+    void *owner_ = nullptr;
 };
 
 #endif // SEALRENDERIMAGE_H

@@ -256,6 +256,8 @@ bool CMyMdiSubWindow::bItemAtLayerBottom(QGraphicsItem *item)
 void CMyMdiSubWindow::setPageSize(QSizeF size)
 {
     pGraphicsView->setPageSize(size);
+    // The rulers mark the page's edges.
+    reFreshRuler();
 }
 
 void CMyMdiSubWindow::setPageViewMode(bool pageView)

@@ -141,16 +141,16 @@ void CMyScene::drawPageForeground(QPainter *painter, const QRectF &exposed, bool
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
 
-    // A seal whose box (grown by a few device pixels for antialiased edges) misses the
-    // exposed area is not drawn. An embossed seal draws its relief at the page origin,
-    // away from its box: it is always drawn.
+    // A seal whose ink (grown by a few device pixels for antialiased edges and hairlines)
+    // misses the exposed area is not drawn. An embossed seal draws its relief at the page
+    // origin, away from its box: it is always drawn.
     const double scale = std::sqrt(std::abs(painter->worldTransform().determinant()));
     const double edge = scale > 0 ? 3 / scale : 0;
     QSet<const CSealBase *> onPage;
     auto drawSeal = [&](CSealBase *seal) {
         onPage.insert(seal);
         if (!seal->bEmboss
-            && !seal->GetSealRect().adjusted(-edge, -edge, edge, edge).intersects(exposed))
+            && !seal->GetInkRect().adjusted(-edge, -edge, edge, edge).intersects(exposed))
             return;
         if (screen)
             pictures.draw(painter, seal);

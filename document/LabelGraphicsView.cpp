@@ -125,6 +125,11 @@ bool LabelGraphicsView::bPtAtPage(const QPointF &pt) const
 
 void LabelGraphicsView::setViewOp(ProcessMode mode)
 {
+    // Another tool ends a placement: the dashed frame of the waiting items goes.
+    if (mode != PM_PLACE && isPlacing()) {
+        rcKuang = QRectF();
+        scene.setSelectRcKuang(QRectF());
+    }
     processMode = mode;
     if (mode == PM_HAND)
         setCursor(Qt::OpenHandCursor);
@@ -169,9 +174,10 @@ void LabelGraphicsView::update()
     if (selected.size() > 1
         || (selected.size() == 1 && dynamic_cast<CZhuHeSeal *>(selected.first()))) {
         scene.setSelectRcKuang(getBround(selected));
-    } else if (selected.size() == 1 || processMode == PM_SELECT) {
+    } else if (selected.size() == 1 || !(bMousePress || processMode == PM_PLACE)) {
         // One plain item shows its handles; with nothing selected no frame of a former
-        // selection may stay. The dashed frame of waiting items stays while placing.
+        // selection may stay, whatever the tool. The dashed frame of waiting items, or
+        // of a drag under way, stays.
         scene.setSelectRcKuang(QRectF());
     }
 }

@@ -22,6 +22,7 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QGraphicsItem;
+class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 
@@ -113,6 +114,11 @@ public:
     void pasteSeals(QList<QGraphicsItem *> &list);
     void InsertTemSeal(QList<QGraphicsItem *> list);
     void clearCreatObjLst();
+    // Whether items wait to be placed.
+    bool isPlacing() const { return processMode == PM_PLACE && !lstCreatObj.isEmpty(); }
+    // Ends a placement: the waiting items are deleted, their frame goes and the selection
+    // tool is back. False when nothing was waiting.
+    bool cancelPlacing();
     // Places the items with their common centre at the point (page units).
     void createSealObj(QList<QGraphicsItem *> list, QPointF point);
     // Moves the items so that the mean of their centres lies at the centre (mm).
@@ -193,6 +199,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // The second left press of a double-click acts as a press; other double-clicks do
+    // nothing. The toolkit's own handling would make the item under the mouse its mouse
+    // grabber, never released.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Escape cancels a placement; other keys go to the toolkit.
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

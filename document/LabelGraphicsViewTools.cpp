@@ -15,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -143,6 +144,20 @@ void LabelGraphicsView::clearCreatObjLst()
     lstCreatObj.clear();
 }
 
+bool LabelGraphicsView::cancelPlacing()
+{
+    if (processMode != PM_PLACE)
+        return false;
+    const bool waiting = !lstCreatObj.isEmpty();
+    clearCreatObjLst();
+    processMode = PM_SELECT;
+    if (waiting) {
+        rcKuang = QRectF();
+        scene.setSelectRcKuang(QRectF());
+    }
+    return waiting;
+}
+
 void LabelGraphicsView::setCenterPoint(QList<QGraphicsItem *> list, QPointF &centre)
 {
     QPointF sum;
@@ -180,7 +195,10 @@ void LabelGraphicsView::createSealObj(QList<QGraphicsItem *> list, QPointF point
         scene.addItem(item);
     }
     if (list.size() == 1) {
-        scene.setSelectRcKuang(QRectF());
+        // A plain item shows its handles; a group keeps its frame.
+        QList<QGraphicsItem *> placed = list;
+        scene.setSelectRcKuang(dynamic_cast<CSealBase *>(list.first()) ? QRectF()
+                                                                       : getBround(placed));
         list.first()->setSelected(true);
     }
     scene.setModify(true);
@@ -493,15 +511,19 @@ void LabelGraphicsView::mouseReleaseEvent(QMouseEvent *event)
     case PM_HAND:
         setCursor(Qt::OpenHandCursor);
         break;
-    case PM_MOVE:
+    case PM_MOVE: {
         selectedItemOffset(offset);
-        if (getSelectedItems().size() == 1) {
+        // One plain item shows its handles; a group or several keep their frame.
+        const QList<QGraphicsItem *> selected = getSelectedItems();
+        if (selected.size() == 1 && dynamic_cast<CSealBase *>(selected.first()))
             rcKuang = QRectF();
-            scene.setSelectRcKuang(QRectF());
-        }
+        else
+            rcKuang = getSelectedBround();
+        scene.setSelectRcKuang(rcKuang);
         setCursor(Qt::ArrowCursor);
         processMode = PM_SELECT;
         break;
+    }
     case PM_RUBBER_BAND: {
         setSelectedItems(rcKuang);
         const QList<QGraphicsItem *> selected = getSelectedItems();
@@ -518,4 +540,21 @@ void LabelGraphicsView::mouseReleaseEvent(QMouseEvent *event)
         processMode = PM_SELECT;
         break;
     }
+}
+
+void LabelGraphicsView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Only the left button: a second right press would open a context menu again.
+    if (event->button() == Qt::LeftButton)
+        mousePressEvent(event);
+}
+
+void LabelGraphicsView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && cancelPlacing()) {
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Device pixels added around the item box for antialiased edges.
+// Device pixels added around the item's ink for antialiased edges and hairlines.
 constexpr double kEdge = 2;
 // A picture holds at most this many device pixels, and at most four times the
 // device's own: larger seals are drawn directly, clipped to the screen.
@@ -71,8 +71,8 @@ void SealPictureCache::draw(QPainter *painter, CSealBase *seal)
     auto found = pictures.find(seal);
     if (found == pictures.end() || !(found->key == key) || found->image.isNull()) {
         drop(seal);
-        const QRectF box = toDevice.mapRect(seal->GetSealRect()).adjusted(-kEdge, -kEdge, kEdge,
-                                                                         kEdge);
+        const QRectF box = toDevice.mapRect(seal->GetInkRect()).adjusted(-kEdge, -kEdge, kEdge,
+                                                                        kEdge);
         const double screen = double(device->width()) * device->height() * ratio * ratio;
         const double limit = std::min(kMaxPicturePixels, std::max(kMaxScreens * screen, 1e6));
         if (!finiteRect(box) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())

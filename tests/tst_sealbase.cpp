@@ -86,6 +86,9 @@ private slots:
     void centreIsTakenExactly();
     void toolkitGeometryIsThePageRectangle_data();
     void toolkitGeometryIsThePageRectangle();
+    void inkOfWideLines_data();
+    void inkOfWideLines();
+    void inkOfAMovedRun();
     void setSizeScalesEmblem_data();
     void setSizeScalesEmblem();
     void setSizeIgnoresNonFiniteSides_data();
@@ -322,6 +325,79 @@ void TestSealBase::toolkitGeometryIsThePageRectangle()
     QVERIFY(scene.items(rect.topLeft() - QPointF(50, 50)).isEmpty());
     QVERIFY(scene.items(rect.center() + QPointF(rect.width(), 0)).isEmpty());
     scene.removeItem(&seal);
+}
+
+void TestSealBase::inkOfWideLines_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QRectF>("ink");
+    // Lines 40 mm long drawn with a 5 mm pen and round caps, centred at (50, 60) mm:
+    // 2.5 mm of ink beyond each end and each side.
+    QTest::newRow("horizontal") << int(ST_SHUIPX) << 0.0 << QRectF(2750, 5750, 4500, 500);
+    QTest::newRow("vertical") << int(ST_SHUZX) << 0.0 << QRectF(4750, 3750, 500, 4500);
+    QTest::newRow("horizontal turned a quarter") << int(ST_SHUIPX) << 90.0
+                                                 << QRectF(4750, 3750, 500, 4500);
+}
+
+// The ink reaches what the pens cover, beyond the frame box; on a page the toolkit's
+// bounds hold it, and it is measured once and kept until the render cache is dropped.
+void TestSealBase::inkOfWideLines()
+{
+    QFETCH(int, kind);
+    QFETCH(double, rotation);
+    QFETCH(QRectF, ink);
+    std::unique_ptr<CSealBase> line(static_cast<CSealBase *>(createSeal(SEAL_TYPE(kind))));
+    line->SetCenterPt(QPointF(50, 60));
+    line->mainKuang.dLineWidth = 5;
+    line->dRotate = rotation;
+    line->ResetImg();
+    auto near = [](const QRectF &a, const QRectF &b) {
+        return qAbs(a.left() - b.left()) < 0.5 && qAbs(a.top() - b.top()) < 0.5
+            && qAbs(a.right() - b.right()) < 0.5 && qAbs(a.bottom() - b.bottom()) < 0.5;
+    };
+    QVERIFY2(near(line->GetInkRect(), ink), qPrintable(QString("%1 %2 %3 %4")
+                                                           .arg(line->GetInkRect().x())
+                                                           .arg(line->GetInkRect().y())
+                                                           .arg(line->GetInkRect().width())
+                                                           .arg(line->GetInkRect().height())));
+    QGraphicsScene scene;
+    scene.addItem(line.get());
+    QVERIFY(near(line->GetInkRect(), ink));
+    QVERIFY(line->sceneBoundingRect().contains(ink));
+    // A move only moves it.
+    line->SetCenterPt(QPointF(60, 60));
+    QVERIFY(near(line->GetInkRect(), ink.translated(1000, 0)));
+    // A field written directly shows once the render cache is dropped.
+    line->mainKuang.dLineWidth = 1;
+    QVERIFY(near(line->GetInkRect(), ink.translated(1000, 0)));
+    line->ResetImg();
+    const QRectF thin = line->GetInkRect();
+    QCOMPARE(qMin(thin.width(), thin.height()), 100.0);
+    QVERIFY(line->sceneBoundingRect().contains(thin));
+    scene.removeItem(line.get());
+}
+
+// A round seal's first run moved 30 mm below the centre: the ink reaches past the frame,
+// and on a page the toolkit's bounds with it.
+void TestSealBase::inkOfAMovedRun()
+{
+    std::unique_ptr<CSealBase> seal(static_cast<CSealBase *>(createSeal(ST_YUANG)));
+    seal->SetCenterPt(QPointF(50, 60));
+    const QRectF frame = seal->GetSealRect();
+    QVERIFY(seal->GetInkRect().bottom() < frame.bottom() + 200);
+    seal->GetDiYiWenZiPtr()->dYOffset = 30;
+    seal->GetDiYiWenZiPtr()->bPtsValid = false;
+    seal->ResetImg();
+    const QRectF ink = seal->GetInkRect();
+    // The run spans 235 degrees of its ring over the top: its ends lie below the ring's
+    // centre, 30 mm below the seal's.
+    QVERIFY2(ink.bottom() > 6000 + 3000 + 300, qPrintable(QString::number(ink.bottom())));
+    QVERIFY(ink.top() < frame.top() + 500);
+    QGraphicsScene scene;
+    scene.addItem(seal.get());
+    QVERIFY(seal->sceneBoundingRect().contains(ink));
+    scene.removeItem(seal.get());
 }
 
 void TestSealBase::setSizeScalesEmblem_data()

@@ -1,13 +1,23 @@
 // What the page shows after edits in the real main window: the window's own pixels, left
-// by the toolkit's partial repaints, against a full repaint of the same view. Any pixel
-// that differs is ink a partial repaint left behind or failed to draw.
+// by the toolkit's partial repaints from the seals' cached pictures, against a full
+// repaint of the same view drawn anew. Any pixel that differs is ink a partial repaint
+// left behind or failed to draw, or a picture that cut it off. Then the marks the view
+// leaves: frames after the hand tool, a group's frame, placing cancelled, double-clicks,
+// and the rulers and status bar after the page is turned.
 #include "shellfixture.h"
 
+#include "app/CJiHeBar.h"
 #include "app/CToolBarInMenu.h"
+#include "app/ExpandPane1.h"
+#include "app/QCustomStatusBar.h"
+#include "app/QSealTmpListWidget.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h" // the item-list stream operators of the payload
+#include "document/CustomRulerWidget.h"
 #include "document/DialogSeam.h"
+#include "document/SealDocFile.h"
 #include "seals/CImageSeal.h"
 #include "support/sealtest.h"
 
@@ -15,13 +25,16 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
+#include <QLabel>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QPrinter>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -66,6 +79,15 @@ void dragOn(QWidget *port, const QPoint &from, const QPoint &to)
 void clickOn(QWidget *port, const QPoint &at)
 {
     dragOn(port, at, at);
+}
+
+// A double-click as the toolkit delivers it: press, release, double-click, release.
+void doubleClickOn(QWidget *port, const QPoint &at)
+{
+    QTest::mousePress(port, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(port, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at);
 }
 
 // An emblem from the library: one picture item in a "LibItem" payload.
@@ -119,6 +141,42 @@ QImage shown(QWidget *port)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The grab of one widget as the window holds it.
+QImage shownWidget(QWidget *widget)
+{
+    settle();
+    QWidget *top = widget->window();
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels in the blue of the handle squares.
+int handlePixels(const QImage &image)
+{
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            blue += qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80 ? 1 : 0;
+        }
+    return blue;
+}
+
+// The page set-up dialog as a user leaves it after picking 横向 and OK.
+class LandscapeSeam : public ScriptedDialogSeam
+{
+public:
+    int execPageSetupDialog(QPrinter *printer, QWidget *) override
+    {
+        ++dialogRequests;
+        printer->setPageOrientation(QPageLayout::Landscape);
+        return QDialog::Accepted;
+    }
+};
+
 } // namespace
 
 class TestScreenInk : public QObject
@@ -133,6 +191,14 @@ private slots:
     void undoneMoveLeavesNoInk();
     void emblemDropLeavesNoInk();
     void rotationLeavesNoInk();
+    void wideInkShowsWhole();
+
+    void handToolLeavesNoFrame();
+    void groupKeepsItsFrame();
+    void doubleClickSelectsWhatAClickSelects();
+    void escapeCancelsPlacing_data();
+    void escapeCancelsPlacing();
+    void pageSetupShowsAtOnce();
 
 private:
     // Compares the window's pixels with a full repaint of the viewport; saves both as
@@ -187,8 +253,13 @@ QList<CSealBase *> TestScreenInk::putThree()
 void TestScreenInk::compareWithFullRepaint(const QString &step)
 {
     const QImage partial = shown(port());
+    // The whole viewport drawn anew, without the seals' pictures.
+    CMyScene *scene = view()->getScene();
+    scene->setPictureCacheEnabled(false);
     port()->update();
     const QImage full = shown(port());
+    scene->setPictureCacheEnabled(true);
+    shown(port());
     const QDir out(sealTestOutputDir());
     partial.save(out.filePath(step + QStringLiteral(".png")));
     QCOMPARE(partial.size(), full.size());
@@ -331,6 +402,245 @@ void TestScreenInk::rotationLeavesNoInk()
     clickOn(port(), px(QPointF(2000, 20000)));
     QVERIFY(doc->getSelectedItems().isEmpty());
     compareWithFullRepaint(QStringLiteral("ink-rotate-2-deselected"));
+}
+
+// Ink beyond the frame boxes: a 5 mm line with round caps, a star with a 4 mm outline, a
+// round seal whose first run lies 30 mm below its centre. One click on the line, then the
+// round seal dragged.
+void TestScreenInk::wideInkShowsWhole()
+{
+    CSealBase *line = sealOf(ST_SHUIPX, QPointF(60, 40));
+    line->mainKuang.dLineWidth = 5;
+    CSealBase *star = sealOf(ST_STARX, QPointF(140, 45));
+    star->SetSize(3000, 3000);
+    star->sealIcon.dLineWidth = 4;
+    CSealBase *round = sealOf(ST_YUANG, QPointF(80, 100));
+    round->GetDiYiWenZiPtr()->dYOffset = 30;
+    round->GetDiYiWenZiPtr()->bPtsValid = false;
+    putOnPage(doc, {line, star, round});
+    compareWithFullRepaint(QStringLiteral("ink-wide-1-placed"));
+    clickOn(port(), px(QPointF(6000, 4000)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{line}));
+    compareWithFullRepaint(QStringLiteral("ink-wide-2-line-clicked"));
+    dragOn(port(), px(QPointF(8000, 10000)), px(QPointF(9000, 9500)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{round}));
+    compareWithFullRepaint(QStringLiteral("ink-wide-3-round-dragged"));
+}
+
+// With 平移视图 on (Ctrl+H), Delete, Undo and Redo leave no dashed frame of the deleted
+// selection, and an item waiting to be placed loses its frame when the hand is taken.
+void TestScreenInk::handToolLeavesNoFrame()
+{
+    const QImage emptyPage = shown(port());
+    putThree();
+    const QImage threeSeals = shown(port());
+    dragOn(port(), px(QPointF(4000, 2500)), px(QPointF(16000, 14000)));
+    QCOMPARE(doc->getSelectedItems().size(), 3);
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(view()->getViewOp(), PM_HAND);
+
+    seam->messageAnswers = {QMessageBox::Yes};
+    QTest::keyClick(window.get(), Qt::Key_Delete);
+    QCOMPARE(doc->getSealNum(), 0);
+    QVERIFY(view()->getScene()->getSelectRcKuang().isEmpty());
+    compareWith(emptyPage, QStringLiteral("deleted with the hand on"));
+    QToolBar *bar = window->standardToolBar();
+    QTest::mouseClick(bar->widgetForAction(&window->undoAct), Qt::LeftButton);
+    QCOMPARE(doc->getSealNum(), 3);
+    compareWith(threeSeals, QStringLiteral("undone with the hand on"));
+    QTest::mouseClick(bar->widgetForAction(&window->redoAct), Qt::LeftButton);
+    QCOMPARE(doc->getSealNum(), 0);
+    compareWith(emptyPage, QStringLiteral("redone with the hand on"));
+
+    QAction *lineTool = window->drawingToolBar()->paneActions().first();
+    QTest::mouseClick(window->drawingToolBar()->widgetForAction(lineTool), Qt::LeftButton);
+    QCOMPARE(view()->getViewOp(), PM_PLACE);
+    sendMouse(port(), QEvent::MouseMove, px(QPointF(9000, 9000)), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!view()->getScene()->getSelectRcKuang().isEmpty());
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(view()->getViewOp(), PM_HAND);
+    QVERIFY(view()->getScene()->getSelectRcKuang().isEmpty());
+    compareWith(emptyPage, QStringLiteral("placing ended by the hand"));
+}
+
+// A group keeps its dashed frame and shows no handles after it is dragged, and after a
+// template holding one group is placed from the library bar (Ctrl+Ins, then a click).
+void TestScreenInk::groupKeepsItsFrame()
+{
+    QTemporaryDir library;
+    QVERIFY(QDir(library.path()).mkdir(QStringLiteral("SealLibs")));
+    {
+        CShuiPXSeal *a = lineAt(30, 30);
+        CShuiPXSeal *b = lineAt(30, 50);
+        CZhuHeSeal *stored = groupOf(a, b);
+        QPixmap preview(60, 60);
+        preview.fill(Qt::red);
+        QCOMPARE(writeSealTemplate(library.filePath(QStringLiteral("SealLibs/group.qhzl")),
+                                   preview, {stored}),
+                 SealFileStatus::Ok);
+        delete stored;
+    }
+    CJiHeBar::setLibraryRoot(library.path());
+    struct Unset
+    {
+        ~Unset() { CJiHeBar::setLibraryRoot(QString()); }
+    } unset;
+
+    CShuiPXSeal *a = lineAt(60, 50);
+    CShuiPXSeal *b = lineAt(60, 70);
+    CZhuHeSeal *group = groupOf(a, b);
+    putOnPage(doc, {group});
+    const QRectF before = group->GetSealRect();
+    clickOn(port(), px(QPointF(6000, 5000)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{group}));
+    // From inside the frame, away from its handle squares.
+    dragOn(port(), px(QPointF(5000, 5000)), px(QPointF(8000, 8000)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{group}));
+    QVERIFY(group->GetSealRect().top() > before.top() + 2000);
+    QCOMPARE(view()->getScene()->getSelectRcKuang(), group->GetSealRect());
+    QCOMPARE(handlePixels(shown(port())), 0);
+    compareWithFullRepaint(QStringLiteral("ink-group-1-moved"));
+
+    window->libraryBar()->reloadLib();
+    window->libraryBar()->showStyle(CJiHeBar::STYLE_LIB_BAR);
+    QSealTmpListWidget *list = window->libraryBar()->tmpList();
+    const QList<QListWidgetItem *> rows =
+        list->findItems(QStringLiteral("group.qhzl"), Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(rows.first()).center());
+    QCOMPARE(list->currentItem(), rows.first());
+    QTest::keyClick(list, Qt::Key_Insert, Qt::ControlModifier);
+    QCOMPARE(view()->getViewOp(), PM_PLACE);
+    clickOn(port(), px(QPointF(15000, 15000)));
+    QCOMPARE(doc->getSealNum(), 2);
+    const QList<QGraphicsItem *> selected = doc->getSelectedItems();
+    QCOMPARE(selected.size(), 1);
+    auto *placed = dynamic_cast<CZhuHeSeal *>(selected.first());
+    QVERIFY(placed && placed != group);
+    QCOMPARE(view()->getScene()->getSelectRcKuang(), placed->GetSealRect());
+    QCOMPARE(handlePixels(shown(port())), 0);
+}
+
+// A click then a double-click on each of four seals selects that seal each time; a
+// double-click on the empty page selects nothing.
+void TestScreenInk::doubleClickSelectsWhatAClickSelects()
+{
+    const QList<QPointF> centres{{40, 40}, {100, 40}, {40, 100}, {100, 100}};
+    QList<CSealBase *> seals;
+    for (const QPointF &c : centres)
+        seals.append(sealOf(ST_YUANG, c));
+    putOnPage(doc, {seals.at(0), seals.at(1), seals.at(2), seals.at(3)});
+    for (int i : {1, 2, 3, 0}) {
+        const QPoint at = px(centres.at(i) * 100);
+        clickOn(port(), at);
+        doubleClickOn(port(), at);
+        QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seals.at(i)}));
+    }
+    doubleClickOn(port(), px(QPointF(16000, 20000)));
+    QVERIFY(doc->getSelectedItems().isEmpty());
+    doubleClickOn(port(), px(centres.at(2) * 100));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seals.at(2)}));
+}
+
+void TestScreenInk::escapeCancelsPlacing_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("drawing item") << QStringLiteral("line");
+    QTest::newRow("paste") << QStringLiteral("paste");
+    QTest::newRow("template") << QStringLiteral("template");
+}
+
+// Escape on whatever has the focus cancels a waiting placement: no frame, the selection
+// tool back, and the next click places nothing.
+void TestScreenInk::escapeCancelsPlacing()
+{
+    QFETCH(QString, start);
+    QTemporaryDir library;
+    QVERIFY(QDir(library.path()).mkdir(QStringLiteral("SealLibs")));
+    {
+        CSealBase *stored = sealOf(ST_YUANG, QPointF(30, 30));
+        QPixmap preview(60, 60);
+        preview.fill(Qt::red);
+        QCOMPARE(writeSealTemplate(library.filePath(QStringLiteral("SealLibs/round.qhzl")),
+                                   preview, {stored}),
+                 SealFileStatus::Ok);
+        delete stored;
+    }
+    CJiHeBar::setLibraryRoot(library.path());
+    struct Unset
+    {
+        ~Unset() { CJiHeBar::setLibraryRoot(QString()); }
+    } unset;
+
+    CSealBase *seal = sealOf(ST_JUXINX, QPointF(60, 60));
+    putOnPage(doc, {seal});
+    clickOn(port(), px(QPointF(6000, 6000)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{seal}));
+    QImage before = shown(port());
+    if (start == QLatin1String("line")) {
+        QAction *lineTool = window->drawingToolBar()->paneActions().first();
+        QTest::mouseClick(window->drawingToolBar()->widgetForAction(lineTool), Qt::LeftButton);
+    } else if (start == QLatin1String("paste")) {
+        port()->setFocus();
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        // A click beside the seal: the menus take in the copy.
+        clickOn(port(), px(QPointF(2000, 20000)));
+        before = shown(port());
+        QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        window->libraryBar()->reloadLib();
+        window->libraryBar()->showStyle(CJiHeBar::STYLE_LIB_BAR);
+        QSealTmpListWidget *list = window->libraryBar()->tmpList();
+        const QList<QListWidgetItem *> rows =
+            list->findItems(QStringLiteral("round.qhzl"), Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(rows.first()).center());
+        QTest::keyClick(list, Qt::Key_Insert, Qt::ControlModifier);
+    }
+    QCOMPARE(view()->getViewOp(), PM_PLACE);
+    sendMouse(port(), QEvent::MouseMove, px(QPointF(15000, 15000)), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!view()->getScene()->getSelectRcKuang().isEmpty());
+
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QCOMPARE(view()->getViewOp(), PM_SELECT);
+    QVERIFY(view()->getCreatObjLst().isEmpty());
+    QVERIFY(view()->getScene()->getSelectRcKuang().isEmpty());
+    compareWith(before, QStringLiteral("placing cancelled"));
+    clickOn(port(), px(QPointF(15000, 15000)));
+    QCOMPARE(doc->getSealNum(), 1);
+}
+
+// 打印设置 turned to 横向: the rulers and the status bar show the new page at once.
+void TestScreenInk::pageSetupShowsAtOnce()
+{
+    QCustomStatusBar *status = window->customStatusBar();
+    const QSizeF portrait = doc->getPageSize();
+    QVERIFY(portrait.height() > portrait.width());
+    QVERIFY(status->texts[2]->text().startsWith(
+        QStringLiteral("%1mm").arg(portrait.width() / 100, 7, 'f', 2)));
+    // At 50 % the page fits the view either way round and sits in its middle: turning it
+    // moves no scroll bar.
+    doc->setViewScale(0.5f);
+    const QImage portraitRuler = shownWidget(doc->getHorizRuler());
+
+    LandscapeSeam landscape;
+    window->printSetupAct.trigger();
+    QCOMPARE(landscape.dialogRequests, 1);
+    const QSizeF turned = doc->getPageSize();
+    QVERIFY(turned.width() > turned.height());
+    QCOMPARE(status->texts[2]->text(),
+             QStringLiteral("%1mm x %2mm")
+                 .arg(turned.width() / 100, 7, 'f', 2)
+                 .arg(turned.height() / 100, 7, 'f', 2));
+    for (CustomRulerWidget *ruler : {doc->getHorizRuler(), doc->getVertRuler()}) {
+        const QImage now = shownWidget(ruler);
+        ruler->update();
+        QCOMPARE(now, shownWidget(ruler));
+    }
+    QVERIFY(shownWidget(doc->getHorizRuler()) != portraitRuler);
 }
 
 SEAL_TEST_MAIN(TestScreenInk)

@@ -103,9 +103,9 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-// Antialiased edges may differ by a sixteenth of a pixel and by rounding; a stale or
-// missing picture differs by far more.
-constexpr int kEdgeTolerance = 48;
+// A picture lies on the device pixels it was drawn for: against a fresh drawing its
+// antialiased edges differ by rounding only; a stale or cut picture differs by far more.
+constexpr int kEdgeTolerance = 8;
 
 // A PDF without the parts that name the moment it was written.
 QByteArray timelessPdf(const QString &path)
@@ -131,10 +131,46 @@ QByteArray printed(CMyMdiSubWindow &window, const QString &path)
 
 // A change to the page; undo cases set the picture of the page before the undo.
 using Change = std::function<void(Page &, QImage &before)>;
+// Settings given to an item before it goes on the page.
+using Dress = std::function<void(CSealBase *)>;
+
+// Pixels where some colour channel of the two pictures differs by more than the
+// tolerance.
+int pixelsApart(const QImage &a, const QImage &b, int tolerance)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            apart += std::abs(qRed(pa[x]) - qRed(pb[x])) > tolerance
+                             || std::abs(qGreen(pa[x]) - qGreen(pb[x])) > tolerance
+                             || std::abs(qBlue(pa[x]) - qBlue(pb[x])) > tolerance
+                         ? 1
+                         : 0;
+        }
+    }
+    return apart;
+}
+
+// Pixels of the red seal ink: red well above green and blue.
+int redPixels(const QImage &image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *p = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            red += qRed(p[x]) > 200 && qGreen(p[x]) < 120 && qBlue(p[x]) < 120 ? 1 : 0;
+    }
+    return red;
+}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Dress)
 
 class TestPictureCache : public QObject
 {
@@ -143,6 +179,8 @@ class TestPictureCache : public QObject
 private slots:
     void changeShowsAtOnce_data();
     void changeShowsAtOnce();
+    void inkBeyondTheFrame_data();
+    void inkBeyondTheFrame();
     void movedOutAndBack();
     void zoomThereAndBack();
     void onlyWhatIsInView();
@@ -260,6 +298,84 @@ void TestPictureCache::changeShowsAtOnce()
     QVERIFY(largestDifference(shown, fresh) > kEdgeTolerance);
 }
 
+void TestPictureCache::inkBeyondTheFrame_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QPointF>("look"); // where the view is centred, mm from the item centre
+    QTest::addColumn<Dress>("dress");
+    const Dress widePens = [](CSealBase *seal) {
+        seal->mainKuang.dLineWidth = 4.5;
+        seal->sealIcon.dLineWidth = 4; // the star's outline
+        seal->ResetImg();
+    };
+    // The picture item draws its picture only.
+    for (int kind = ST_LIANGZI; kind < ST_IMAGE; ++kind)
+        QTest::addRow("kind %d, 4.5 mm pens", kind) << kind << 1.0f << QPointF() << widePens;
+    for (int kind = ST_SHUIPX; kind < ST_IMAGE; ++kind)
+        QTest::addRow("kind %d at 400 %%", kind) << kind << 4.0f << QPointF() << Dress();
+    QTest::newRow("5 mm line at 400 %") << int(ST_SHUIPX) << 4.0f << QPointF(-18, 0)
+                                         << Dress([](CSealBase *seal) {
+                                                seal->mainKuang.dLineWidth = 5;
+                                                seal->ResetImg();
+                                            });
+    const auto runDown = [](double mm) {
+        return Dress([mm](CSealBase *seal) {
+            seal->GetDiYiWenZiPtr()->dYOffset = mm;
+            seal->GetDiYiWenZiPtr()->bPtsValid = false;
+            seal->ResetImg();
+        });
+    };
+    QTest::newRow("first run 30 mm down") << int(ST_YUANG) << 1.0f << QPointF() << runDown(30);
+    // At 400 % the view holds about 57 x 42 mm: the frame box (21 mm around the centre)
+    // is out of it, the run 50 mm down in it.
+    QTest::newRow("only the moved run in view") << int(ST_YUANG) << 4.0f << QPointF(0, 50)
+                                                << runDown(50);
+}
+
+// The page drawn from pictures equals the page drawn anew where the ink reaches beyond
+// the item's frame box: wide pens, round caps, mitred star points, moved runs.
+void TestPictureCache::inkBeyondTheFrame()
+{
+    QFETCH(int, kind);
+    QFETCH(float, scale);
+    QFETCH(QPointF, look);
+    QFETCH(Dress, dress);
+    CMyMdiSubWindow window;
+    window.resize(900, 700);
+    window.setPageSize(QSizeF(21000, 29700));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CSealBase *seal = sealAt(SEAL_TYPE(kind), 105, 148);
+    if (dress)
+        dress(seal);
+    QList<QGraphicsItem *> items{seal};
+    LabelGraphicsView *view = window.getView();
+    view->addSealItems(items);
+    window.setViewScale(scale);
+    view->centerOn(QPointF(10500 + 100 * look.x(), 14800 + 100 * look.y()));
+    auto frame = [view] {
+        return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    frame();
+    const QImage cached = frame();
+    QCOMPARE(view->getScene()->pictureCache().count(), 1);
+    view->getScene()->setPictureCacheEnabled(false);
+    const QImage fresh = frame();
+    view->getScene()->setPictureCacheEnabled(true);
+    const int apart = pixelsApart(cached, fresh, kEdgeTolerance);
+    if (apart) {
+        const QDir out(sealTestOutputDir());
+        const QString name = QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                          QStringLiteral("-"));
+        cached.save(out.filePath(QStringLiteral("ink-cached-%1.png").arg(name)));
+        fresh.save(out.filePath(QStringLiteral("ink-fresh-%1.png").arg(name)));
+    }
+    QVERIFY2(apart == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(apart)));
+    QVERIFY(redPixels(fresh) > 100);
+}
+
 void TestPictureCache::movedOutAndBack()
 {
     Page page;
@@ -295,7 +411,7 @@ void TestPictureCache::zoomThereAndBack()
         QVERIFY2(largestDifference(cached, page.fresh()) <= kEdgeTolerance,
                  qPrintable(QString::number(scale)));
     }
-    QVERIFY(largestDifference(page.frame(), at100) <= kEdgeTolerance);
+    QVERIFY(largestDifference(at100, page.fresh()) <= kEdgeTolerance);
 }
 
 void TestPictureCache::onlyWhatIsInView()
