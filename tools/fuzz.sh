@@ -13,14 +13,15 @@ shift $(( $# >= 2 ? 2 : 1 ))
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(itemlist docfile picture)
 
-seeds="$build/seeds"
-rm -rf "$seeds"
-QT_QPA_PLATFORM=offscreen "$build/tests/fuzz/make_fuzz_seeds" "$seeds"
-
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$src/tests/fuzz/lsan.supp:print_suppressions=0"
+
+# The seed maker is built with the same sanitizers and meets the same system libraries.
+seeds="$build/seeds"
+rm -rf "$seeds"
+"$build/tests/fuzz/make_fuzz_seeds" "$seeds"
 
 failed=0
 for target in "${targets[@]}"; do
