@@ -465,16 +465,16 @@ void BoundsEllipseLines(benchmark::State &state)
 
 // Drawing items and seals at 99999 mm: 0 star, 1 arc, 2 sector, 3 sector of a negative
 // item (filled), 4 slanted line, 5 triangle shape, 6 diamond shape, 7 triangle seal,
-// 8 diamond seal.
+// 8 diamond seal, 9 diamond shape of a negative item.
 CSealBase *largestDrawing(int which)
 {
-    static const SEAL_TYPE kinds[] = {ST_STARX, ST_HUX,   ST_HUX,     ST_HUX,    ST_RENYX,
-                                      ST_SANJX, ST_LINGXX, ST_SANJIAO, ST_LINXING};
+    static const SEAL_TYPE kinds[] = {ST_STARX, ST_HUX,    ST_HUX,     ST_HUX,     ST_RENYX,
+                                      ST_SANJX, ST_LINGXX, ST_SANJIAO, ST_LINXING, ST_LINGXX};
     auto *item = dynamic_cast<CSealBase *>(createSeal(kinds[which]));
     item->SetSize(9999900, 9999900);
     if (which == 1)
         static_cast<CHuXSeal *>(item)->SetArc(true);
-    if (which == 3)
+    if (which == 3 || which == 9)
         item->bYangSeal = false;
     return item;
 }
@@ -719,7 +719,7 @@ BENCHMARK(LargeFrame)->Name("Large/frame")->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0,
 BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsEllipseLines)->Name("Bounds/ellipselines")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BoundsLargest)->Name("Bounds/largest")->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {400, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsLargest)->Name("Bounds/largest")->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {400, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsGroup)->Name("Bounds/group")->ArgsProduct({{0, 1, 2}, {2000, 5000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsWideStroke)->Name("Bounds/widestroke")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);

@@ -760,3 +760,289 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
     }
     flush();
 }
+
+namespace {
+
+// How far a stroke reaches beyond its line: half the pen, more at square caps and miters.
+double penSpread(const QPen &pen, double perUnit)
+{
+    if (pen.style() == Qt::NoPen)
+        return 0;
+    const double half = pen.widthF() > 0 ? pen.widthF() / 2 : 0.5 / perUnit;
+    double spread = half;
+    if (pen.capStyle() == Qt::SquareCap)
+        spread = half * std::sqrt(2.0);
+    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+        spread = std::max(spread, half * std::max<qreal>(1, pen.miterLimit()));
+    return spread;
+}
+
+bool within(const QRectF &inner, const QRectF &outer)
+{
+    return inner.left() >= outer.left() && inner.right() <= outer.right()
+           && inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+}
+
+// A drawing that stays within this of the visible area (twice its size on every side,
+// and the reach of the pen) is drawn as it is: only far larger ones cost the rasterizer
+// much, and what lies near the view keeps its exact geometry.
+QRectF wholeArea(const QRectF &visible, double reach)
+{
+    const double slack = 2 * std::max(visible.width(), visible.height()) + reach;
+    return visible.adjusted(-slack, -slack, slack, slack);
+}
+
+// The sub-paths of a path as element ranges [first, end).
+std::vector<std::pair<int, int>> subpaths(const QPainterPath &path)
+{
+    std::vector<std::pair<int, int>> ranges;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        if (path.elementAt(i).isMoveTo() || ranges.empty())
+            ranges.emplace_back(i, i + 1);
+        else
+            ranges.back().second = i + 1;
+    }
+    return ranges;
+}
+
+QRectF boundsOf(const QPainterPath &path, int first, int end)
+{
+    double left = path.elementAt(first).x;
+    double right = left;
+    double top = path.elementAt(first).y;
+    double bottom = top;
+    for (int i = first + 1; i < end; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        left = std::min(left, e.x);
+        right = std::max(right, e.x);
+        top = std::min(top, e.y);
+        bottom = std::max(bottom, e.y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// One segment of a sub-path: a line or a cubic ending at element end - 1.
+struct Segment
+{
+    bool curve = false;
+    QPointF c1;
+    QPointF c2;
+    QPointF to;
+};
+
+// The segments of the sub-path [first, end) after its moveTo, and whether it closes
+// (its last point is its first).
+std::vector<Segment> segmentsOf(const QPainterPath &path, int first, int end)
+{
+    std::vector<Segment> segments;
+    for (int i = first + 1; i < end; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() && i + 2 < end) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            segments.push_back({true, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(to.x, to.y)});
+            i += 2;
+        } else {
+            segments.push_back({false, {}, {}, QPointF(e.x, e.y)});
+        }
+    }
+    return segments;
+}
+
+// Appends a cubic to the polygon, flattened to within tol where it can meet the box;
+// where its control points lie apart from the box, their polygon stands in for it: the two
+// enclose nothing of the box, so what an outline covers there stays the same.
+void flattenCurve(QPolygonF &out, QPointF p, QPointF c1, QPointF c2, QPointF q,
+                  const QRectF &box, double tol, int depth)
+{
+    const double left = std::min({p.x(), c1.x(), c2.x(), q.x()});
+    const double right = std::max({p.x(), c1.x(), c2.x(), q.x()});
+    const double top = std::min({p.y(), c1.y(), c2.y(), q.y()});
+    const double bottom = std::max({p.y(), c1.y(), c2.y(), q.y()});
+    if (right < box.left() || left > box.right() || bottom < box.top() || top > box.bottom()) {
+        out << c1 << c2 << q;
+        return;
+    }
+    auto off = [&](QPointF c) {
+        const QPointF d = q - p;
+        const double length = std::hypot(d.x(), d.y());
+        if (!(length > 0))
+            return distance(c, p);
+        return std::fabs(d.x() * (c.y() - p.y()) - d.y() * (c.x() - p.x())) / length;
+    };
+    if (depth >= kMaxSplits || std::max(off(c1), off(c2)) <= tol) {
+        out << q;
+        return;
+    }
+    const QPointF p01 = (p + c1) / 2;
+    const QPointF p12 = (c1 + c2) / 2;
+    const QPointF p23 = (c2 + q) / 2;
+    const QPointF p012 = (p01 + p12) / 2;
+    const QPointF p123 = (p12 + p23) / 2;
+    const QPointF mid = (p012 + p123) / 2;
+    flattenCurve(out, p, p01, p012, mid, box, tol, depth + 1);
+    flattenCurve(out, mid, p123, p23, q, box, tol, depth + 1);
+}
+
+// The sub-path [first, end) as a closed polygon, flattened finely only near the box.
+QPolygonF flattenedWithin(const QPainterPath &path, int first, int end, const QRectF &box,
+                          double pixel)
+{
+    QPolygonF out;
+    QPointF current(path.elementAt(first).x, path.elementAt(first).y);
+    out << current;
+    for (const Segment &segment : segmentsOf(path, first, end)) {
+        if (segment.curve)
+            flattenCurve(out, current, segment.c1, segment.c2, segment.to, box, pixel / 10, 0);
+        else
+            out << segment.to;
+        current = segment.to;
+    }
+    return out;
+}
+
+} // namespace
+
+bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &pen)
+{
+    if (!sealDeviceHasSize(painter))
+        return true;
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    const QRectF visible = sealVisibleArea(painter);
+    if (!(perUnit > 0) || visible.isEmpty())
+        return false;
+    return within(bounds, wholeArea(visible, penSpread(pen, perUnit) + kEdgePixels / perUnit));
+}
+
+void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &pen)
+{
+    if (!painter)
+        return;
+    // A cosmetic pen's lines are drawn one by one, cut to the device by the painter itself:
+    // they cost little at any length, and each piece would shade its ends again.
+    if (path.isEmpty() || pen.style() == Qt::NoPen || pen.isCosmetic()
+        || !sealDeviceHasSize(painter)) {
+        painter->strokePath(path, pen);
+        return;
+    }
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    if (!(perUnit > 0))
+        return;
+    const QRectF visible = sealVisibleArea(painter);
+    if (visible.isEmpty())
+        return;
+    const double spread = penSpread(pen, perUnit);
+    const double edge = kEdgePixels / perUnit;
+    const QRectF reach = visible.adjusted(-spread - edge, -spread - edge, spread + edge,
+                                          spread + edge);
+    const QRectF bounds = path.controlPointRect();
+    if (within(bounds, wholeArea(visible, spread + edge))) {
+        painter->strokePath(path, pen);
+        return;
+    }
+    // Every point within half a pen width of the path is covered.
+    const double half = pen.widthF() > 0 ? pen.widthF() / 2 : 0.5 / perUnit;
+    const QRectF both = visible.united(bounds);
+    if (half >= std::hypot(both.width(), both.height())) {
+        painter->fillRect(visible, pen.brush());
+        return;
+    }
+    const double pixel = 1 / perUnit;
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (const auto &[first, end] : subpaths(path)) {
+        const QRectF own = boundsOf(path, first, end);
+        if (!own.adjusted(-edge, -edge, edge, edge).intersects(reach))
+            continue;
+        if (within(own, reach)) {
+            Line whole;
+            whole.first = first;
+            whole.end = end;
+            appendLine(cut, path, whole);
+            const QPainterPath::Element last = path.elementAt(end - 1);
+            const QPainterPath::Element start = path.elementAt(first);
+            if (end - first > 1 && last.x == start.x && last.y == start.y)
+                cut.closeSubpath();
+            continue;
+        }
+        const std::vector<Segment> segments = segmentsOf(path, first, end);
+        const QPointF start(path.elementAt(first).x, path.elementAt(first).y);
+        const bool closed = !segments.empty() && segments.back().to == start;
+        // A closed outline is walked from a corner outside the reach, so that the parts
+        // kept end outside it and no cap shows where the join was.
+        size_t from = 0;
+        bool rotated = false;
+        if (closed && reach.contains(start)) {
+            for (size_t k = 0; k < segments.size(); ++k) {
+                if (!reach.contains(segments[k].to)) {
+                    from = k + 1;
+                    rotated = true;
+                    break;
+                }
+            }
+            if (!rotated) {
+                // Only curves bulge out of the reach: drawn whole.
+                Line whole;
+                whole.first = first;
+                whole.end = end;
+                appendLine(cut, path, whole);
+                cut.closeSubpath();
+                continue;
+            }
+        }
+        ReachClipper clip(cut, reach, pixel, true);
+        clip.moveTo(rotated ? segments[from - 1].to : start);
+        for (size_t k = 0; k < segments.size(); ++k) {
+            const Segment &segment = segments[(from + k) % segments.size()];
+            if (segment.curve)
+                clip.cubicTo(segment.c1, segment.c2, segment.to);
+            else
+                clip.lineTo(segment.to);
+        }
+    }
+    painter->strokePath(cut, pen);
+}
+
+QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &path)
+{
+    if (!painter || path.isEmpty() || !sealDeviceHasSize(painter))
+        return path;
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    const QRectF visible = sealVisibleArea(painter);
+    if (!(perUnit > 0) || visible.isEmpty())
+        return QPainterPath();
+    const double edge = kEdgePixels / perUnit;
+    const QRectF box = visible.adjusted(-edge, -edge, edge, edge);
+    if (within(path.controlPointRect(), wholeArea(visible, edge)))
+        return path;
+    const double pixel = 1 / perUnit;
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (const auto &[first, end] : subpaths(path)) {
+        const QRectF own = boundsOf(path, first, end);
+        if (within(own, box)) {
+            Line whole;
+            whole.first = first;
+            whole.end = end;
+            appendLine(cut, path, whole);
+            cut.closeSubpath();
+            continue;
+        }
+        // Outlines wholly outside still count: they may wind around the visible area.
+        const QPolygonF outline = flattenedWithin(path, first, end, box, pixel);
+        const QPolygonF clipped = clippedPolygon(outline, box, kPiecePixels * pixel);
+        if (clipped.size() >= 3) {
+            cut.addPolygon(clipped);
+            cut.closeSubpath();
+        }
+    }
+    return cut;
+}
+
+void sealFillVisible(QPainter *painter, const QPainterPath &path, const QBrush &brush)
+{
+    if (!painter)
+        return;
+    painter->fillPath(sealVisibleRegionPath(painter, path), brush);
+}
