@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QImage>
 #include <QPolygonF>
@@ -783,13 +784,17 @@ bool within(const QRectF &inner, const QRectF &outer)
            && inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
 
-// A drawing that stays within this of the visible area (twice its size on every side,
-// and the reach of the pen) is drawn as it is: only far larger ones cost the rasterizer
-// much, and what lies near the view keeps its exact geometry.
-QRectF wholeArea(const QRectF &visible, double reach)
+// Whether a drawing within bounds (grown by reach, the painter's coordinates) stays within
+// twice the visible area's size of it on every side, on the device: only far larger ones
+// cost the rasterizer much, and what lies near the view keeps its exact geometry.
+bool withinWholeArea(const QPainter *painter, const QRectF &visible, const QRectF &bounds,
+                     double reach)
 {
-    const double slack = 2 * std::max(visible.width(), visible.height()) + reach;
-    return visible.adjusted(-slack, -slack, slack, slack);
+    const QTransform toDevice = painter->combinedTransform();
+    const QRectF device = toDevice.mapRect(visible);
+    const QRectF drawn = toDevice.mapRect(bounds.adjusted(-reach, -reach, reach, reach));
+    const double slack = 2 * std::max(device.width(), device.height());
+    return within(drawn, device.adjusted(-slack, -slack, slack, slack));
 }
 
 // The sub-paths of a path as element ranges [first, end).
@@ -902,6 +907,46 @@ QPolygonF flattenedWithin(const QPainterPath &path, int first, int end, const QR
     return out;
 }
 
+// Pens this many device pixels wide or wider are stroked as the outline of what they cover:
+// the painter's own stroke of a wide pen is a heap of overlapping pieces, each crossing
+// hundreds of rows, that the rasterizer walks one by one.
+constexpr double kWidePixels = 256;
+
+// Device pixels per unit along the painter's most stretched axis, as the painter's stroker
+// reckons its curve threshold.
+double largestScale(const QTransform &m)
+{
+    return std::sqrt(std::max({m.m11() * m.m11() + m.m21() * m.m21(),
+                               m.m12() * m.m12() + m.m22() * m.m22(),
+                               m.m11() * m.m11() + m.m12() * m.m12(),
+                               m.m21() * m.m21() + m.m22() * m.m22()}));
+}
+
+// Strokes the path with the pen; a wide solid pen fills the union of its stroke instead,
+// which covers the same pixels.
+void strokeWithPen(QPainter *painter, const QPainterPath &path, const QPen &pen)
+{
+    const double scale = largestScale(painter->combinedTransform());
+    if (pen.isCosmetic() || pen.style() != Qt::SolidLine || !(scale > 0)
+        || !(pen.widthF() * scale >= kWidePixels)) {
+        painter->strokePath(path, pen);
+        return;
+    }
+    QPainterPathStroker stroker(pen);
+    stroker.setCurveThreshold(0.25 / scale);
+    // Flattened to an eighth of a device pixel before the union, which flattens coarsely.
+    const double up = 4 * scale;
+    QPainterPath pieces;
+    pieces.setFillRule(Qt::WindingFill);
+    for (const QPolygonF &piece :
+         stroker.createStroke(path).toSubpathPolygons(QTransform::fromScale(up, up))) {
+        pieces.addPolygon(piece);
+        pieces.closeSubpath();
+    }
+    const QPainterPath covered = pieces.simplified();
+    painter->fillPath(QTransform::fromScale(1 / up, 1 / up).map(covered), pen.brush());
+}
+
 } // namespace
 
 bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &pen)
@@ -912,7 +957,7 @@ bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &p
     const QRectF visible = sealVisibleArea(painter);
     if (!(perUnit > 0) || visible.isEmpty())
         return false;
-    return within(bounds, wholeArea(visible, penSpread(pen, perUnit) + kEdgePixels / perUnit));
+    return withinWholeArea(painter, visible, bounds, penSpread(pen, perUnit) + kEdgePixels / perUnit);
 }
 
 void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &pen)
@@ -937,18 +982,20 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
     const QRectF reach = visible.adjusted(-spread - edge, -spread - edge, spread + edge,
                                           spread + edge);
     const QRectF bounds = path.controlPointRect();
-    if (within(bounds, wholeArea(visible, spread + edge))) {
-        painter->strokePath(path, pen);
-        return;
-    }
-    // Every point within half a pen width of the path is covered.
-    const double half = pen.widthF() > 0 ? pen.widthF() / 2 : 0.5 / perUnit;
+    // Every point within half a pen width of the path is covered: a pen wider than the view
+    // and the path together covers all of the view.
+    const double half = pen.widthF() / 2;
     const QRectF both = visible.united(bounds);
     if (half >= std::hypot(both.width(), both.height())) {
         painter->fillRect(visible, pen.brush());
         return;
     }
-    const double pixel = 1 / perUnit;
+    if (withinWholeArea(painter, visible, bounds, spread + edge)) {
+        strokeWithPen(painter, path, pen);
+        return;
+    }
+    // Pieces and flattening in device pixels along the most stretched axis.
+    const double pixel = 1 / largestScale(painter->combinedTransform());
     QPainterPath cut;
     cut.setFillRule(path.fillRule());
     for (const auto &[first, end] : subpaths(path)) {
@@ -1001,7 +1048,7 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
                 clip.lineTo(segment.to);
         }
     }
-    painter->strokePath(cut, pen);
+    strokeWithPen(painter, cut, pen);
 }
 
 QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &path)
@@ -1014,9 +1061,10 @@ QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &
         return QPainterPath();
     const double edge = kEdgePixels / perUnit;
     const QRectF box = visible.adjusted(-edge, -edge, edge, edge);
-    if (within(path.controlPointRect(), wholeArea(visible, edge)))
+    if (withinWholeArea(painter, visible, path.controlPointRect(), edge))
         return path;
-    const double pixel = 1 / perUnit;
+    // Pieces and flattening in device pixels along the most stretched axis.
+    const double pixel = 1 / largestScale(painter->combinedTransform());
     QPainterPath cut;
     cut.setFillRule(path.fillRule());
     for (const auto &[first, end] : subpaths(path)) {
