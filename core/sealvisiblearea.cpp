@@ -26,6 +26,20 @@ constexpr int kMaxRun = 4096;
 // Device pixels of antialiasing around what a line covers.
 constexpr double kEdgePixels = 2;
 
+// How far a stroke reaches beyond its line: half the pen, more at square caps and miters.
+double penSpread(const QPen &pen, double perUnit)
+{
+    if (pen.style() == Qt::NoPen)
+        return 0;
+    const double half = pen.widthF() > 0 ? pen.widthF() / 2 : 0.5 / perUnit;
+    double spread = half;
+    if (pen.capStyle() == Qt::SquareCap)
+        spread = half * std::sqrt(2.0);
+    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+        spread = std::max(spread, half * std::max<qreal>(1, pen.miterLimit()));
+    return spread;
+}
+
 struct Line
 {
     int first = 0; // element index of the moveTo
@@ -669,12 +683,7 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
         painter->drawPath(lines);
         return;
     }
-    // How far a stroke reaches beyond its line: half the pen, more at square caps.
-    double spread = half;
-    if (pen.capStyle() == Qt::SquareCap)
-        spread = half * std::sqrt(2.0);
-    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
-        spread = std::max(spread, half * std::max<qreal>(1, pen.miterLimit()));
+    const double spread = penSpread(pen, perUnit);
     const QRectF reach = visible.adjusted(-spread - edge, -spread - edge, spread + edge,
                                           spread + edge);
     const double pixel = 1 / perUnit;
@@ -764,20 +773,6 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
 
 namespace {
 
-// How far a stroke reaches beyond its line: half the pen, more at square caps and miters.
-double penSpread(const QPen &pen, double perUnit)
-{
-    if (pen.style() == Qt::NoPen)
-        return 0;
-    const double half = pen.widthF() > 0 ? pen.widthF() / 2 : 0.5 / perUnit;
-    double spread = half;
-    if (pen.capStyle() == Qt::SquareCap)
-        spread = half * std::sqrt(2.0);
-    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
-        spread = std::max(spread, half * std::max<qreal>(1, pen.miterLimit()));
-    return spread;
-}
-
 bool within(const QRectF &inner, const QRectF &outer)
 {
     return inner.left() >= outer.left() && inner.right() <= outer.right()
@@ -836,8 +831,7 @@ struct Segment
     QPointF to;
 };
 
-// The segments of the sub-path [first, end) after its moveTo, and whether it closes
-// (its last point is its first).
+// The segments of the sub-path [first, end) after its moveTo.
 std::vector<Segment> segmentsOf(const QPainterPath &path, int first, int end)
 {
     std::vector<Segment> segments;
