@@ -581,7 +581,8 @@ void BoundsWideStroke(benchmark::State &state)
     for (auto _ : state) {
         seal->ResetImg();
         if (which <= 1) {
-            benchmark::DoNotOptimize(page.window.selectedItemsToImg(which == 0 ? 300 : 600, true, false));
+            const int dpi = which == 0 ? 300 : 600;
+            benchmark::DoNotOptimize(page.window.selectedItemsToImg(dpi, true, false));
             continue;
         }
         if (which == 2) {

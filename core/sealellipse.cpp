@@ -134,7 +134,12 @@ double fx(double a, double b, double deg)
 }
 
 SealEllipseArcTable::SealEllipseArcTable(double a, double b, double t0, double t1, double tol)
-    : m_a(a), m_b(b), m_t0(t0), m_t1(t1), m_tol(tol), m_length(CaculateEllipseArc(a, b, t0, t1, tol))
+    : m_a(a),
+      m_b(b),
+      m_t0(t0),
+      m_t1(t1),
+      m_tol(tol),
+      m_length(CaculateEllipseArc(a, b, t0, t1, tol))
 {
     if (!(m_length > 0) || !std::isfinite(m_length) || !(t1 > t0))
         return;

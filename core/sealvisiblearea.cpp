@@ -951,7 +951,8 @@ bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &p
     const QRectF visible = sealVisibleArea(painter);
     if (!(perUnit > 0) || visible.isEmpty())
         return false;
-    return withinWholeArea(painter, visible, bounds, penSpread(pen, perUnit) + kEdgePixels / perUnit);
+    const double reach = penSpread(pen, perUnit) + kEdgePixels / perUnit;
+    return withinWholeArea(painter, visible, bounds, reach);
 }
 
 void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &pen)

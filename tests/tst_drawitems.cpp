@@ -1819,7 +1819,10 @@ void TstDrawItems::largeItemsCutToTheView()
     QVERIFY2(drawn > 200, qPrintable(QStringLiteral("%1 pixels drawn").arg(drawn)));
     // Curves flattened piece by piece may shade an edge pixel a little differently.
     QVERIFY2(most <= 48 && differ <= drawn / 25,
-             qPrintable(QStringLiteral("%1 of %2 pixels differ, by up to %3").arg(differ).arg(drawn).arg(most)));
+             qPrintable(QStringLiteral("%1 of %2 pixels differ, by up to %3")
+                            .arg(differ)
+                            .arg(drawn)
+                            .arg(most)));
 }
 
 SEAL_TEST_MAIN(TstDrawItems)

@@ -216,7 +216,8 @@ void TestGroup::boundsOnThePageWhileAdding()
     scene.addItem(group);
     group->addToGroup({squareAt(0, 0), squareAt(200, 100)});
     QCOMPARE(group->GetSealRect(), QRectF(0, 0, 21000, 11000));
-    QCOMPARE(scene.items(QRectF(20500, 10500, 10, 10)), QList<QGraphicsItem *>{group->childItems().at(1)} << group);
+    const QList<QGraphicsItem *> there{group->childItems().at(1), group};
+    QCOMPARE(scene.items(QRectF(20500, 10500, 10, 10)), there);
     group->addToGroup({squareAt(300, 0)});
     QCOMPARE(group->GetSealRect(), QRectF(0, 0, 31000, 11000));
     QCOMPARE(scene.items(QRectF(30500, 500, 10, 10)).size(), 2);
