@@ -773,6 +773,12 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
 
 namespace {
 
+bool finiteRect(const QRectF &r)
+{
+    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.width())
+           && std::isfinite(r.height());
+}
+
 bool within(const QRectF &inner, const QRectF &outer)
 {
     return inner.left() >= outer.left() && inner.right() <= outer.right()
@@ -945,7 +951,7 @@ void strokeWithPen(QPainter *painter, const QPainterPath &path, const QPen &pen)
 
 bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &pen)
 {
-    if (!sealDeviceHasSize(painter))
+    if (!sealDeviceHasSize(painter) || !finiteRect(bounds))
         return true;
     const double perUnit = sealDevicePixelsPerUnit(painter);
     const QRectF visible = sealVisibleArea(painter);
@@ -961,8 +967,9 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
         return;
     // A cosmetic pen's lines are drawn one by one, cut to the device by the painter itself:
     // they cost little at any length, and each piece would shade its ends again.
+    // Points that are not finite cannot be cut: such a path is handed on as it is.
     if (path.isEmpty() || pen.style() == Qt::NoPen || pen.isCosmetic()
-        || !sealDeviceHasSize(painter)) {
+        || !sealDeviceHasSize(painter) || !finiteRect(path.controlPointRect())) {
         painter->strokePath(path, pen);
         return;
     }
@@ -1048,7 +1055,8 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
 
 QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &path)
 {
-    if (!painter || path.isEmpty() || !sealDeviceHasSize(painter))
+    if (!painter || path.isEmpty() || !sealDeviceHasSize(painter)
+        || !finiteRect(path.controlPointRect()))
         return path;
     const double perUnit = sealDevicePixelsPerUnit(painter);
     const QRectF visible = sealVisibleArea(painter);
