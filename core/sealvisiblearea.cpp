@@ -107,6 +107,9 @@ double distance(QPointF a, QPointF b)
 
 // Halving of a curve that crosses the edge of the reach stops at this depth.
 constexpr int kMaxSplits = 24;
+// A curve within reach is halved into pieces of kPiecePixels at most this deep: a curve
+// stretched a million times along one axis would otherwise make millions of them.
+constexpr int kMaxInsideSplits = 10;
 // Lines are handed to the painter in pieces of at most this many device pixels: the
 // antialiasing rasterizer walks every edge of a shape once for each band of rows it
 // renders, so long edges cost it the square of the view's height.
@@ -199,7 +202,8 @@ private:
         const bool inside = left >= reach.left() && right <= reach.right()
                             && top >= reach.top() && bottom <= reach.bottom();
         const double size = std::max(right - left, bottom - top);
-        if ((inside && size <= piece) || depth >= kMaxSplits || size < pixel) {
+        if ((inside && (size <= piece || depth >= kMaxInsideSplits)) || depth >= kMaxSplits
+            || size < pixel) {
             if (!open)
                 to.moveTo(p);
             to.cubicTo(c1, c2, q);
@@ -855,6 +859,9 @@ std::vector<Segment> segmentsOf(const QPainterPath &path, int first, int end)
     return segments;
 }
 
+// Flattening halves a curve at most this deep (4096 pieces).
+constexpr int kMaxFlattenSplits = 12;
+
 // Appends a cubic to the polygon, flattened to within tol where it can meet the box;
 // where its control points lie apart from the box, their polygon stands in for it: the two
 // enclose nothing of the box, so what an outline covers there stays the same.
@@ -876,7 +883,7 @@ void flattenCurve(QPolygonF &out, QPointF p, QPointF c1, QPointF c2, QPointF q,
             return distance(c, p);
         return std::fabs(d.x() * (c.y() - p.y()) - d.y() * (c.x() - p.x())) / length;
     };
-    if (depth >= kMaxSplits || std::max(off(c1), off(c2)) <= tol) {
+    if (depth >= kMaxFlattenSplits || std::max(off(c1), off(c2)) <= tol) {
         out << q;
         return;
     }
@@ -922,36 +929,55 @@ double largestScale(const QTransform &m)
                                m.m21() * m.m21() + m.m22() * m.m22()}));
 }
 
+// Whether the painter stretches one axis more than 1e8 times the other (the pages allow a
+// character 1e7 times as wide as it is high): what it draws is then degenerate, and cutting
+// it into device-pixel pieces would make millions of them; it goes to the painter as it is.
+bool degenerate(const QTransform &m)
+{
+    const double largest = largestScale(m);
+    const double smallest = largest > 0 ? std::abs(m.determinant()) / largest : 0;
+    return !(smallest * 1e8 >= largest);
+}
+
+// Paths with more elements than this are stroked by the painter itself, not as a union.
+constexpr int kMaxUnionElements = 8192;
+
 // Strokes the path with the pen; a wide solid pen fills the union of its stroke instead,
 // which covers the same pixels.
 void strokeWithPen(QPainter *painter, const QPainterPath &path, const QPen &pen)
 {
     const double scale = largestScale(painter->combinedTransform());
     if (pen.isCosmetic() || pen.style() != Qt::SolidLine || !(scale > 0)
-        || !(pen.widthF() * scale >= kWidePixels)) {
+        || !(pen.widthF() * scale >= kWidePixels) || path.elementCount() > kMaxUnionElements) {
+        painter->strokePath(path, pen);
+        return;
+    }
+    // The union is made on the device, four times as fine (the stroke flattened to an
+    // eighth of a device pixel), and handed back in the painter's coordinates.
+    const QTransform toFine = painter->combinedTransform() * QTransform::fromScale(4, 4);
+    bool invertible = false;
+    const QTransform fromFine = toFine.inverted(&invertible);
+    if (!invertible) {
         painter->strokePath(path, pen);
         return;
     }
     QPainterPathStroker stroker(pen);
     stroker.setCurveThreshold(0.25 / scale);
-    // Flattened to an eighth of a device pixel before the union, which flattens coarsely.
-    const double up = 4 * scale;
     QPainterPath pieces;
     pieces.setFillRule(Qt::WindingFill);
-    for (const QPolygonF &piece :
-         stroker.createStroke(path).toSubpathPolygons(QTransform::fromScale(up, up))) {
+    for (const QPolygonF &piece : stroker.createStroke(path).toSubpathPolygons(toFine)) {
         pieces.addPolygon(piece);
         pieces.closeSubpath();
     }
-    const QPainterPath covered = pieces.simplified();
-    painter->fillPath(QTransform::fromScale(1 / up, 1 / up).map(covered), pen.brush());
+    painter->fillPath(fromFine.map(pieces.simplified()), pen.brush());
 }
 
 } // namespace
 
 bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &pen)
 {
-    if (!sealDeviceHasSize(painter) || !finiteRect(bounds))
+    if (!sealDeviceHasSize(painter) || !finiteRect(bounds)
+        || degenerate(painter->combinedTransform()))
         return true;
     const double perUnit = sealDevicePixelsPerUnit(painter);
     const QRectF visible = sealVisibleArea(painter);
@@ -969,7 +995,8 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
     // they cost little at any length, and each piece would shade its ends again.
     // Points that are not finite cannot be cut: such a path is handed on as it is.
     if (path.isEmpty() || pen.style() == Qt::NoPen || pen.isCosmetic()
-        || !sealDeviceHasSize(painter) || !finiteRect(path.controlPointRect())) {
+        || !sealDeviceHasSize(painter) || !finiteRect(path.controlPointRect())
+        || degenerate(painter->combinedTransform())) {
         painter->strokePath(path, pen);
         return;
     }
@@ -1056,7 +1083,7 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
 QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &path)
 {
     if (!painter || path.isEmpty() || !sealDeviceHasSize(painter)
-        || !finiteRect(path.controlPointRect()))
+        || !finiteRect(path.controlPointRect()) || degenerate(painter->combinedTransform()))
         return path;
     const double perUnit = sealDevicePixelsPerUnit(painter);
     const QRectF visible = sealVisibleArea(painter);
