@@ -33,17 +33,30 @@
 //   ItemList10000                         writing and reading 10,000 round seals
 //   LatinLayout/<shape>/<n>               laying out a Latin run of n code units (words of
 //                                         a company name) along a line (0) or a ring (1)
+//   Bounds/ellipselines/<n>               9,999 straight pattern lines on a flat ellipse
+//                                         (999.99 x 3, 200 x 3, 99999 x 10 mm)
+//   Bounds/largest/<item>/<zoom>/<at>     a frame over a 99999 mm star, arc, sector,
+//                                         slanted line, triangle or diamond shape or seal
+//                                         at 400 % or 1000 %, its middle (0) or edge (1)
+//   Bounds/group/<op>/<n>                 grouping n items through the command (0),
+//                                         ungrouping them (1), adding to a placed group (2)
+//   Bounds/widestroke/<case>              text strokes thickened to the largest widths: a
+//                                         selection picture at 300 and 600 dpi, a ring run
+//                                         with character width 99999, a screen drawing
 // After the runs frame / floor is printed for each view (goal 2 or less).
 #include "core/CBianMa.h"
 #include "core/CSealBase.h"
 #include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
+#include "core/sealclamp.h"
 #include "core/sealfonts.h"
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 #include "document/SealDocFile.h"
+#include "seals/CHuXSeal.h"
 #include "seals/CTableSeal.h"
+#include "seals/CZhuHeSeal.h"
 #include "seals/CYuanGSeal.h"
 #include "support/RecordingPaintDevice.h"
 
@@ -536,6 +549,166 @@ void LargeTallPicture(benchmark::State &state)
     delete seam;
 }
 
+// The values at the far end of the pages' ranges (or a file's), one edit or repaint each.
+
+// Pattern lines on a flat oval frame (a round-seal kind given an ellipse frame): 9999
+// straight lines 0.1 mm wide on 999.99 x 3 mm (0), 200 x 3 mm (1) and 99999 x 10 mm (2),
+// generated anew and drawn at 100 % on a window-sized picture.
+void BoundsEllipseLines(benchmark::State &state)
+{
+    static const double sizes[][2] = {{999.99, 3}, {200, 3}, {99999, 10}};
+    const auto &size = sizes[state.range(0)];
+    CYuanGSeal seal;
+    seal.mainKuang = CKuang(size[1], size[0], 1, KUANG_ELLIPSE, 0);
+    seal.mainKuang.wenLine.iLineNum = 9999;
+    seal.mainKuang.wenLine.bZhiXian = true;
+    seal.mainKuang.wenLine.dLineWidth = 0.1;
+    QImage image(1400, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        seal.mainKuang.wenLine.bPathValid = false;
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        setUpSealPainter(painter, image, kScreenDpi);
+        seal.DrawObject(&painter);
+    }
+}
+
+// Drawing items and seals at 99999 mm: 0 star, 1 arc, 2 sector, 3 sector of a negative
+// item (filled), 4 slanted line, 5 triangle shape, 6 diamond shape, 7 triangle seal,
+// 8 diamond seal, 9 diamond shape of a negative item.
+CSealBase *largestDrawing(int which)
+{
+    static const SEAL_TYPE kinds[] = {ST_STARX, ST_HUX,    ST_HUX,     ST_HUX,     ST_RENYX,
+                                      ST_SANJX, ST_LINGXX, ST_SANJIAO, ST_LINXING, ST_LINGXX};
+    auto *item = dynamic_cast<CSealBase *>(createSeal(kinds[which]));
+    item->SetSize(9999900, 9999900);
+    if (which == 1)
+        static_cast<CHuXSeal *>(item)->SetArc(true);
+    if (which == 3 || which == 9)
+        item->bYangSeal = false;
+    return item;
+}
+
+// A frame of the document window at a zoom (percent) over the largest drawing: its middle
+// (place 0) or its top edge (place 1; the upper end for the slanted line) in the middle
+// of the view, drawn anew.
+void BoundsLargest(benchmark::State &state)
+{
+    const int which = int(state.range(0));
+    const float zoom = float(state.range(1)) / 100;
+    const bool edge = state.range(2) == 1;
+    DocumentPage page(At100, false);
+    CSealBase *item = largestDrawing(which);
+    const double half = item->mainKuang.dHeight / 2;
+    const QPointF middle(105, 148.5);
+    QPointF centre = middle;
+    if (edge)
+        centre += which == 4 ? QPointF(-item->mainKuang.dWidth / 2, half) : QPointF(0, half);
+    item->SetCenterPt(centre);
+    QList<QGraphicsItem *> items{item};
+    page.window.getView()->addSealItems(items);
+    page.window.setViewScale(zoom);
+    page.window.getView()->centerOn(middle * 100);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        page.window.getView()->getScene()->dropPictures();
+        item->ResetImg();
+        page.frame();
+    }
+}
+
+// Grouping (0) or ungrouping (1) n round seals of a document window with the window's
+// command, the other direction untimed; or (2) the seals taken by a group that already
+// lies on the page.
+void BoundsGroup(benchmark::State &state)
+{
+    const int mode = int(state.range(0));
+    const int n = int(state.range(1));
+    DocumentPage page(At100, false);
+    QList<QGraphicsItem *> seals;
+    for (int i = 0; i < n; ++i) {
+        auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+        seal->SetCenterPt(QPointF(2.0 * (i % 100), 3.0 * (i / 100)));
+        seals.append(seal);
+    }
+    page.window.getView()->addSealItems(seals);
+    QGraphicsScene *scene = page.window.getView()->getScene();
+    auto selectAll = [scene] {
+        for (QGraphicsItem *item : scene->items()) {
+            if (!item->parentItem())
+                item->setSelected(true);
+        }
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (mode == 2) {
+            auto *group = new CZhuHeSeal;
+            scene->addItem(group);
+            state.ResumeTiming();
+            group->addToGroup(seals);
+            state.PauseTiming();
+            group->clearContain();
+            scene->removeItem(group);
+            delete group;
+            state.ResumeTiming();
+            continue;
+        }
+        selectAll();
+        if (mode == 1) {
+            page.window.OnZuHeSeal();
+            selectAll();
+        }
+        state.ResumeTiming();
+        page.window.OnZuHeSeal();
+        state.PauseTiming();
+        if (mode == 0) {
+            selectAll();
+            page.window.OnZuHeSeal();
+        }
+        state.ResumeTiming();
+    }
+}
+
+// Wide text strokes on a round seal: the first run thickened by 100 mm in a 300 dpi
+// picture of the selection (0), by 99,999 mm in a 600 dpi one (1); the run's character
+// width set to 99999 mm and the seal redrawn at 100 % (2, one edit); a run thickened by a
+// file's 16,775,168 units (kept as 99,999 mm) drawn at 100 % (3).
+void BoundsWideStroke(benchmark::State &state)
+{
+    const int which = int(state.range(0));
+    DocumentPage page(At100, false);
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+    seal->SetCenterPt(QPointF(105, 148.5));
+    QList<QGraphicsItem *> items{seal};
+    page.window.getView()->addSealItems(items);
+    seal->setSelected(true);
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    if (which == 0)
+        run->iPenWidth = 10000;
+    else if (which == 1 || which == 3)
+        run->iPenWidth = sealPenUnits(16775168);
+    QImage image(1400, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        seal->ResetImg();
+        if (which <= 1) {
+            const int dpi = which == 0 ? 300 : 600;
+            benchmark::DoNotOptimize(page.window.selectedItemsToImg(dpi, true, false));
+            continue;
+        }
+        if (which == 2) {
+            run->dZiWidth = 99999;
+            run->bPtsValid = false;
+        }
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(700, 500);
+        painter.scale(kScreenDpi / 2540, kScreenDpi / 2540);
+        painter.translate(-10500, -14850);
+        seal->DrawObject(&painter);
+    }
+}
+
 void NoiseRasterBuild(benchmark::State &state)
 {
     CYuanGSeal seal;
@@ -790,6 +963,10 @@ BENCHMARK(LargePreview)->Name("Large/preview")->DenseRange(0, 5)->Unit(benchmark
 BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillisecond);
 BENCHMARK(TemplateList)->Name("Template/list")->Unit(benchmark::kMillisecond);
 BENCHMARK(TemplateInsert)->Name("Template/insert")->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsEllipseLines)->Name("Bounds/ellipselines")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsLargest)->Name("Bounds/largest")->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {400, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsGroup)->Name("Bounds/group")->ArgsProduct({{0, 1, 2}, {2000, 5000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsWideStroke)->Name("Bounds/widestroke")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseRasterCached)->Name("NoiseRaster/cached")->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdlePictures)->Name("Idle/whole")->Arg(WholePage)->Unit(benchmark::kMillisecond);

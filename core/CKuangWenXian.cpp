@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -128,13 +129,14 @@ Outline ellipseOutline(double W, double H, double e)
 {
     const double a = (W - 2 * e) / 2;
     const double b = (H - 2 * e) / 2;
+    // Tabulated once for all the lines on this outline.
+    const auto arcs = std::make_shared<const SealEllipseArcTable>(a, b, 0, kTwoPi, 0.1);
     Outline o;
-    o.perimeter = CaculateEllipseArc(a, b, 0, kTwoPi, 0.1);
+    o.perimeter = arcs->length();
     o.width = 2 * a;
     o.wrapNegative = true;
     o.at = [=](double s) {
-        double t = 0;
-        CaculateArcToaf2(a, b, s, 0, kTwoPi, &t, 0.1);
+        const double t = arcs->parameterAt(s);
         return QPointF(a * std::cos(t), b * std::sin(t));
     };
     return o;

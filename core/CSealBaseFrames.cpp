@@ -4,6 +4,7 @@
 
 #include "core/CChenLine.h"
 #include "core/sealclamp.h"
+#include "core/sealvisiblearea.h"
 
 #include <QBrush>
 #include <QPainter>
@@ -77,6 +78,20 @@ double apexShift(double inset, double W, double H)
     return W > 0 ? 2 * inset * std::sqrt(W * W / 4 + H * H) / W : 0.0;
 }
 
+// The outline drawn with the painter's brush and the pen, as drawPath does; one far larger
+// than the view is cut to it.
+void drawOutline(QPainter *painter, const QPainterPath &outline, const QPen &pen)
+{
+    painter->setPen(pen);
+    if (sealDrawsWhole(painter, outline.controlPointRect(), pen)) {
+        painter->drawPath(outline);
+        return;
+    }
+    if (painter->brush().style() != Qt::NoBrush)
+        sealFillVisible(painter, outline, painter->brush());
+    sealStrokeVisible(painter, outline, pen);
+}
+
 // Ring shapes: a 0.01 mm outline on O, and the band between O and I filled (positive)
 // or the face inside I filled (negative; an empty I fills nothing).
 void drawRing(QPainter *painter, const QColor &colour, bool yang, const QBrush *brush,
@@ -85,18 +100,16 @@ void drawRing(QPainter *painter, const QColor &colour, bool yang, const QBrush *
     QPen pen = makePen(colour, 1, Qt::SquareCap, Qt::BevelJoin, brush);
     const QBrush fill = brush ? *brush : QBrush(colour);
     if (yang) {
-        painter->setPen(pen);
-        painter->drawPath(outer);
+        drawOutline(painter, outer, pen);
         QPainterPath band = outer;
         band.addPath(inner);
         band.setFillRule(Qt::OddEvenFill);
-        painter->fillPath(band, fill);
+        sealFillVisible(painter, band, fill);
     } else {
         pen.setWidthF(0);
-        painter->setPen(pen);
-        painter->drawPath(outer);
+        drawOutline(painter, outer, pen);
         if (!inner.isEmpty())
-            painter->fillPath(inner, fill);
+            sealFillVisible(painter, inner, fill);
     }
 }
 
@@ -320,8 +333,7 @@ void CSealBase::DrawChenXian(QPainter *painter, const CChenLine &line, const QBr
     default:
         return;
     }
-    painter->setPen(pen);
-    painter->drawPath(outline);
+    drawOutline(painter, outline, pen);
 }
 
 void CSealBase::DrawNeiKuang(QPainter *painter, const CChenLine &line, const QBrush *brush)

@@ -8,6 +8,7 @@
 #include "core/SealItemList.h"
 #include "core/sealclamp.h"
 #include "core/sealfonts.h"
+#include "core/sealvisiblearea.h"
 
 #include <QCache>
 #include <QPainter>
@@ -224,12 +225,14 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;
         QPen pen(brush ? *brush : QBrush(color), sealPenWidth(penWidth), Qt::SolidLine, Qt::RoundCap,
                  Qt::BevelJoin);
+        // Cut to the view, and a stroke as wide as the view filled, so that a huge character
+        // or stroke costs no more than what shows of it.
         if (run.bHollow) {
-            painter->strokePath(outline, pen);
+            sealStrokeVisible(painter, outline, pen);
         } else {
             if (penWidth > 6)
-                painter->strokePath(outline, pen);
-            painter->fillPath(outline, brush ? *brush : QBrush(color));
+                sealStrokeVisible(painter, outline, pen);
+            sealFillVisible(painter, outline, brush ? *brush : QBrush(color));
         }
         painter->restore();
     }

@@ -123,22 +123,23 @@ QRectF sealItemRect(const QGraphicsItem *item)
     return item->sceneBoundingRect();
 }
 
+QRectF uniteBround(const QRectF &bounds, const QRectF &b)
+{
+    if (bounds.width() <= 0 || bounds.height() <= 0)
+        return b;
+    const double left = qMin(bounds.left(), b.left());
+    const double top = qMin(bounds.top(), b.top());
+    const double right = qMax(bounds.right(), b.right());
+    const double bottom = qMax(bounds.bottom(), b.bottom());
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
 QRectF getBround(QList<QGraphicsItem *> &items)
 {
     QRectF bounds(0, 0, 0, 0);
     for (const QGraphicsItem *item : items) {
-        if (!item)
-            continue;
-        const QRectF b = sealItemRect(item);
-        if (bounds.width() <= 0 || bounds.height() <= 0) {
-            bounds = b;
-        } else {
-            const double left = qMin(bounds.left(), b.left());
-            const double top = qMin(bounds.top(), b.top());
-            const double right = qMax(bounds.right(), b.right());
-            const double bottom = qMax(bounds.bottom(), b.bottom());
-            bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
-        }
+        if (item)
+            bounds = uniteBround(bounds, sealItemRect(item));
     }
     return bounds;
 }

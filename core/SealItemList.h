@@ -31,6 +31,9 @@ QRectF sealItemRect(const QGraphicsItem *item);
 // for an empty list. Null entries are skipped.
 QRectF getBround(QList<QGraphicsItem *> &items);
 
+// One step of getBround: bounds grown by b, or b alone while bounds has no area.
+QRectF uniteBround(const QRectF &bounds, const QRectF &b);
+
 // Reads one QString and tells whether it is the template tag "qhlib".
 bool bSealLibFile(QDataStream &in);
 

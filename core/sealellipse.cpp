@@ -1,5 +1,6 @@
 #include "core/sealellipse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,31 @@ double speed(double a, double b, double t)
     const double c = std::cos(t);
     return std::sqrt(a * a * s * s + b * b * c * c);
 }
+
+// Five-point Gauss-Legendre rule for the arc length between x and y.
+double gaussArc(double a, double b, double x, double y)
+{
+    static const double nodes[5] = {0.0, 0.5384693101056831, -0.5384693101056831,
+                                    0.9061798459386640, -0.9061798459386640};
+    static const double weights[5] = {0.5688888888888889, 0.4786286704993665,
+                                      0.4786286704993665, 0.2369268850561891,
+                                      0.2369268850561891};
+    const double half = (y - x) / 2;
+    const double mid = (x + y) / 2;
+    double sum = 0;
+    for (int i = 0; i < 5; ++i)
+        sum += weights[i] * speed(a, b, mid + half * nodes[i]);
+    return sum * half;
+}
+
+// Pieces of the arc tabulated per turn at first: the speed repeats four times a turn.
+constexpr int kFirstPieces = 16;
+// A piece is split until its halves' sum agrees with it to this share of a page unit
+// per radian, or this deep.
+constexpr double kPieceTolerance = 1e-4;
+constexpr int kMaxDepth = 48;
+// The parameter within a piece is sought to this many page units.
+constexpr double kSeekTolerance = 1e-3;
 
 } // namespace
 
@@ -105,4 +131,88 @@ double fx(double a, double b, double deg)
     else if (d > 90)
         t += kPi;
     return sign * t;
+}
+
+SealEllipseArcTable::SealEllipseArcTable(double a, double b, double t0, double t1, double tol)
+    : m_a(a),
+      m_b(b),
+      m_t0(t0),
+      m_t1(t1),
+      m_tol(tol),
+      m_length(CaculateEllipseArc(a, b, t0, t1, tol))
+{
+    if (!(m_length > 0) || !std::isfinite(m_length) || !(t1 > t0))
+        return;
+    m_params.push_back(t0);
+    m_arcs.push_back(0);
+    // Depth first, so that the pieces come in order along the arc.
+    struct Piece
+    {
+        double from;
+        double to;
+        double arc;
+        int depth;
+    };
+    std::vector<Piece> pending;
+    const double width = (t1 - t0) / kFirstPieces;
+    for (int i = kFirstPieces - 1; i >= 0; --i) {
+        const double from = t0 + width * i;
+        const double to = i == kFirstPieces - 1 ? t1 : t0 + width * (i + 1);
+        pending.push_back({from, to, gaussArc(a, b, from, to), 0});
+    }
+    while (!pending.empty()) {
+        const Piece piece = pending.back();
+        pending.pop_back();
+        const double mid = (piece.from + piece.to) / 2;
+        const double left = gaussArc(a, b, piece.from, mid);
+        const double right = gaussArc(a, b, mid, piece.to);
+        const bool settled = std::fabs(left + right - piece.arc)
+                                 <= kPieceTolerance * (piece.to - piece.from)
+                             || piece.depth >= kMaxDepth || !(mid > piece.from && mid < piece.to);
+        if (settled) {
+            m_params.push_back(mid);
+            m_arcs.push_back(m_arcs.back() + left);
+            m_params.push_back(piece.to);
+            m_arcs.push_back(m_arcs.back() + right);
+            continue;
+        }
+        pending.push_back({mid, piece.to, right, piece.depth + 1});
+        pending.push_back({piece.from, mid, left, piece.depth + 1});
+    }
+}
+
+double SealEllipseArcTable::parameterAt(double s) const
+{
+    if (m_tol > std::fabs(s) || s < 0)
+        return m_t0;
+    if (s >= m_length)
+        return (m_t0 + m_t1) / 2;
+    if (m_arcs.empty())
+        return m_t0;
+    // The tabulated total can fall short of the integrated length by its tolerance.
+    if (s >= m_arcs.back())
+        return m_t1;
+    const auto above = std::upper_bound(m_arcs.begin(), m_arcs.end(), s);
+    const size_t k = size_t(above - m_arcs.begin()) - 1;
+    double low = m_params[k];
+    double high = m_params[k + 1];
+    const double from = low;
+    const double want = s - m_arcs[k];
+    const double pieceArc = m_arcs[k + 1] - m_arcs[k];
+    double t = pieceArc > 0 ? low + (high - low) * want / pieceArc : low;
+    // Newton steps kept inside the piece, halving where a step would leave it.
+    for (int i = 0; i < 60; ++i) {
+        const double residual = gaussArc(m_a, m_b, from, t) - want;
+        if (std::fabs(residual) <= kSeekTolerance)
+            break;
+        if (residual > 0)
+            high = t;
+        else
+            low = t;
+        const double step = t - residual / speed(m_a, m_b, t);
+        t = step > low && step < high ? step : (low + high) / 2;
+        if (!(high > low))
+            break;
+    }
+    return t;
 }

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QImage>
 #include <QPolygonF>
@@ -24,6 +25,20 @@ constexpr double kThinPixels = 4;
 constexpr int kMaxRun = 4096;
 // Device pixels of antialiasing around what a line covers.
 constexpr double kEdgePixels = 2;
+
+// How far a stroke reaches beyond its line: half the pen, more at square caps and miters.
+double penSpread(const QPen &pen, double perUnit)
+{
+    if (pen.style() == Qt::NoPen)
+        return 0;
+    const double half = pen.widthF() > 0 ? pen.widthF() / 2 : 0.5 / perUnit;
+    double spread = half;
+    if (pen.capStyle() == Qt::SquareCap)
+        spread = half * std::sqrt(2.0);
+    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
+        spread = std::max(spread, half * std::max<qreal>(1, pen.miterLimit()));
+    return spread;
+}
 
 struct Line
 {
@@ -92,6 +107,9 @@ double distance(QPointF a, QPointF b)
 
 // Halving of a curve that crosses the edge of the reach stops at this depth.
 constexpr int kMaxSplits = 24;
+// A curve within reach is halved into pieces of kPiecePixels at most this deep: a curve
+// stretched a million times along one axis would otherwise make millions of them.
+constexpr int kMaxInsideSplits = 10;
 // Lines are handed to the painter in pieces of at most this many device pixels: the
 // antialiasing rasterizer walks every edge of a shape once for each band of rows it
 // renders, so long edges cost it the square of the view's height.
@@ -184,7 +202,8 @@ private:
         const bool inside = left >= reach.left() && right <= reach.right()
                             && top >= reach.top() && bottom <= reach.bottom();
         const double size = std::max(right - left, bottom - top);
-        if ((inside && size <= piece) || depth >= kMaxSplits || size < pixel) {
+        if ((inside && (size <= piece || depth >= kMaxInsideSplits)) || depth >= kMaxSplits
+            || size < pixel) {
             if (!open)
                 to.moveTo(p);
             to.cubicTo(c1, c2, q);
@@ -668,12 +687,7 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
         painter->drawPath(lines);
         return;
     }
-    // How far a stroke reaches beyond its line: half the pen, more at square caps.
-    double spread = half;
-    if (pen.capStyle() == Qt::SquareCap)
-        spread = half * std::sqrt(2.0);
-    if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
-        spread = std::max(spread, half * std::max<qreal>(1, pen.miterLimit()));
+    const double spread = penSpread(pen, perUnit);
     const QRectF reach = visible.adjusted(-spread - edge, -spread - edge, spread + edge,
                                           spread + edge);
     const double pixel = 1 / perUnit;
@@ -759,4 +773,354 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
             flush();
     }
     flush();
+}
+
+namespace {
+
+bool finiteRect(const QRectF &r)
+{
+    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.width())
+           && std::isfinite(r.height());
+}
+
+bool within(const QRectF &inner, const QRectF &outer)
+{
+    return inner.left() >= outer.left() && inner.right() <= outer.right()
+           && inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+}
+
+// Whether a drawing within bounds (grown by reach, the painter's coordinates) stays within
+// twice the visible area's size of it on every side, on the device: only far larger ones
+// cost the rasterizer much, and what lies near the view keeps its exact geometry.
+bool withinWholeArea(const QPainter *painter, const QRectF &visible, const QRectF &bounds,
+                     double reach)
+{
+    const QTransform toDevice = painter->combinedTransform();
+    const QRectF device = toDevice.mapRect(visible);
+    const QRectF drawn = toDevice.mapRect(bounds.adjusted(-reach, -reach, reach, reach));
+    const double slack = 2 * std::max(device.width(), device.height());
+    return within(drawn, device.adjusted(-slack, -slack, slack, slack));
+}
+
+// The sub-paths of a path as element ranges [first, end).
+std::vector<std::pair<int, int>> subpaths(const QPainterPath &path)
+{
+    std::vector<std::pair<int, int>> ranges;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        if (path.elementAt(i).isMoveTo() || ranges.empty())
+            ranges.emplace_back(i, i + 1);
+        else
+            ranges.back().second = i + 1;
+    }
+    return ranges;
+}
+
+QRectF boundsOf(const QPainterPath &path, int first, int end)
+{
+    double left = path.elementAt(first).x;
+    double right = left;
+    double top = path.elementAt(first).y;
+    double bottom = top;
+    for (int i = first + 1; i < end; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        left = std::min(left, e.x);
+        right = std::max(right, e.x);
+        top = std::min(top, e.y);
+        bottom = std::max(bottom, e.y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// One segment of a sub-path: a line or a cubic ending at element end - 1.
+struct Segment
+{
+    bool curve = false;
+    QPointF c1;
+    QPointF c2;
+    QPointF to;
+};
+
+// The segments of the sub-path [first, end) after its moveTo.
+std::vector<Segment> segmentsOf(const QPainterPath &path, int first, int end)
+{
+    std::vector<Segment> segments;
+    for (int i = first + 1; i < end; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() && i + 2 < end) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            segments.push_back({true, QPointF(e.x, e.y), QPointF(c2.x, c2.y), QPointF(to.x, to.y)});
+            i += 2;
+        } else {
+            segments.push_back({false, {}, {}, QPointF(e.x, e.y)});
+        }
+    }
+    return segments;
+}
+
+// Flattening halves a curve at most this deep (4096 pieces).
+constexpr int kMaxFlattenSplits = 12;
+
+// Appends a cubic to the polygon, flattened to within tol where it can meet the box;
+// where its control points lie apart from the box, their polygon stands in for it: the two
+// enclose nothing of the box, so what an outline covers there stays the same.
+void flattenCurve(QPolygonF &out, QPointF p, QPointF c1, QPointF c2, QPointF q,
+                  const QRectF &box, double tol, int depth)
+{
+    const double left = std::min({p.x(), c1.x(), c2.x(), q.x()});
+    const double right = std::max({p.x(), c1.x(), c2.x(), q.x()});
+    const double top = std::min({p.y(), c1.y(), c2.y(), q.y()});
+    const double bottom = std::max({p.y(), c1.y(), c2.y(), q.y()});
+    if (right < box.left() || left > box.right() || bottom < box.top() || top > box.bottom()) {
+        out << c1 << c2 << q;
+        return;
+    }
+    auto off = [&](QPointF c) {
+        const QPointF d = q - p;
+        const double length = std::hypot(d.x(), d.y());
+        if (!(length > 0))
+            return distance(c, p);
+        return std::fabs(d.x() * (c.y() - p.y()) - d.y() * (c.x() - p.x())) / length;
+    };
+    if (depth >= kMaxFlattenSplits || std::max(off(c1), off(c2)) <= tol) {
+        out << q;
+        return;
+    }
+    const QPointF p01 = (p + c1) / 2;
+    const QPointF p12 = (c1 + c2) / 2;
+    const QPointF p23 = (c2 + q) / 2;
+    const QPointF p012 = (p01 + p12) / 2;
+    const QPointF p123 = (p12 + p23) / 2;
+    const QPointF mid = (p012 + p123) / 2;
+    flattenCurve(out, p, p01, p012, mid, box, tol, depth + 1);
+    flattenCurve(out, mid, p123, p23, q, box, tol, depth + 1);
+}
+
+// The sub-path [first, end) as a closed polygon, flattened finely only near the box.
+QPolygonF flattenedWithin(const QPainterPath &path, int first, int end, const QRectF &box,
+                          double pixel)
+{
+    QPolygonF out;
+    QPointF current(path.elementAt(first).x, path.elementAt(first).y);
+    out << current;
+    for (const Segment &segment : segmentsOf(path, first, end)) {
+        if (segment.curve)
+            flattenCurve(out, current, segment.c1, segment.c2, segment.to, box, pixel / 10, 0);
+        else
+            out << segment.to;
+        current = segment.to;
+    }
+    return out;
+}
+
+// Pens this many device pixels wide or wider are stroked as the outline of what they cover:
+// the painter's own stroke of a wide pen is a heap of overlapping pieces, each crossing
+// hundreds of rows, that the rasterizer walks one by one.
+constexpr double kWidePixels = 256;
+
+// Device pixels per unit along the painter's most stretched axis, as the painter's stroker
+// reckons its curve threshold.
+double largestScale(const QTransform &m)
+{
+    return std::sqrt(std::max({m.m11() * m.m11() + m.m21() * m.m21(),
+                               m.m12() * m.m12() + m.m22() * m.m22(),
+                               m.m11() * m.m11() + m.m12() * m.m12(),
+                               m.m21() * m.m21() + m.m22() * m.m22()}));
+}
+
+// Whether the painter stretches one axis more than 1e8 times the other (the pages allow a
+// character 1e7 times as wide as it is high): what it draws is then degenerate, and cutting
+// it into device-pixel pieces would make millions of them; it goes to the painter as it is.
+bool degenerate(const QTransform &m)
+{
+    const double largest = largestScale(m);
+    const double smallest = largest > 0 ? std::abs(m.determinant()) / largest : 0;
+    return !(smallest * 1e8 >= largest);
+}
+
+// Paths with more elements than this are stroked by the painter itself, not as a union.
+constexpr int kMaxUnionElements = 8192;
+
+// Strokes the path with the pen; a wide solid pen fills the union of its stroke instead,
+// which covers the same pixels.
+void strokeWithPen(QPainter *painter, const QPainterPath &path, const QPen &pen)
+{
+    const double scale = largestScale(painter->combinedTransform());
+    if (pen.isCosmetic() || pen.style() != Qt::SolidLine || !(scale > 0)
+        || !(pen.widthF() * scale >= kWidePixels) || path.elementCount() > kMaxUnionElements) {
+        painter->strokePath(path, pen);
+        return;
+    }
+    // The union is made on the device, four times as fine (the stroke flattened to an
+    // eighth of a device pixel), and handed back in the painter's coordinates.
+    const QTransform toFine = painter->combinedTransform() * QTransform::fromScale(4, 4);
+    bool invertible = false;
+    const QTransform fromFine = toFine.inverted(&invertible);
+    if (!invertible) {
+        painter->strokePath(path, pen);
+        return;
+    }
+    QPainterPathStroker stroker(pen);
+    stroker.setCurveThreshold(0.25 / scale);
+    QPainterPath pieces;
+    pieces.setFillRule(Qt::WindingFill);
+    for (const QPolygonF &piece : stroker.createStroke(path).toSubpathPolygons(toFine)) {
+        pieces.addPolygon(piece);
+        pieces.closeSubpath();
+    }
+    painter->fillPath(fromFine.map(pieces.simplified()), pen.brush());
+}
+
+} // namespace
+
+bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &pen)
+{
+    if (!sealDeviceHasSize(painter) || !finiteRect(bounds)
+        || degenerate(painter->combinedTransform()))
+        return true;
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    const QRectF visible = sealVisibleArea(painter);
+    if (!(perUnit > 0) || visible.isEmpty())
+        return false;
+    const double reach = penSpread(pen, perUnit) + kEdgePixels / perUnit;
+    return withinWholeArea(painter, visible, bounds, reach);
+}
+
+void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &pen)
+{
+    if (!painter)
+        return;
+    // A cosmetic pen's lines are drawn one by one, cut to the device by the painter itself:
+    // they cost little at any length, and each piece would shade its ends again.
+    // Points that are not finite cannot be cut: such a path is handed on as it is.
+    if (path.isEmpty() || pen.style() == Qt::NoPen || pen.isCosmetic()
+        || !sealDeviceHasSize(painter) || !finiteRect(path.controlPointRect())
+        || degenerate(painter->combinedTransform())) {
+        painter->strokePath(path, pen);
+        return;
+    }
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    if (!(perUnit > 0))
+        return;
+    const QRectF visible = sealVisibleArea(painter);
+    if (visible.isEmpty())
+        return;
+    const double spread = penSpread(pen, perUnit);
+    const double edge = kEdgePixels / perUnit;
+    const QRectF reach = visible.adjusted(-spread - edge, -spread - edge, spread + edge,
+                                          spread + edge);
+    const QRectF bounds = path.controlPointRect();
+    // Every point within half a pen width of the path is covered: a pen wider than the view
+    // and the path together covers all of the view.
+    const double half = pen.widthF() / 2;
+    const QRectF both = visible.united(bounds);
+    if (half >= std::hypot(both.width(), both.height())) {
+        painter->fillRect(visible, pen.brush());
+        return;
+    }
+    if (withinWholeArea(painter, visible, bounds, spread + edge)) {
+        strokeWithPen(painter, path, pen);
+        return;
+    }
+    // Pieces and flattening in device pixels along the most stretched axis.
+    const double pixel = 1 / largestScale(painter->combinedTransform());
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (const auto &[first, end] : subpaths(path)) {
+        const QRectF own = boundsOf(path, first, end);
+        if (!own.adjusted(-edge, -edge, edge, edge).intersects(reach))
+            continue;
+        if (within(own, reach)) {
+            Line whole;
+            whole.first = first;
+            whole.end = end;
+            appendLine(cut, path, whole);
+            const QPainterPath::Element last = path.elementAt(end - 1);
+            const QPainterPath::Element start = path.elementAt(first);
+            if (end - first > 1 && last.x == start.x && last.y == start.y)
+                cut.closeSubpath();
+            continue;
+        }
+        const std::vector<Segment> segments = segmentsOf(path, first, end);
+        const QPointF start(path.elementAt(first).x, path.elementAt(first).y);
+        const bool closed = !segments.empty() && segments.back().to == start;
+        // A closed outline is walked from a corner outside the reach, so that the parts
+        // kept end outside it and no cap shows where the join was.
+        size_t from = 0;
+        bool rotated = false;
+        if (closed && reach.contains(start)) {
+            for (size_t k = 0; k < segments.size(); ++k) {
+                if (!reach.contains(segments[k].to)) {
+                    from = k + 1;
+                    rotated = true;
+                    break;
+                }
+            }
+            if (!rotated) {
+                // Only curves bulge out of the reach: drawn whole.
+                Line whole;
+                whole.first = first;
+                whole.end = end;
+                appendLine(cut, path, whole);
+                cut.closeSubpath();
+                continue;
+            }
+        }
+        ReachClipper clip(cut, reach, pixel, true);
+        clip.moveTo(rotated ? segments[from - 1].to : start);
+        for (size_t k = 0; k < segments.size(); ++k) {
+            const Segment &segment = segments[(from + k) % segments.size()];
+            if (segment.curve)
+                clip.cubicTo(segment.c1, segment.c2, segment.to);
+            else
+                clip.lineTo(segment.to);
+        }
+    }
+    strokeWithPen(painter, cut, pen);
+}
+
+QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &path)
+{
+    if (!painter || path.isEmpty() || !sealDeviceHasSize(painter)
+        || !finiteRect(path.controlPointRect()) || degenerate(painter->combinedTransform()))
+        return path;
+    const double perUnit = sealDevicePixelsPerUnit(painter);
+    const QRectF visible = sealVisibleArea(painter);
+    if (!(perUnit > 0) || visible.isEmpty())
+        return QPainterPath();
+    const double edge = kEdgePixels / perUnit;
+    const QRectF box = visible.adjusted(-edge, -edge, edge, edge);
+    if (withinWholeArea(painter, visible, path.controlPointRect(), edge))
+        return path;
+    // Pieces and flattening in device pixels along the most stretched axis.
+    const double pixel = 1 / largestScale(painter->combinedTransform());
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (const auto &[first, end] : subpaths(path)) {
+        const QRectF own = boundsOf(path, first, end);
+        if (within(own, box)) {
+            Line whole;
+            whole.first = first;
+            whole.end = end;
+            appendLine(cut, path, whole);
+            cut.closeSubpath();
+            continue;
+        }
+        // Outlines wholly outside still count: they may wind around the visible area.
+        const QPolygonF outline = flattenedWithin(path, first, end, box, pixel);
+        const QPolygonF clipped = clippedPolygon(outline, box, kPiecePixels * pixel);
+        if (clipped.size() >= 3) {
+            cut.addPolygon(clipped);
+            cut.closeSubpath();
+        }
+    }
+    return cut;
+}
+
+void sealFillVisible(QPainter *painter, const QPainterPath &path, const QBrush &brush)
+{
+    if (!painter)
+        return;
+    painter->fillPath(sealVisibleRegionPath(painter, path), brush);
 }

@@ -3,8 +3,10 @@
 
 #include <QRectF>
 
+class QBrush;
 class QPainter;
 class QPainterPath;
+class QPen;
 
 // What a painter can show, so that repeated geometry (pattern lines, table separators)
 // is built only where it can be seen and no finer than a device pixel. Printers keep
@@ -34,5 +36,24 @@ bool sealPaintsForPrinter(const QPainter *painter);
 // pass through, summed. A pen so
 // wide that any line covers all of the visible area fills that area instead.
 void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines);
+
+// Whether a drawing within bounds (the painter's coordinates) with the pen can be handed to
+// the painter as it is: the device has no known size, or the drawing stays within what the
+// pen can reach of the visible area, so cutting it would change nothing.
+bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &pen);
+
+// Strokes the path with the pen as QPainter::strokePath does. Where the path reaches beyond
+// what the pen can show of the visible area, it is cut there and into pieces of a few dozen
+// device pixels, as the repeated lines are (printers too, cut to the page); a pen so wide
+// that the path covers all of the visible area fills that area instead.
+void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &pen);
+
+// Fills the path with the brush as QPainter::fillPath does, its outlines cut to the
+// visible area where they reach beyond it.
+void sealFillVisible(QPainter *painter, const QPainterPath &path, const QBrush &brush);
+
+// The path as a region, cut as sealFillVisible cuts it: what it covers of the visible area
+// is the same. For clipping to a very large outline.
+QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &path);
 
 #endif // SEALVISIBLEAREA_H

@@ -1,5 +1,6 @@
 #include "seals/CHuXSeal.h"
 
+#include "core/sealvisiblearea.h"
 #include "seals/sealdrawitem.h"
 
 #include <QBrush>
@@ -88,9 +89,10 @@ void CHuXSeal::DrawShiJi(QPainter *painter)
         path.arcTo(box, iStartJiao, sweep);
         path.closeSubpath();
         if (!bYangSeal)
-            painter->fillPath(path, QBrush(sealColor));
+            sealFillVisible(painter, path, QBrush(sealColor));
     }
     QPen pen = sealItemPen(sealColor, t, texture.get());
     pen.setCapStyle(Qt::RoundCap);
-    painter->strokePath(path, pen);
+    // An arc far larger than the view is cut to it.
+    sealStrokeVisible(painter, path, pen);
 }

@@ -1,6 +1,7 @@
 #include "seals/CStarXSeal.h"
 
 #include "core/sealclamp.h"
+#include "core/sealvisiblearea.h"
 #include "seals/sealkindpattern.h"
 
 #include <QBrush>
@@ -75,11 +76,12 @@ void CStarXSeal::DrawShiJi(QPainter *painter)
     pen.setJoinStyle(Qt::MiterJoin);
     if (texture)
         pen.setBrush(*texture);
-    painter->strokePath(strokePath, pen);
-    painter->fillPath(fillPath, QBrush(sealColor));
+    // A star far larger than the view is cut to it.
+    sealStrokeVisible(painter, strokePath, pen);
+    sealFillVisible(painter, fillPath, QBrush(sealColor));
 
     painter->save();
-    painter->setClipPath(strokePath, Qt::ReplaceClip);
+    painter->setClipPath(sealVisibleRegionPath(painter, strokePath), Qt::ReplaceClip);
     sealIcon.DrawWenXian(painter, QColor(255, 255, 255));
     painter->restore();
 }

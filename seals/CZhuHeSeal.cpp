@@ -4,6 +4,7 @@
 #include "core/SealItemList.h"
 
 #include <QDataStream>
+#include <QGraphicsScene>
 
 CZhuHeSeal::CZhuHeSeal(QGraphicsItem *parent)
     : QGraphicsItemGroup(parent)
@@ -25,6 +26,8 @@ QList<QGraphicsItem *> CZhuHeSeal::members() const
 
 QRectF CZhuHeSeal::GetSealRect() const
 {
+    if (m_batch)
+        return m_batchRect;
     QList<QGraphicsItem *> seals = members();
     return getBround(seals);
 }
@@ -121,15 +124,38 @@ bool CZhuHeSeal::bContain(QGraphicsItem *item) const
 
 void CZhuHeSeal::addToGroup(QList<QGraphicsItem *> items)
 {
+    // The bounds grow member by member as getBround() sums them.
+    m_batchRect = GetSealRect();
+    m_batch = true;
     for (QGraphicsItem *item : std::as_const(items)) {
-        if (item && item != this && dynamic_cast<CSealBase *>(item))
+        if (item && item != this && dynamic_cast<CSealBase *>(item)) {
+            m_batchRect = uniteBround(m_batchRect, sealItemRect(item));
             QGraphicsItemGroup::addToGroup(item);
+        }
     }
+    m_batch = false;
 }
 
 void CZhuHeSeal::clearContain()
 {
     const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *child : children)
-        removeFromGroup(child);
+    if (children.isEmpty())
+        return;
+    // The toolkit's removal sums the bounds of the members left after each one: each
+    // member passes through a group of its own instead, whose removal is as cheap. The
+    // page is repainted over the group's bounds as they were before.
+    prepareGeometryChange();
+    m_batchRect = GetSealRect();
+    m_batch = true;
+    QGraphicsItemGroup single;
+    if (scene() && !single.scene())
+        scene()->addItem(&single);
+    for (QGraphicsItem *child : children) {
+        single.addToGroup(child);
+        single.removeFromGroup(child);
+    }
+    if (single.scene())
+        single.scene()->removeItem(&single);
+    m_batch = false;
+    prepareGeometryChange();
 }

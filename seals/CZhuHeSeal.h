@@ -56,6 +56,12 @@ public:
     void clearContain();
 
     QList<QGraphicsItem *> members() const;
+
+private:
+    // While members are added or handed back, the toolkit asks for the group's bounds
+    // after every single one: they are then kept here instead of being summed again.
+    bool m_batch = false;
+    QRectF m_batchRect;
 };
 
 #endif // CZHUHESEAL_H

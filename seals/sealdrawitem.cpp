@@ -3,9 +3,11 @@
 #include "core/sealclamp.h"
 
 #include "core/CSealBase.h"
+#include "core/sealvisiblearea.h"
 
 #include <QBrush>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <memory>
 
@@ -24,7 +26,14 @@ void drawSealItemLine(CSealBase &item, QPainter *painter, const QPointF &from,
     QPen pen = sealItemPen(item.sealColor, item.mainKuang.dLineWidth * 100, texture.get());
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
-    painter->drawLine(from, to);
+    if (sealDrawsWhole(painter, QRectF(from, to).normalized(), pen)) {
+        painter->drawLine(from, to);
+        return;
+    }
+    // A line far longer than the view is cut to it.
+    QPainterPath line(from);
+    line.lineTo(to);
+    sealStrokeVisible(painter, line, pen);
 }
 
 void takeCentreColourFrame(CSealBase &item, const CSealBase &other)

@@ -228,6 +228,8 @@ private Q_SLOTS:
 
     void textureReplacesColour();
     void lookAtEveryKind();
+    void largeItemsCutToTheView_data();
+    void largeItemsCutToTheView();
 };
 
 void TstDrawItems::init()
@@ -1436,7 +1438,8 @@ void TstDrawItems::hostileStarOutline()
     QVERIFY(back);
     QCOMPARE(back->sealIcon.dLineWidth, read);
 
-    RecordingPaintDevice device;
+    // A device without a known size takes every primitive whole, however far it reaches.
+    RecordingPaintDevice device(QSize(0, 0));
     record(device, *back);
     const QList<RecordedOp> paths = device.ops(RecordedOp::Path);
     QVERIFY(!paths.isEmpty());
@@ -1794,6 +1797,89 @@ void TstDrawItems::lookAtEveryKind()
     }
     qDeleteAll(bare);
     qDeleteAll(dressed);
+}
+
+void TstDrawItems::largeItemsCutToTheView_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPointF>("focus"); // mm of the item's frame shown in the view's middle
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<bool>("yang");
+    QTest::addColumn<bool>("arc");
+    QTest::newRow("star middle") << 38 << QPointF(0, 0) << 0.0 << true << false;
+    QTest::newRow("star tip") << 38 << QPointF(0, -199) << 0.0 << true << false;
+    QTest::newRow("negative star side") << 38 << QPointF(-120, -62) << 0.0 << false << false;
+    QTest::newRow("star turned, tip") << 38 << QPointF(99.5, -172.3) << 30.0 << true << false;
+    QTest::newRow("arc top") << 28 << QPointF(0, -199.4) << 0.0 << true << true;
+    QTest::newRow("sector point") << 28 << QPointF(0, 0) << 0.0 << true << false;
+    QTest::newRow("negative sector side") << 28 << QPointF(86.6, -50) << 0.0 << false << false;
+    QTest::newRow("slanted line middle") << 27 << QPointF(0, 0) << 0.0 << true << false;
+    QTest::newRow("slanted line end") << 27 << QPointF(199, -199) << 0.0 << true << false;
+    QTest::newRow("triangle shape corner") << 33 << QPointF(-199, -199) << 0.0 << true << false;
+    QTest::newRow("negative diamond shape vertex") << 34 << QPointF(199, 0) << 0.0 << false << false;
+    QTest::newRow("triangle seal apex") << 11 << QPointF(0, 199) << 0.0 << true << false;
+    QTest::newRow("diamond seal vertex") << 12 << QPointF(0, -199) << 0.0 << true << false;
+}
+
+// A 400 mm item seen at 100 % through a small view is cut to it: the view shows what the
+// same item drawn whole on a large picture shows there.
+void TstDrawItems::largeItemsCutToTheView()
+{
+    QFETCH(int, type);
+    QFETCH(QPointF, focus);
+    QFETCH(double, rotation);
+    QFETCH(bool, yang);
+    QFETCH(bool, arc);
+    const std::unique_ptr<CSealBase> item = makeSeal(type);
+    item->SetSize(40000, 40000);
+    item->SetYangSeal(yang);
+    item->dRotate = rotation;
+    if (auto *hu = dynamic_cast<CHuXSeal *>(item.get()))
+        hu->SetArc(arc);
+    const double perUnit = 96 / 2540.0;
+    auto draw = [&](QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(size.width() / 2.0, size.height() / 2.0);
+        painter.scale(perUnit, perUnit);
+        painter.translate(-focus * 100);
+        item->DrawObject(&painter);
+        return image;
+    };
+    // The view: far smaller than the item (1512 pixels). The whole: the item within it.
+    const QImage view = draw(QSize(240, 160));
+    const QImage whole = draw(QSize(1700, 1700)).copy(850 - 120, 850 - 80, 240, 160);
+    int drawn = 0;
+    int differ = 0;
+    int most = 0;
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x) {
+            const QRgb a = view.pixel(x, y);
+            const QRgb b = whole.pixel(x, y);
+            drawn += b != qRgb(255, 255, 255) ? 1 : 0;
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            differ += d > 8 ? 1 : 0;
+            most = std::max(most, d);
+        }
+    }
+    QImage pair(480, 160, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&pair);
+        painter.drawImage(0, 0, view);
+        painter.drawImage(240, 0, whole);
+    }
+    pair.save(QDir(sealTestOutputDir()).filePath(
+        QStringLiteral("largecut_%1.png").arg(QString(QTest::currentDataTag()).replace(' ', '_'))));
+    QVERIFY2(drawn > 200, qPrintable(QStringLiteral("%1 pixels drawn").arg(drawn)));
+    // Curves flattened piece by piece may shade an edge pixel a little differently.
+    QVERIFY2(most <= 48 && differ <= drawn / 25,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ, by up to %3")
+                            .arg(differ)
+                            .arg(drawn)
+                            .arg(most)));
 }
 
 SEAL_TEST_MAIN(TstDrawItems)

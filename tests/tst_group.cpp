@@ -37,6 +37,9 @@ private slots:
     void colourOfMembers();
     void drawsMembersInOrder();
     void clearContainHandsMembersBack();
+    void handsBackInOrderOutOfTheGroup_data();
+    void handsBackInOrderOutOfTheGroup();
+    void boundsOnThePageWhileAdding();
     void bodyRoundTripKeepsOrder();
     void bodyWithNestedGroupIsDamage();
 };
@@ -155,6 +158,69 @@ void TestGroup::clearContainHandsMembersBack()
     QCOMPARE(b->GetCenterPt(), QPointF(50, 40));
     delete group;
     QCOMPARE(scene.items().size(), 2);
+}
+
+void TestGroup::handsBackInOrderOutOfTheGroup_data()
+{
+    QTest::addColumn<bool>("onPage");
+    QTest::addColumn<QPointF>("dragged"); // the group item moved by the toolkit (mm, as members)
+    QTest::newRow("on the page") << true << QPointF(0, 0);
+    QTest::newRow("off the page") << false << QPointF(0, 0);
+    QTest::newRow("dragged on the page") << true << QPointF(7, -3);
+}
+
+// Members come back where the page showed them, in their order, and belong to no group:
+// a click on one then selects that one alone.
+void TestGroup::handsBackInOrderOutOfTheGroup()
+{
+    QFETCH(bool, onPage);
+    QFETCH(QPointF, dragged);
+    QGraphicsScene scene;
+    auto *group = new CZhuHeSeal();
+    if (onPage)
+        scene.addItem(group);
+    QList<QGraphicsItem *> seals;
+    for (int i = 0; i < 5; ++i)
+        seals.append(squareAt(12.0 * i, 3.0 * i));
+    group->addToGroup(seals);
+    group->setFlag(QGraphicsItem::ItemIsSelectable);
+    group->QGraphicsItem::setPos(dragged);
+    group->clearContain();
+    QVERIFY(group->childItems().isEmpty());
+    for (int i = 0; i < 5; ++i) {
+        auto *seal = static_cast<CSealBase *>(seals.at(i));
+        QVERIFY(!seal->parentItem());
+        QVERIFY(!seal->group());
+        QCOMPARE(seal->scene(), onPage ? &scene : nullptr);
+        QCOMPARE(seal->GetCenterPt(), QPointF(12.0 * i + 5, 3.0 * i + 5) + dragged);
+        QVERIFY(seal->transform().isIdentity());
+    }
+    delete group;
+    if (!onPage) {
+        qDeleteAll(seals);
+        return;
+    }
+    // Stacking as they were added: the last one on top.
+    const QList<QGraphicsItem *> stacked = scene.items(Qt::AscendingOrder);
+    QCOMPARE(stacked, seals);
+    seals.at(2)->setFlag(QGraphicsItem::ItemIsSelectable);
+    seals.at(2)->setSelected(true);
+    QCOMPARE(scene.selectedItems(), QList<QGraphicsItem *>{seals.at(2)});
+}
+
+// A group on the page that takes members is found on the page where they lie.
+void TestGroup::boundsOnThePageWhileAdding()
+{
+    QGraphicsScene scene;
+    auto *group = new CZhuHeSeal();
+    scene.addItem(group);
+    group->addToGroup({squareAt(0, 0), squareAt(200, 100)});
+    QCOMPARE(group->GetSealRect(), QRectF(0, 0, 21000, 11000));
+    const QList<QGraphicsItem *> there{group->childItems().at(1), group};
+    QCOMPARE(scene.items(QRectF(20500, 10500, 10, 10)), there);
+    group->addToGroup({squareAt(300, 0)});
+    QCOMPARE(group->GetSealRect(), QRectF(0, 0, 31000, 11000));
+    QCOMPARE(scene.items(QRectF(30500, 500, 10, 10)).size(), 2);
 }
 
 void TestGroup::bodyRoundTripKeepsOrder()

@@ -3,6 +3,7 @@
 #include "core/sealrandom.h"
 #include "support/sealtest.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -136,6 +137,8 @@ private slots:
     void wrapBack();
     void curves();
     void ellipseSpreadOverRing();
+    void ellipseLinesAtTheirDistances_data();
+    void ellipseLinesAtTheirDistances();
     void degenerateFrames_data();
     void degenerateFrames();
     void cachedUntilInvalid();
@@ -343,6 +346,80 @@ void TestKuangWenXian::ellipseSpreadOverRing()
     }
     // Line 5 sits a quarter round, at the bottom.
     QVERIFY2(near(lines[5].start, QPointF(0, 1750), 5), qPrintable(text(lines[5].start)));
+}
+
+void TestKuangWenXian::ellipseLinesAtTheirDistances_data()
+{
+    QTest::addColumn<double>("w");
+    QTest::addColumn<double>("h");
+    QTest::addColumn<int>("n");
+    QTest::newRow("oval 40 x 30") << 40.0 << 30.0 << 12;
+    QTest::newRow("circle 42") << 42.0 << 42.0 << 9;
+    QTest::newRow("flat 200 x 3") << 200.0 << 3.0 << 16;
+    QTest::newRow("flat 999.99 x 3") << 999.99 << 3.0 << 16;
+    QTest::newRow("flat 99999 x 10") << 99999.0 << 10.0 << 16;
+}
+
+// Evenly spaced lines on an ellipse start i / n of the outer perimeter along its walk
+// and end as far round the inner one, both measured here by summing a million chords.
+void TestKuangWenXian::ellipseLinesAtTheirDistances()
+{
+    QFETCH(double, w);
+    QFETCH(double, h);
+    QFETCH(int, n);
+    const double lw = 1;
+    CKuang k = frame(KUANG_ELLIPSE, w, h, lw, n, true, true);
+    draw(k);
+    const QList<Line> lines = linesOf(k.wenLine.wenLinePath);
+    QCOMPARE(lines.size(), n);
+    if (w <= 1000) {
+        // For the eye: the frame's band in grey, its lines in red, 1200 pixels wide.
+        const double scale = 1200 / (w * 100);
+        QImage picture(1220, int(h * 100 * scale) + 20, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(picture.width() / 2.0, picture.height() / 2.0);
+        painter.scale(scale, scale);
+        QPainterPath band;
+        band.addEllipse(QPointF(0, 0), w * 50, h * 50);
+        band.addEllipse(QPointF(0, 0), w * 50 - 100 * lw, h * 50 - 100 * lw);
+        painter.fillPath(band, QColor(200, 200, 200));
+        k.DrawWenXian(&painter, QColor(255, 0, 0));
+        painter.end();
+        picture.save(QDir(sealTestOutputDir())
+                         .filePath(QStringLiteral("kuangwenxian_%1.png")
+                                       .arg(QString(QTest::currentDataTag()).replace(' ', '_'))));
+    }
+    for (const bool outer : {true, false}) {
+        const double a = w * 50 - (outer ? 0 : 100 * lw);
+        const double b = h * 50 - (outer ? 0 : 100 * lw);
+        constexpr int kChords = 1 << 20;
+        std::vector<double> walked(kChords + 1, 0.0);
+        QPointF last(a, 0);
+        for (int j = 1; j <= kChords; ++j) {
+            const double t = 6.2831852 * j / kChords;
+            const QPointF p(a * std::cos(t), b * std::sin(t));
+            walked[j] = walked[j - 1] + std::hypot(p.x() - last.x(), p.y() - last.y());
+            last = p;
+        }
+        const double perimeter = walked[kChords];
+        for (int i = 0; i < n; ++i) {
+            const QPointF p = outer ? lines[i].start : lines[i].end;
+            double t = std::atan2(p.y() / b, p.x() / a);
+            if (t < 0)
+                t += 2 * M_PI;
+            const double at = t / 6.2831852 * kChords;
+            const int j = std::min(kChords - 1, int(at));
+            const double along = walked[j] + (walked[j + 1] - walked[j]) * (at - j);
+            QVERIFY2(std::fabs(along - perimeter * i / n) < 0.5,
+                     qPrintable(QString("%1 line %2 at %3, not %4")
+                                    .arg(outer ? "start of" : "end of")
+                                    .arg(i)
+                                    .arg(along, 0, 'f', 2)
+                                    .arg(perimeter * i / n, 0, 'f', 2)));
+        }
+    }
 }
 
 void TestKuangWenXian::degenerateFrames_data()

@@ -114,6 +114,8 @@ private slots:
     void sameAsEveryLineStroked();
     void nothingWhereNothingShows_data();
     void nothingWhereNothingShows();
+    void cutAndWideLikeTheWhole_data();
+    void cutAndWideLikeTheWhole();
 };
 
 void TestRepeatedLines::sameAsEveryLineStroked_data()
@@ -178,6 +180,114 @@ void TestRepeatedLines::nothingWhereNothingShows()
         sealDrawRepeatedLines(&painter, makeLines(0));
     }
     QCOMPARE(device.ops().size(), 0);
+}
+
+void TestRepeatedLines::cutAndWideLikeTheWhole_data()
+{
+    QTest::addColumn<bool>("fill");      // filled, else stroked
+    QTest::addColumn<double>("width");   // pen width, units
+    QTest::addColumn<double>("stretch"); // x scale of the shape
+    QTest::addColumn<double>("turn");    // degrees
+    // Wide round pens are held to what lies within half their width of the outline: the
+    // painter's own stroke of such a pen leaves holes where it turns inside out.
+    QTest::newRow("pen of 300 pixels") << false << 300.0 << 1.0 << 0.0;
+    QTest::newRow("pen of 300 pixels, turned") << false << 300.0 << 1.0 << 33.0;
+    QTest::newRow("pen covering the view") << false << 800.0 << 1.0 << 0.0;
+    // The others are held to the painter's own drawing of the whole shape.
+    QTest::newRow("shape 400 times as wide, filled") << true << 0.0 << 400.0 << 20.0;
+    QTest::newRow("shape 400 times as wide, thin pen") << false << 0.05 << 400.0 << 20.0;
+    QTest::newRow("shape 400 times as wide, pen of 30 pixels") << false << 30.0 / 400 << 400.0 << -70.0;
+}
+
+// A shape with curves, corners and a hole, as a character is, stroked with a pen a few
+// hundred pixels wide or stretched far beyond the view.
+void TestRepeatedLines::cutAndWideLikeTheWhole()
+{
+    QFETCH(bool, fill);
+    QFETCH(double, width);
+    QFETCH(double, stretch);
+    QFETCH(double, turn);
+    QPainterPath shape;
+    shape.moveTo(20, 20);
+    shape.lineTo(120, 20);
+    shape.cubicTo(160, 20, 170, 80, 120, 110);
+    shape.lineTo(60, 150);
+    shape.lineTo(40, 120);
+    shape.lineTo(100, 80);
+    shape.cubicTo(120, 60, 100, 40, 60, 45);
+    shape.lineTo(20, 60);
+    shape.closeSubpath();
+    shape.addRect(70, 25, 20, 10);
+    shape.translate(-90, -85);
+    const QPen pen(QBrush(Qt::red), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QTransform view;
+    view.translate(kSide / 2.0, kSide / 2.0);
+    view.rotate(turn);
+    view.scale(stretch, 1);
+    auto draw = [&](bool whole) {
+        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setTransform(view);
+        if (fill && whole)
+            painter.fillPath(shape, Qt::red);
+        else if (fill)
+            sealFillVisible(&painter, shape, Qt::red);
+        else if (whole)
+            painter.strokePath(shape, pen);
+        else
+            sealStrokeVisible(&painter, shape, pen);
+        return image;
+    };
+    const QImage cut = draw(false);
+    const bool wide = !fill && stretch == 1;
+    const QImage whole = wide ? QImage() : draw(true);
+    // The outline, finely flattened, for the distance of each pixel's centre from it.
+    const QList<QPolygonF> outline = shape.toSubpathPolygons(QTransform::fromScale(4, 4));
+    const QTransform back = view.inverted();
+    auto distance = [&](int x, int y) {
+        const QPointF p = back.map(QPointF(x + 0.5, y + 0.5)) * 4;
+        double best = 1e18;
+        for (const QPolygonF &line : outline) {
+            for (int i = 0; i + 1 < line.size(); ++i) {
+                const QPointF a = line[i];
+                const QPointF ab = line[i + 1] - a;
+                const double t = std::clamp(QPointF::dotProduct(p - a, ab)
+                                                / std::max(1e-12, QPointF::dotProduct(ab, ab)),
+                                            0.0, 1.0);
+                const QPointF q = a + t * ab;
+                best = std::min(best, std::hypot(p.x() - q.x(), p.y() - q.y()) / 4);
+            }
+        }
+        return best;
+    };
+    int drawn = 0;
+    int differ = 0;
+    int most = 0;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int got = qGreen(cut.pixel(x, y));
+            drawn += got < 128 ? 1 : 0;
+            if (wide) {
+                // Pixels a pixel or more from the stroke's edge are covered or not.
+                const double off = distance(x, y) - width / 2;
+                if (std::abs(off) >= 1 && (off < 0) != (got < 128))
+                    ++differ;
+                continue;
+            }
+            const int d = std::abs(got - qGreen(whole.pixel(x, y)));
+            differ += d > 8 ? 1 : 0;
+            most = std::max(most, d);
+        }
+    }
+    QVERIFY2(drawn > 100, qPrintable(QStringLiteral("%1 pixels drawn").arg(drawn)));
+    if (wide)
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels wrongly covered").arg(differ)));
+    else
+        QVERIFY2(most <= 48 && differ <= drawn / 50,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ, by up to %3")
+                                .arg(differ).arg(drawn).arg(most)));
 }
 
 SEAL_TEST_MAIN(TestRepeatedLines)
