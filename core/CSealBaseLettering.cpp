@@ -219,6 +219,12 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         // transform takes the rasteriser seconds.
         if (!std::isfinite(t.m11() + t.m12() + t.m21() + t.m22() + t.dx() + t.dy()))
             continue;
+        // Nor does a glyph stretched far beyond any cell the pages allow (a stored word of
+        // next to no length filled to its cell): it shows as nothing, and the rasteriser
+        // takes seconds over it.
+        const double largest = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        if (!(std::abs(t.determinant()) * 1e8 >= largest * largest))
+            continue;
 
         painter->save();
         painter->setTransform(t);
