@@ -28,6 +28,7 @@
 
 class CMyMdiSubWindow;
 class QCloseEvent;
+class QKeyEvent;
 class QGraphicsItem;
 
 // The floating property window: a stack of the element tree (index 0) and the element
@@ -66,6 +67,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void reloadPages(CSealBase *seal);
