@@ -189,12 +189,6 @@ bool CSealPropertyDlg::hasPendingEdit(CMyMdiSubWindow *window)
         && page->hasUnrecordedEdit();
 }
 
-void CSealPropertyDlg::dropOpenVisit()
-{
-    if (auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget()))
-        page->dropVisit();
-}
-
 void CSealPropertyDlg::closeEvent(QCloseEvent *event)
 {
     // The open page stays current for the next showing; its edits so far become steps of

@@ -52,8 +52,6 @@ public:
     // Whether the open element page holds an edit for window's history that is not
     // recorded yet (undo then finishes the page first and takes the edit back).
     bool hasPendingEdit(CMyMdiSubWindow *window);
-    // The open element page will be left without records (it holds no edit).
-    void dropOpenVisit();
 
     QStackedWidget *stack() { return &m_stack; }
     mainPage *treePage() { return &m_mainPage; }

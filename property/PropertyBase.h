@@ -67,8 +67,6 @@ public:
     void startVisit();
     void finishVisit();
     void commitVisit();
-    // Ends the visit without records: finishVisit then does nothing.
-    void dropVisit() { m_bInVisit = false; }
     // Whether finishing the visit would record an edit; undo and redo ask it to offer
     // undo early and to keep such a visit. Pages whose bChangeProValue() does not tell
     // (it also decides whether a focus-out finishes the page) answer from their own flags.

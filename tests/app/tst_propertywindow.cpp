@@ -317,6 +317,8 @@ private slots:
     void returnOnTreeNodeOpensIt_data();
     void returnOnTreeNodeOpensIt();
     void straightRunKeepsItsRows();
+    void textLeftInFieldIsRecordedOnRedo_data();
+    void textLeftInFieldIsRecordedOnRedo();
 };
 
 void TestPropertyWindow::typingStoresWhatIsTyped_data()
@@ -1302,6 +1304,54 @@ void TestPropertyWindow::straightRunKeepsItsRows()
     QVERIFY(straight->bHuanPai);
     QVERIFY(angle->isVisible());
     QCOMPARE(qobject_cast<QSpinBox *>(angle)->value(), int(straight->dHuanPaiJiao));
+}
+
+void TestPropertyWindow::textLeftInFieldIsRecordedOnRedo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");
+    QTest::newRow("text run") << int(ST_YUANG) << 1;
+    QTest::newRow("empty text run") << int(ST_YUANG) << 3;
+    QTest::newRow("code") << int(ST_YUANG) << 8;
+    QTest::newRow("text item") << int(ST_SHUPWENZI) << -1;
+}
+
+// Text typed into a page's text field and left there (no Enter, no Tab), then redo from
+// the tool bar: the text is the page's edit, a step of its own that undo takes back.
+void TestPropertyWindow::textLeftInFieldIsRecordedOnRedo()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    shell.put({seal});
+    const QByteArray before = drawnBytes(seal);
+    shell.seam.colorAnswers << QColor(0, 0, 255);
+    shell.window.setColorAct.trigger();
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == before);
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(node));
+    auto *field = shell.page()->findChild<MyTextEdit *>();
+    QVERIFY(field && field->isVisible());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A1"));
+    const QString typed = field->text();
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(shell.steps(), 1);
+    QVERIFY(!shell.toolButton(&shell.window.redoAct)->isEnabled());
+    const QByteArray edited = drawnBytes(seal);
+    QVERIFY(edited != before);
+    const QString stored = node == 8 ? seal->GetSealBianMaPtr()->strText
+                           : node == 3 ? seal->GetDiSanWenZiPtr()->strText
+                                       : seal->GetDiYiWenZiPtr()->strText;
+    QCOMPARE(stored, typed);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == edited);
 }
 
 QTEST_MAIN(TestPropertyWindow)
