@@ -196,9 +196,8 @@ void MainWindow::OnUnDo()
 void MainWindow::OnReDo()
 {
     if (CMyMdiSubWindow *window = getActiveMdiSubWin()) {
-        // A visit without an edit is left unrecorded: its step would discard the redo.
-        if (!pPropertyDlg->hasPendingEdit(window))
-            pPropertyDlg->dropOpenVisit();
+        // The open page is finished first: it records only an edit (text still in its
+        // text field included), which is a step of its own and leaves nothing to redo.
         pPropertyDlg->OnSubWindowActivated(window);
         window->OnReDo();
         OnSubWindowActivated(window);

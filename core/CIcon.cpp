@@ -94,17 +94,13 @@ CIcon &CIcon::operator=(const CIcon &other)
     bImageWhiteTran = other.bImageWhiteTran;
     dWenXianWidth = other.dWenXianWidth;
 
-    // Sizes are compared in single precision: a difference the property pages cannot
-    // show keeps the present size and pattern.
-    bool sizeChanged = false;
-    if (float(dWidth) != float(other.dWidth)) {
-        dWidth = other.dWidth;
-        sizeChanged = true;
-    }
-    if (float(dHeight) != float(other.dHeight)) {
-        dHeight = other.dHeight;
-        sizeChanged = true;
-    }
+    // The size is copied exactly (undo and redo give back every bit); the pattern is
+    // rebuilt only for a size that differs in single precision: a difference the
+    // property pages cannot show keeps the present pattern.
+    const bool sizeChanged =
+        float(dWidth) != float(other.dWidth) || float(dHeight) != float(other.dHeight);
+    dWidth = other.dWidth;
+    dHeight = other.dHeight;
 
     if (bWenXianZhiXian != other.bWenXianZhiXian) {
         bWenXianZhiXian = other.bWenXianZhiXian;

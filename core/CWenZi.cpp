@@ -118,6 +118,28 @@ bool CWenZi::operator==(const CWenZi &other) const
     return false;
 }
 
+namespace {
+
+// The run's stream body; its placements only when asked for and laid out.
+QByteArray runBody(const CWenZi &run, bool withPlacements)
+{
+    CWenZi copy(run);
+    copy.bPtsValid = withPlacements && run.bPtsValid;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    copy.serialize(out);
+    return bytes;
+}
+
+} // namespace
+
+bool CWenZi::sameRun(const CWenZi &before) const
+{
+    if (runBody(*this, false) != runBody(before, false))
+        return false;
+    return !before.bPtsValid || (bPtsValid && runBody(*this, true) == runBody(before, true));
+}
+
 CWenZi::~CWenZi() = default;
 
 void CWenZi::serialize(QDataStream &out) const

@@ -36,8 +36,12 @@ public:
     explicit CWenZi(const CWenZi *other);
     CWenZi(const CWenZi &other);
     CWenZi &operator=(const CWenZi &other);
-    // Never true: editors treat every visited run as changed.
+    // Never true: callers that must know whether a run changed ask sameRun.
     bool operator==(const CWenZi &other) const;
+    // Whether this run shows what before showed: every stored field the same, bit for bit,
+    // and before's placements kept where before was laid out. Stale placements are laid out
+    // afresh from the fields, so a run laid out since its stale copy is still the same run.
+    bool sameRun(const CWenZi &before) const;
     ~CWenZi() override;
 
     virtual void serialize(QDataStream &out) const;

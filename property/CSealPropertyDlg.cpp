@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMetaType>
 #include <QVBoxLayout>
 
@@ -188,14 +189,24 @@ bool CSealPropertyDlg::hasPendingEdit(CMyMdiSubWindow *window)
         && page->hasUnrecordedEdit();
 }
 
-void CSealPropertyDlg::dropOpenVisit()
-{
-    if (auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget()))
-        page->dropVisit();
-}
-
 void CSealPropertyDlg::closeEvent(QCloseEvent *event)
 {
+    // The open page stays current for the next showing; its edits so far become steps of
+    // the history now, not whenever the hidden page is left.
+    if (m_stack.currentIndex() > 0) {
+        if (auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget()))
+            page->commitVisit();
+    }
     QDialog::closeEvent(event);
     emit PropertyDlgClose();
+}
+
+void CSealPropertyDlg::keyPressEvent(QKeyEvent *event)
+{
+    // The dialog's own Esc only hides the window: close it as its close button does.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

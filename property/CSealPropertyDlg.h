@@ -28,6 +28,7 @@
 
 class CMyMdiSubWindow;
 class QCloseEvent;
+class QKeyEvent;
 class QGraphicsItem;
 
 // The floating property window: a stack of the element tree (index 0) and the element
@@ -51,8 +52,6 @@ public:
     // Whether the open element page holds an edit for window's history that is not
     // recorded yet (undo then finishes the page first and takes the edit back).
     bool hasPendingEdit(CMyMdiSubWindow *window);
-    // The open element page will be left without records (it holds no edit).
-    void dropOpenVisit();
 
     QStackedWidget *stack() { return &m_stack; }
     mainPage *treePage() { return &m_mainPage; }
@@ -66,6 +65,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void reloadPages(CSealBase *seal);

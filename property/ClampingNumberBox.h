@@ -1,6 +1,7 @@
 #ifndef CLAMPINGNUMBERBOX_H
 #define CLAMPINGNUMBERBOX_H
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QSpinBox>
 #include <QString>
@@ -33,6 +34,21 @@ public:
     }
 
 protected:
+    // Every keystroke already reported its value (keyboard tracking); the toolkit reports
+    // it once more on Enter. Here Enter reports only a value that the text changes, so an
+    // unchanged box changes nothing.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || !this->keyboardTracking()) {
+            Box::keyPressEvent(event);
+            return;
+        }
+        this->setKeyboardTracking(false);
+        Box::keyPressEvent(event);
+        this->setKeyboardTracking(true);
+    }
+
     ClampingNumberBox(QWidget *parent, Value bound, Value step)
         : Box(parent)
     {

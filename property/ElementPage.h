@@ -31,9 +31,11 @@ public:
             m_snapshot = *m_element;
     }
     bool bChangeProValue() override { return m_element && !(*m_element == m_snapshot); }
+    // Records the visit when it changed the element: a visit without an edit leaves no
+    // step, so undo and redo with the page open reach the steps before it.
     void pageSheZhiFinish() override
     {
-        if (!m_pWnd || !m_element)
+        if (!m_pWnd || !m_element || !bChangeProValue())
             return;
         LabelGraphicsView *view = m_pWnd->getView();
         view->recordOperate(new CEditWholeSnapshot<Element>(view, m_element, m_snapshot));
@@ -70,11 +72,12 @@ protected:
     }
 
     // Writes value into a field of the live element (then runs the element's then(),
-    // when given), or hands it to one of the element's setters; then reports the edit.
+    // when given), or hands it to one of the element's setters; then reports the edit. A
+    // field that already holds the value is no edit.
     template <typename Field, typename Value>
     void edit(Field Element::*field, Value value, void (Element::*then)() = nullptr)
     {
-        if (!canEdit())
+        if (!canEdit() || m_element->*field == Field(value))
             return;
         m_element->*field = Field(value);
         if (then)

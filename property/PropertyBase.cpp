@@ -101,17 +101,35 @@ void PropertyBase::forgetElements()
 
 void PropertyBase::startVisit()
 {
-    m_bFinished = false;
+    m_bInVisit = true;
     saveInitValue();
 }
 
 void PropertyBase::finishVisit()
 {
-    // Set first: the records reload the pages, which may turn the window again.
-    if (m_bFinished)
+    // Cleared first: the records reload the pages, which may turn the window again.
+    if (!m_bInVisit)
         return;
-    m_bFinished = true;
+    m_bInVisit = false;
+    if (!m_bRecording)
+        recordVisit();
+}
+
+void PropertyBase::commitVisit()
+{
+    if (!m_bInVisit || m_bRecording)
+        return;
+    recordVisit();
+    // The window may have turned away while the records reloaded the pages.
+    if (m_bInVisit)
+        saveInitValue();
+}
+
+void PropertyBase::recordVisit()
+{
+    m_bRecording = true;
     pageSheZhiFinish();
+    m_bRecording = false;
 }
 
 void PropertyBase::saveInitValue()
@@ -187,11 +205,8 @@ void PropertyBase::focusInEvent(QFocusEvent *event)
 
 void PropertyBase::focusOutEvent(QFocusEvent *event)
 {
-    // A visit that a focus-out finished is not finished again until it is edited.
-    if (!m_bFinished && bChangeProValue()) {
-        m_bFinished = true;
-        pageSheZhiFinish();
-    }
+    if (bChangeProValue())
+        commitVisit();
     QWidget::focusOutEvent(event);
 }
 
@@ -213,7 +228,6 @@ void PropertyBase::addCustomEffectGroup(QBoxLayout *column)
 
 void PropertyBase::docModified()
 {
-    m_bFinished = false;
     if (m_pSeal)
         m_pSeal->ResetImg();
     if (!m_pWnd)

@@ -60,14 +60,13 @@ public:
     // (they belong to that window's items).
     void OnSubWindowActivated(CMyMdiSubWindow *window);
     // The window's page protocol. startVisit takes the snapshot (saveInitValue);
-    // finishVisit, when the window turns away, finishes the page (pageSheZhiFinish)
-    // unless a focus-out already finished it and nothing was edited since: one visit,
-    // one finish, also when hiding the page takes the focus from it. A focus-out
-    // finishes a changed page only when an edit came after the last finish.
+    // finishVisit, when the window turns away, finishes the page (pageSheZhiFinish) once.
+    // commitVisit records the edits so far while the page stays current (a focus-out of
+    // the page widget, closing the window) and takes the snapshot again, so that each
+    // record of a visit takes back what was edited since the one before.
     void startVisit();
     void finishVisit();
-    // Ends the visit without records: finishVisit then does nothing.
-    void dropVisit() { m_bFinished = true; }
+    void commitVisit();
     // Whether finishing the visit would record an edit; undo and redo ask it to offer
     // undo early and to keep such a visit. Pages whose bChangeProValue() does not tell
     // (it also decides whether a focus-out finishes the page) answer from their own flags.
@@ -129,9 +128,12 @@ protected:
 
 private:
     void updateClearButton();
+    void recordVisit();
 
-    // The visit is finished (by a focus-out or by the window) and not edited since.
-    bool m_bFinished = false;
+    // The page is current in the window and its visit not finished.
+    bool m_bInVisit = false;
+    // A finish is handing its records over (each reloads the pages).
+    bool m_bRecording = false;
 };
 
 #endif

@@ -110,7 +110,7 @@ SingleWenZiProperty::SingleWenZiProperty(QWidget *parent)
         [this](CWenZi &, int angle) {
             if (!m_pSeal || m_pSeal->iSealType != ST_RENYWENZI)
                 return RunEdit::Unchanged;
-            static_cast<CRenYWenZiSeal *>(m_pSeal)->ChangeQinJ(angle);
+            turnSlant(angle);
             return RunEdit::Stale;
         });
     // Style flags are drawn as they are; the layout flags place the characters anew.
@@ -185,6 +185,7 @@ void SingleWenZiProperty::load(CSealBase *seal)
 
 void SingleWenZiProperty::saveInitValue()
 {
+    m_slantItem = nullptr;
     if (m_pWenZi)
         m_initValue = *m_pWenZi;
     if (m_pSeal) {
@@ -194,10 +195,14 @@ void SingleWenZiProperty::saveInitValue()
     saveCentre(m_pSeal);
 }
 
-// A text run never compares equal, so with a run this is always true.
+bool SingleWenZiProperty::runChanged() const
+{
+    return m_pWenZi && !m_pWenZi->sameRun(m_initValue);
+}
+
 bool SingleWenZiProperty::bChangeProValue()
 {
-    return (m_pWenZi && !(*m_pWenZi == m_initValue)) || centreMoved();
+    return runChanged() || centreMoved();
 }
 
 void SingleWenZiProperty::pageSheZhiFinish()
@@ -208,7 +213,7 @@ void SingleWenZiProperty::pageSheZhiFinish()
         return;
     CWenZi *run = m_pWenZi;
     CSealBase *seal = m_pSeal;
-    const bool recordRun = run && bChangeProValue();
+    const bool recordRun = runChanged();
     const CentreMove move = centreMove();
     LabelGraphicsView *view = wnd->getView();
     if (recordRun && seal)
@@ -216,6 +221,18 @@ void SingleWenZiProperty::pageSheZhiFinish()
             new CEditChangeWenZiSeal(view, seal, m_initValue, m_initKuangSize, m_initIconSize));
     if (seal)
         recordCentre(view, seal, move);
+}
+
+void SingleWenZiProperty::turnSlant(int angle)
+{
+    auto *item = static_cast<CRenYWenZiSeal *>(m_pSeal);
+    const QSizeF frame(item->mainKuang.dWidth, item->mainKuang.dHeight);
+    if (item != m_slantItem || frame != m_slantFrame) {
+        m_slantItem = item;
+        m_slantDiagonal = std::hypot(frame.width(), frame.height());
+    }
+    item->ChangeQinJ(angle, m_slantDiagonal);
+    m_slantFrame = QSizeF(item->mainKuang.dWidth, item->mainKuang.dHeight);
 }
 
 void SingleWenZiProperty::runEdited(RunEdit edit)

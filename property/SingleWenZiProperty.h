@@ -41,6 +41,13 @@ private:
     enum class RunEdit { Unchanged, Kept, Stale };
 
     void load(CSealBase *seal);
+    // Whether the run (and with it the frame it sizes) differs from the snapshot.
+    bool runChanged() const;
+    // Turns the free slanted text item to angle. Slants typed one after the other turn the
+    // diagonal the first of them found, so that the interim digits of "30" (3 degrees,
+    // where the character height holds the short side) do not lengthen it; a frame changed
+    // otherwise since gives its own diagonal.
+    void turnSlant(int angle);
     // The box loads read(run); an edit goes in by write(run, value).
     template <class Box, class Read, class Write>
     void bindRun(Box &box, Read read, Write write);
@@ -52,6 +59,10 @@ private:
     // Frame and emblem box (mm) as the page became current; size and slant change them.
     QSizeF m_initKuangSize;
     QSizeF m_initIconSize;
+    // The item and frame (mm) the last slant left, and the diagonal it turned.
+    const CSealBase *m_slantItem = nullptr;
+    QSizeF m_slantFrame;
+    double m_slantDiagonal = 0;
 
 public:
     PropertyTitle m_textTitle;

@@ -98,10 +98,15 @@ void WenZiProperty::reFresh(CSealBase *seal)
     PropertyBase::reFresh(seal);
     if (!seal)
         return;
-    // Name seals have no ring runs and no row value.
+    // Name seals have no ring runs. The angle row is a ring run's: shown for the page's
+    // own run of this seal when it is one.
     const bool nameSeal = seal->iSealType >= ST_LIANGZI && seal->iSealType <= ST_SIZIF;
-    angleCaption.setVisible(!nameSeal);
-    angleBox.setVisible(!nameSeal);
+    const bool ownRun = m_element
+        && (m_element == seal->GetDiYiWenZiPtr() || m_element == seal->GetDiErWenZiPtr()
+            || m_element == seal->GetDiSanWenZiPtr() || m_element == seal->GetDiSiWenZiPtr());
+    const bool ring = !nameSeal && ownRun && m_element->bHuanPai;
+    angleCaption.setVisible(ring);
+    angleBox.setVisible(ring);
     huanPaiBox.setVisible(!nameSeal);
 }
 

@@ -22,6 +22,8 @@ public:
     void OnSelected(CWenZi *run);
     void reFresh(CSealBase *seal);
     void freshRingWenZiProperty();
+    // Whether the run differs from its snapshot as a person sees it (CWenZi::sameRun).
+    bool bChangeProValue() override { return m_element && !m_element->sameRun(m_snapshot); }
 
 public slots:
     void OnChangeFont(QFont font) { edit(&CWenZi::strFontName, font.family()); }
@@ -45,12 +47,14 @@ public slots:
     void OnLetToRight(bool bCheck) { relayout(&CWenZi::bLetToRight, bCheck); }
 
 private:
-    // An edit after which the run is laid out afresh at the next drawing.
+    // An edit after which the run is laid out afresh at the next drawing, which drops its
+    // fine-tuning: a field that already holds the value changes nothing.
     template <typename Field, typename Value>
     void relayout(Field CWenZi::*field, Value value)
     {
-        if (m_element)
-            m_element->bPtsValid = false;
+        if (!m_element || m_element->*field == Field(value))
+            return;
+        m_element->bPtsValid = false;
         edit(field, value);
     }
     void switchLayout(bool CWenZi::*flag, bool on);

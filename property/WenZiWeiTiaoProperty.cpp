@@ -104,6 +104,15 @@ void WenZiWeiTiaoProperty::setDlgValue()
     setQuietly(penWidthBox, pt->dPenWidth);
 }
 
+void WenZiWeiTiaoProperty::saveInitValue()
+{
+    if (!pWenZi)
+        return;
+    dJiaoSnapshot = pWenZi->dWenZiJiao;
+    bJiaoChanged = false;
+    takePtSnapshot();
+}
+
 void WenZiWeiTiaoProperty::pageSheZhiFinish()
 {
     if (!m_pWnd || !pWenZi)

@@ -21,8 +21,9 @@ public:
 
     void OnSelected(CWenZi *run);
     void setDlgValue();
-    // The load takes both snapshots and a character switch retakes its own, so the base's
-    // snapshot (none) and comparison (no change) stand.
+    // The load takes both snapshots, a character switch retakes its own and a commit of
+    // the visit both; the base's comparison (no change) stands.
+    void saveInitValue() override;
     void pageSheZhiFinish() override;
     // The rotation or the current character edited since its snapshot.
     bool hasUnrecordedEdit() override { return bJiaoChanged || bZiChanged; }

@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,6 +126,19 @@ MyTreeWidget::MyTreeWidget(QWidget *parent)
     setFont(m_font);
 }
 
+void MyTreeWidget::keyPressEvent(QKeyEvent *event)
+{
+    // The view's own handling only reports the node activated and passes the key on to
+    // the window.
+    const bool open = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (open && currentItem() && state() != EditingState) {
+        event->accept();
+        emit itemOpened(currentItem(), currentColumn());
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
 mainPage::mainPage(QWidget *parent)
     : PropertyBase(parent)
     , m_pTitle(new PropertyTitle(this))
@@ -143,6 +157,7 @@ mainPage::mainPage(QWidget *parent)
     layout->addWidget(m_pTree);
 
     connect(m_pTree, &QTreeWidget::itemDoubleClicked, this, &mainPage::OnItemDoubleClicked);
+    connect(m_pTree, &MyTreeWidget::itemOpened, this, &mainPage::OnItemDoubleClicked);
     connect(m_pTree, &QWidget::customContextMenuRequested, this, &mainPage::processTreeRightClick);
 }
 

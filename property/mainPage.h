@@ -16,6 +16,7 @@ class CMyMdiSubWindow;
 class CWenZi;
 class CSealBase;
 class QGraphicsItem;
+class QKeyEvent;
 
 // One node of the element tree: the seal it belongs to (for a group's member, the
 // member), the page that shows it and the element (a pointer into the live item).
@@ -40,19 +41,26 @@ private:
 };
 
 // The tree control of the element tree page: 16-pixel icons, one hidden-header column,
-// drawn branch lines.
+// drawn branch lines. Return and Enter on the current node report it as opened.
 class MyTreeWidget : public QTreeWidget
 {
     Q_OBJECT
 public:
     explicit MyTreeWidget(QWidget *parent = nullptr);
 
+signals:
+    void itemOpened(QTreeWidgetItem *item, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QFont m_font;
 };
 
 // Page 0 of the property window: the selected item and its elements as a tree. A double
-// or right click on a node asks the window to show the node's page with its element.
+// or right click on a node, or Return on it, asks the window to show the node's page with
+// its element.
 // Rebuilt on every window reset; keeps the base's empty protocol.
 class mainPage : public PropertyBase
 {

@@ -40,7 +40,7 @@ bool CRenYWenZiSeal::SetDiYiWenZi(const CWenZi &run)
     diYiWenZi = run;
     // A NaN compares unequal to everything, itself included.
     if (oldSlant != newSlant) {
-        fitBoxToSlant(run.dHuanPaiJiao);
+        fitBoxToSlant(run.dHuanPaiJiao, std::hypot(mainKuang.dWidth, mainKuang.dHeight));
         diYiWenZi.bPtsValid = false;
     }
     diYiWenZi.bHuanPai = true;
@@ -76,15 +76,19 @@ void CRenYWenZiSeal::DrawShiJi(QPainter *painter)
 
 void CRenYWenZiSeal::ChangeQinJ(double angle)
 {
+    ChangeQinJ(angle, std::hypot(mainKuang.dWidth, mainKuang.dHeight));
+}
+
+void CRenYWenZiSeal::ChangeQinJ(double angle, double diagonal)
+{
     diYiWenZi.dHuanPaiJiao = angle;
-    fitBoxToSlant(angle);
+    fitBoxToSlant(angle, diagonal);
     diYiWenZi.bPtsValid = false;
 }
 
-void CRenYWenZiSeal::fitBoxToSlant(double angle)
+void CRenYWenZiSeal::fitBoxToSlant(double angle, double d)
 {
     prepareGeometryChange();
-    const double d = std::hypot(mainKuang.dWidth, mainKuang.dHeight);
     const double a = angle * kPi / 180;
     const double ch = diYiWenZi.dZiHeight;
     mainKuang.dHeight = sideOfSlant(d, std::sin(a), ch);

@@ -27,6 +27,8 @@ public:
     // side shorter than the character height. The characters are placed at the next
     // drawing.
     void ChangeQinJ(double angle);
+    // The same for a diagonal of the given length (mm) instead of the frame's own.
+    void ChangeQinJ(double angle, double diagonal);
 
     // Placement along the diagonal, in page units about the item centre.
     void InitWenZiPt();
@@ -34,7 +36,7 @@ public:
     void InitMultiWordZiPt(QPointF P0, QPointF P1);
 
 private:
-    void fitBoxToSlant(double angle);
+    void fitBoxToSlant(double angle, double diagonal);
 };
 
 #endif // CRENYWENZISEAL_H

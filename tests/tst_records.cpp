@@ -558,7 +558,7 @@ void TstRecords::iconAssignmentRebuildsPattern_data()
 
     // The target is 5 mm wide, 3 curved lines.
     const double justAbove = 5 + 1e-9; // the same single-precision value
-    QTest::newRow("width beyond single precision") << justAbove << 3 << false << 5.0 << false;
+    QTest::newRow("width beyond single precision") << justAbove << 3 << false << justAbove << false;
     QTest::newRow("width changed") << 5.5 << 3 << false << 5.5 << true;
     QTest::newRow("count changed") << 5.0 << 4 << false << 5.0 << true;
     QTest::newRow("straightness changed") << 5.0 << 3 << true << 5.0 << true;

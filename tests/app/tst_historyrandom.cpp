@@ -478,10 +478,23 @@ bool Sequence::propertyEdit()
             for (QChar c : typed)
                 QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
+        // Then, as a person moves on: Enter in the control, or Tab a few times (past the
+        // last control the page widget itself takes the focus and records the visit so far).
+        const int then = bounded(4);
+        if (then == 0) {
+            log << QStringLiteral("  Enter");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else if (then == 1) {
+            const int tabs = 1 + bounded(int(controls.size()) + 4);
+            log << QStringLiteral("  Tab x%1").arg(tabs);
+            for (int t = 0; t < tabs && QApplication::focusWidget(); ++t)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
     }
     // Undo or redo from the tool bar with the page still open (only inside the current
     // run of records, and redo only when there is something to redo) commits the page
-    // first; otherwise leaving the page (as a window activation does) hands its records
+    // first; Esc closes the window, which records the page, and the tool bar's toggle shows
+    // it again; otherwise leaving the page (as a window activation does) hands its records
     // over.
     const int finish = bounded(8);
     QAction *action = nullptr;
@@ -492,9 +505,18 @@ bool Sequence::propertyEdit()
     if (auto *button = action ? desk.standardToolBar()->widgetForAction(action) : nullptr) {
         log << QStringLiteral("  %1 with the page open").arg(action == &desk.undoAct ? "undo" : "redo");
         QTest::mouseClick(button, Qt::LeftButton);
-    } else {
-        dlg->OnSubWindowActivated(doc);
+        return true;
     }
+    if (finish == 2 && QApplication::focusWidget() && dlg->isAncestorOf(QApplication::focusWidget())) {
+        log << QStringLiteral("  Esc, then the tool bar shows the window again");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (dlg->isVisible() || desk.propertyDlgAct.isChecked()) {
+            QTest::qFail("Esc left the property window open or its toggle checked", __FILE__, __LINE__);
+            return false;
+        }
+        QTest::mouseClick(desk.standardToolBar()->widgetForAction(&desk.propertyDlgAct), Qt::LeftButton);
+    }
+    dlg->OnSubWindowActivated(doc);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // keystroke reloads the pages), undo and redo from the tool bar, a second document, a
 // group, files that are no pictures and the text item page's history.
 #include "app/MainWindow.h"
+#include "app/QCustomStatusBar.h"
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
 #include "document/CMyMdiSubWindow.h"
@@ -84,6 +85,30 @@ QWidget *controlOf(QWidget *page, const QString &locator)
             return control;
     }
     return nullptr;
+}
+
+// The bytes of the seal as drawn: drawing lays its text runs out.
+QByteArray drawnBytes(CSealBase *seal)
+{
+    QImage canvas(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    painter.scale(0.01, 0.01);
+    seal->DrawObject(&painter);
+    painter.end();
+    return bytesOf(seal);
+}
+
+// The seal drawn at 4 px per millimetre about its centre: its random lines included.
+QImage pictureOf(CSealBase *seal)
+{
+    QImage canvas(400, 400, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    const QPointF centre = seal->GetCenterPt();
+    painter.translate(200 - centre.x() * 4, 200 - centre.y() * 4);
+    painter.scale(0.04, 0.04);
+    seal->DrawObject(&painter);
+    return canvas;
 }
 
 // A value of the item that a row of the typing table stores into.
@@ -223,6 +248,28 @@ struct Shell
         return true;
     }
 
+    // Presses Tab on the focused widget until the focus comes back to box: past the last
+    // box of the page, the page widget itself takes the focus on the way. False when the
+    // focus never comes back.
+    bool tabAround(QWidget *box)
+    {
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            if (focused == box || box->isAncestorOf(focused))
+                return true;
+        }
+        return false;
+    }
+
+    // Saves the document with the tool bar's button under path.
+    void saveAs(const QString &path)
+    {
+        seam.fileAnswers << path;
+        QTest::mouseClick(toolButton(&window.saveAct), Qt::LeftButton);
+    }
+    QString saveState() { return window.customStatusBar()->texts[3]->text(); }
+
     // Another click on the page: the property window returns to its tree.
     void leave() { selectOnly(doc, {}); }
 
@@ -257,6 +304,21 @@ private slots:
     void textPageUndoRestoresItem();
     void textNodeLoadsItsPage();
     void closedDocumentLeavesNoElements();
+    void uneditedVisitMakesNoStep_data();
+    void uneditedVisitMakesNoStep();
+    void tabbedVisitRecordsEachChange_data();
+    void tabbedVisitRecordsEachChange();
+    void enterInUnchangedBoxChangesNothing_data();
+    void enterInUnchangedBoxChangesNothing();
+    void typedSlantKeepsDiagonal_data();
+    void typedSlantKeepsDiagonal();
+    void escapeClosesLikeCloseButton_data();
+    void escapeClosesLikeCloseButton();
+    void returnOnTreeNodeOpensIt_data();
+    void returnOnTreeNodeOpensIt();
+    void straightRunKeepsItsRows();
+    void textLeftInFieldIsRecordedOnRedo_data();
+    void textLeftInFieldIsRecordedOnRedo();
 };
 
 void TestPropertyWindow::typingStoresWhatIsTyped_data()
@@ -379,9 +441,9 @@ void TestPropertyWindow::oneVisitOneFinish_data()
     QTest::addColumn<bool>("mainWindowFirst");
     QTest::addColumn<int>("steps");
 
-    // The text item page records its run on every finish, the frame page only changes.
-    QTest::newRow("text item, nothing changed") << int(ST_SHUPWENZI) << -1 << "" << false << 1;
-    QTest::newRow("text item, moved") << int(ST_SHUPWENZI) << -1 << "12" << false << 2;
+    // A page records what the visit changed: the text item page its centre, not its run.
+    QTest::newRow("text item, nothing changed") << int(ST_SHUPWENZI) << -1 << "" << false << 0;
+    QTest::newRow("text item, moved") << int(ST_SHUPWENZI) << -1 << "12" << false << 1;
     QTest::newRow("frame, nothing changed") << int(ST_YUANG) << 0 << "" << false << 0;
     QTest::newRow("frame, moved") << int(ST_YUANG) << 0 << "12" << false << 1;
     QTest::newRow("frame, moved, main window, left") << int(ST_YUANG) << 0 << "12" << true << 1;
@@ -739,7 +801,7 @@ void TestPropertyWindow::undecodableFilesChangeNothing()
         QVERIFY(seal->sealIcon.bStarIcon);
 }
 
-// The emblem of a blue seal visited without a change: no step from the focus-out, one
+// The emblem of a blue seal visited without a change: no step from the focus-out, none
 // for the visit.
 void TestPropertyWindow::emblemVisitWithoutChange()
 {
@@ -762,7 +824,7 @@ void TestPropertyWindow::emblemVisitWithoutChange()
     QVERIFY(QTest::qWaitForWindowActive(&shell.window));
     QCOMPARE(shell.steps(), 0);
     shell.leave();
-    QCOMPARE(shell.steps(), 1);
+    QCOMPARE(shell.steps(), 0);
 }
 
 void TestPropertyWindow::textPageUndoRestoresItem_data()
@@ -859,6 +921,437 @@ void TestPropertyWindow::closedDocumentLeavesNoElements()
         for (QSpinBox *spin : page->findChildren<QSpinBox *>())
             spin->setValue(spin->value() + 1);
     }
+}
+
+void TestPropertyWindow::uneditedVisitMakesNoStep_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node"); // child of the top node, -1 the top node itself
+    QTest::addColumn<bool>("rightClick");
+    // Round official seal: frame 0, text 1, emblem 6, pattern lines 7, code 8; wheel seal:
+    // wheel band 5.
+    QTest::newRow("frame") << int(ST_YUANG) << 0 << false;
+    QTest::newRow("text run") << int(ST_YUANG) << 1 << false;
+    QTest::newRow("character fine-tuning") << int(ST_YUANG) << 1 << true;
+    QTest::newRow("wheel band") << int(ST_YUANZL1) << 5 << false;
+    QTest::newRow("emblem") << int(ST_YUANG) << 6 << false;
+    QTest::newRow("pattern lines") << int(ST_YUANG) << 7 << false;
+    QTest::newRow("code") << int(ST_YUANG) << 8 << false;
+    QTest::newRow("horizontal text") << int(ST_SHUPWENZI) << -1 << false;
+    QTest::newRow("ring text") << int(ST_HUANPWENZI) << -1 << false;
+    QTest::newRow("slanted text") << int(ST_RENYWENZI) << -1 << false;
+    QTest::newRow("horizontal line") << int(ST_SHUIPX) << -1 << false;
+    QTest::newRow("slanted line") << int(ST_RENYX) << -1 << false;
+    QTest::newRow("arc") << int(ST_HUX) << -1 << false;
+    QTest::newRow("star") << int(ST_STARX) << -1 << false;
+    QTest::newRow("table") << int(ST_TABLE) << -1 << false;
+    QTest::newRow("picture") << int(ST_IMAGE) << -1 << false;
+}
+
+// A page visited without an edit leaves no step: undo with it open takes back the step
+// before it, redo with it open brings that step again.
+void TestPropertyWindow::uneditedVisitMakesNoStep()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(bool, rightClick);
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    shell.put({seal});
+    const QByteArray before = drawnBytes(seal);
+    // The step before: the seal turns blue through the colour command.
+    shell.seam.colorAnswers << QColor(0, 0, 255);
+    shell.window.setColorAct.trigger();
+    const QByteArray coloured = drawnBytes(seal);
+    QVERIFY(coloured != before);
+    QCOMPARE(shell.steps(), 1);
+
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(node, rightClick));
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QCOMPARE(shell.steps(), 1);
+    QVERIFY(drawnBytes(seal) == before);
+
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(node, rightClick));
+    QVERIFY(shell.toolButton(&shell.window.redoAct)->isEnabled());
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(shell.steps(), 1);
+    QVERIFY(drawnBytes(seal) == coloured);
+    // Leaving a third visit without an edit changes nothing either.
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(node, rightClick));
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QVERIFY(!shell.toolButton(&shell.window.redoAct)->isEnabled());
+}
+
+void TestPropertyWindow::tabbedVisitRecordsEachChange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<QStringList>("typed");
+    // How many steps the visit leaves: the pages that finish when the page widget loses
+    // the focus record each value left that way; the drawing-item pages record when left.
+    QTest::addColumn<int>("steps");
+
+    const QStringList three{"25", "30", "35"};
+    QTest::newRow("frame width") << int(ST_YUANG) << 0 << "#kuangWidth" << "frame width" << 40.0
+                                 << three << 3;
+    QTest::newRow("text run width") << int(ST_YUANG) << 1 << "#width" << "run width" << 30.0
+                                    << three << 3;
+    QTest::newRow("wheel width") << int(ST_YUANZL1) << 5 << "#width" << "wheel width" << 20.0
+                                 << three << 3;
+    QTest::newRow("emblem width") << int(ST_YUANG) << 6 << "#width" << "emblem width" << 10.0
+                                  << three << 3;
+    QTest::newRow("pattern line count") << int(ST_YUANG) << 7 << "#lineNum" << "pattern count"
+                                        << 10.0 << three << 3;
+    QTest::newRow("code character width") << int(ST_YUANG) << 8 << "#ziWidth"
+                                          << "code char width" << 2.0 << QStringList{"2.5", "3", "3.5"}
+                                          << 3;
+    QTest::newRow("text item width") << int(ST_SHUPWENZI) << -1 << "宽度：" << "run width" << 40.0
+                                     << three << 3;
+    QTest::newRow("frame width, one value") << int(ST_YUANG) << 0 << "#kuangWidth" << "frame width"
+                                            << 40.0 << QStringList{"25"} << 1;
+    QTest::newRow("table width") << int(ST_TABLE) << -1 << "表格宽度：" << "frame width" << 40.0
+                                 << three << 1;
+}
+
+// Values typed one after the other, each followed by Tab round the whole page (through
+// the page widget itself): each step the visit leaves takes back a real change, the last
+// value first, and the undo of the last one gives the starting value back.
+void TestPropertyWindow::tabbedVisitRecordsEachChange()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(double, start);
+    QFETCH(QStringList, typed);
+    QFETCH(int, steps);
+
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    const Field &value = fields().at(field);
+    value.set(seal, start);
+    shell.put({seal});
+    QVERIFY(shell.open(node));
+    auto *spin = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box));
+    QVERIFY(spin);
+    for (const QString &text : typed) {
+        QVERIFY(shell.type(spin, text));
+        QCOMPARE(value.get(seal), text.toDouble());
+        QVERIFY(shell.tabAround(spin));
+    }
+    shell.leave();
+    QCOMPARE(shell.steps(), steps);
+    QToolButton *undo = shell.toolButton(&shell.window.undoAct);
+    for (int i = steps - 1; i > 0; --i) {
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(value.get(seal), typed.at(i - 1).toDouble());
+    }
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(value.get(seal), start);
+    QVERIFY(!undo->isEnabled());
+    for (int i = 0; i < steps; ++i)
+        QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(value.get(seal), typed.last().toDouble());
+}
+
+void TestPropertyWindow::enterInUnchangedBoxChangesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("frame line width") << int(ST_YUANG) << 0 << "#kuangLineWidth";
+    QTest::newRow("frame width") << int(ST_YUANG) << 0 << "#kuangWidth";
+    QTest::newRow("text run width") << int(ST_YUANG) << 1 << "#width";
+    QTest::newRow("text run offset") << int(ST_YUANG) << 1 << "#yOffset";
+    QTest::newRow("text run text") << int(ST_YUANG) << 1 << "text";
+    QTest::newRow("emblem width") << int(ST_YUANG) << 6 << "#width";
+    QTest::newRow("pattern line width") << int(ST_YUANG) << 7 << "#lineWidth";
+    QTest::newRow("code character width") << int(ST_YUANG) << 8 << "#ziWidth";
+    QTest::newRow("code text") << int(ST_YUANG) << 8 << "text";
+    QTest::newRow("wheel width") << int(ST_YUANZL1) << 5 << "#width";
+    QTest::newRow("text item width") << int(ST_SHUPWENZI) << -1 << "宽度：";
+    QTest::newRow("text item text") << int(ST_SHUPWENZI) << -1 << "text";
+    QTest::newRow("slanted text slant") << int(ST_RENYWENZI) << -1 << "倾斜角度：";
+    QTest::newRow("table width") << int(ST_TABLE) << -1 << "表格宽度：";
+}
+
+// A saved document with pattern lines on frame and emblem and a fine-tuned character:
+// Enter in a box left as it was (or Tab out of the text field) changes nothing: the
+// document stays "Saved!", the character keeps its offset, the random lines stay where
+// they are, and leaving records nothing.
+void TestPropertyWindow::enterInUnchangedBoxChangesNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, box);
+
+    QTemporaryDir dir;
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    seal->mainKuang.wenLine.dLineWidth = 0.2;
+    seal->mainKuang.wenLine.iLineNum = 20;
+    seal->sealIcon.dWenXianWidth = 0.2;
+    seal->sealIcon.setWenXianNum(12);
+    shell.put({seal});
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    drawnBytes(seal);
+    if (run) {
+        QVERIFY(run->bPtsValid && !run->lstZiPt.isEmpty());
+        run->lstZiPt[0].ptOffset = QPointF(1.5, 0);
+    }
+    shell.saveAs(dir.filePath(QStringLiteral("seal.qhz")));
+    QCOMPARE(shell.saveState(), QStringLiteral("Saved!"));
+    const QByteArray before = drawnBytes(seal);
+    const QImage picture = pictureOf(seal);
+
+    QVERIFY(shell.open(node));
+    if (box == QStringLiteral("text")) {
+        auto *field = shell.page()->findChild<MyTextEdit *>();
+        QVERIFY(field && field->isVisible());
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+    } else {
+        auto *spin = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box));
+        QVERIFY(shell.type(spin, QString()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    }
+    QCOMPARE(shell.saveState(), QStringLiteral("Saved!"));
+    QVERIFY(!shell.doc->docIsModify());
+    if (run)
+        QCOMPARE(run->lstZiPt.value(0).ptOffset, QPointF(1.5, 0));
+    QVERIFY(drawnBytes(seal) == before);
+    QVERIFY(pictureOf(seal) == picture);
+    shell.leave();
+    QCOMPARE(shell.steps(), 0);
+    QCOMPARE(shell.saveState(), QStringLiteral("Saved!"));
+}
+
+void TestPropertyWindow::typedSlantKeepsDiagonal_data()
+{
+    QTest::addColumn<QStringList>("typed"); // one after the other in the same visit
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+
+    // A 42 x 42 frame: its diagonal 59.40 turned to the slant; no side below the
+    // character height, 6.5.
+    QTest::newRow("30") << QStringList{"30"} << "51.44" << "29.70";
+    QTest::newRow("60") << QStringList{"60"} << "29.70" << "51.44";
+    QTest::newRow("3, then 30") << QStringList{"3", "30"} << "51.44" << "29.70";
+    QTest::newRow("85, then 30") << QStringList{"85", "30"} << "51.44" << "29.70";
+}
+
+// A slant typed key by key on the free slanted text page turns the diagonal the visit
+// started with: the interim digits do not lengthen it.
+void TestPropertyWindow::typedSlantKeepsDiagonal()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+
+    Shell shell;
+    CSealBase *item = newSeal(ST_RENYWENZI);
+    QCOMPARE(item->mainKuang.dWidth, 42.0);
+    QCOMPARE(item->mainKuang.dHeight, 42.0);
+    shell.put({item});
+    QVERIFY(shell.open(-1));
+    auto *slant = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "倾斜角度："));
+    for (const QString &text : typed)
+        QVERIFY(shell.type(slant, text));
+    QCOMPARE(QString::number(item->mainKuang.dWidth, 'f', 2), width);
+    QCOMPARE(QString::number(item->mainKuang.dHeight, 'f', 2), height);
+    QCOMPARE(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "宽度："))->text(), width);
+    QCOMPARE(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "高度："))->text(), height);
+    QCOMPARE(item->GetDiYiWenZiPtr()->dWidth, item->mainKuang.dWidth);
+    QCOMPARE(item->GetDiYiWenZiPtr()->dHeight, item->mainKuang.dHeight);
+}
+
+void TestPropertyWindow::escapeClosesLikeCloseButton_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc in a box") << "esc";
+    QTest::newRow("close button") << "close";
+    QTest::newRow("Esc on the tree") << "tree";
+}
+
+// Esc in the property window does what its close button does: the window hides, the
+// tool bar's toggle is unchecked and the open page's edit is recorded; the toggle shows
+// the window again on the page that was current.
+void TestPropertyWindow::escapeClosesLikeCloseButton()
+{
+    QFETCH(QString, how);
+    Shell shell;
+    CSealBase *seal = newSeal(ST_YUANG);
+    seal->mainKuang.dWidth = 40;
+    shell.put({seal});
+    QAction &toggle = shell.window.propertyDlgAct;
+    // The fixture shows the window directly; the toggle follows it.
+    toggle.setChecked(shell.dlg->isVisible());
+    QVERIFY(toggle.isChecked());
+    if (how == QStringLiteral("tree")) {
+        shell.dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shell.dlg));
+        shell.tree()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        QVERIFY(shell.open(0));
+        QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#kuangWidth")), "25"));
+        QCOMPARE(seal->mainKuang.dWidth, 25.0);
+        if (how == QStringLiteral("esc"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QVERIFY(shell.dlg->close());
+    }
+    QVERIFY(!shell.dlg->isVisible());
+    QVERIFY(!toggle.isChecked());
+    if (how == QStringLiteral("tree")) {
+        QCOMPARE(shell.steps(), 0);
+        return;
+    }
+    QCOMPARE(shell.steps(), 1);
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 1);
+    QTest::mouseClick(shell.toolButton(&toggle), Qt::LeftButton);
+    QVERIFY(shell.dlg->isVisible());
+    QVERIFY(toggle.isChecked());
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 1);
+    // The recorded edit is one step; leaving the page adds none.
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QCOMPARE(seal->mainKuang.dWidth, 40.0);
+}
+
+void TestPropertyWindow::returnOnTreeNodeOpensIt_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("index"); // of the page in the stack
+
+    QTest::newRow("Return on the frame") << 0 << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter on the frame") << 0 << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Return on the seal") << -1 << int(Qt::Key_Return) << 2;
+    QTest::newRow("Return on the emblem") << 6 << int(Qt::Key_Return) << 4;
+}
+
+// The tree is driven by keys: a click makes a node current, the arrow keys move, and
+// Return or Enter opens the current node as a double click does.
+void TestPropertyWindow::returnOnTreeNodeOpensIt()
+{
+    QFETCH(int, node);
+    QFETCH(int, key);
+    QFETCH(int, index);
+    Shell shell;
+    CSealBase *seal = newSeal(ST_YUANG);
+    shell.put({seal});
+    shell.dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shell.dlg));
+    QTreeWidget *tree = shell.tree();
+    // A click on the node above, then Down (the top node: Up from the frame).
+    const QTreeWidgetItem *target = shell.node(node);
+    QTreeWidgetItem *from = node < 0 ? shell.node(0) : (node == 0 ? shell.node(-1) : shell.node(node - 1));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(from).center());
+    QCOMPARE(shell.dlg->stack()->currentIndex(), 0);
+    QVERIFY(tree->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), node < 0 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(tree->currentItem(), target);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(shell.dlg->stack()->currentIndex(), index);
+    QCOMPARE(shell.dlg->treePage()->getCurSeal(), seal);
+    QVERIFY(shell.dlg->isVisible());
+    // The page's boxes show the seal's values.
+    if (index == 1) {
+        auto *width = qobject_cast<QDoubleSpinBox *>(controlOf(shell.page(), "#kuangWidth"));
+        QCOMPARE(width->value(), seal->mainKuang.dWidth);
+    }
+}
+
+// A straight run opened after a ring run keeps its own rows through the reloads that
+// every edit brings: no ring span row, the orientation box with its straight meaning.
+void TestPropertyWindow::straightRunKeepsItsRows()
+{
+    Shell shell;
+    CSealBase *seal = newSeal(ST_YUANCW);
+    shell.put({seal});
+    CWenZi *straight = seal->GetDiSiWenZiPtr();
+    QVERIFY(seal->GetDiYiWenZiPtr()->bHuanPai && !straight->bHuanPai);
+    QVERIFY(shell.open(1));
+    QWidget *angle = shell.page()->findChild<QWidget *>(QStringLiteral("angle"));
+    auto *orientation = shell.page()->findChild<QCheckBox *>(QStringLiteral("artAtTop"));
+    QVERIFY(angle && angle->isVisible());
+    shell.leave();
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(4));
+    QVERIFY(!angle->isVisible());
+    QCOMPARE(orientation->text(), QStringLiteral("横向(纵向)排版"));
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#width")), "22"));
+    QCOMPARE(straight->dWidth, 22.0);
+    QVERIFY(!angle->isVisible());
+    QVERIFY(!shell.page()->findChild<QWidget *>(QStringLiteral("angleCaption"))->isVisible());
+    QCOMPARE(orientation->text(), QStringLiteral("横向(纵向)排版"));
+    // Checking "环排版" shows the ring rows with this run's own span.
+    QCheckBox *ring = shell.page()->findChild<QCheckBox *>(QStringLiteral("huanPai"));
+    QTest::mouseClick(ring, Qt::LeftButton, {}, QPoint(5, ring->height() / 2));
+    QVERIFY(straight->bHuanPai);
+    QVERIFY(angle->isVisible());
+    QCOMPARE(qobject_cast<QSpinBox *>(angle)->value(), int(straight->dHuanPaiJiao));
+}
+
+void TestPropertyWindow::textLeftInFieldIsRecordedOnRedo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");
+    QTest::newRow("text run") << int(ST_YUANG) << 1;
+    QTest::newRow("empty text run") << int(ST_YUANG) << 3;
+    QTest::newRow("code") << int(ST_YUANG) << 8;
+    QTest::newRow("text item") << int(ST_SHUPWENZI) << -1;
+}
+
+// Text typed into a page's text field and left there (no Enter, no Tab), then redo from
+// the tool bar: the text is the page's edit, a step of its own that undo takes back.
+void TestPropertyWindow::textLeftInFieldIsRecordedOnRedo()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    Shell shell;
+    CSealBase *seal = newSeal(kind);
+    shell.put({seal});
+    const QByteArray before = drawnBytes(seal);
+    shell.seam.colorAnswers << QColor(0, 0, 255);
+    shell.window.setColorAct.trigger();
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == before);
+    selectOnly(shell.doc, {seal});
+    QVERIFY(shell.open(node));
+    auto *field = shell.page()->findChild<MyTextEdit *>();
+    QVERIFY(field && field->isVisible());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("A1"));
+    const QString typed = field->text();
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(shell.steps(), 1);
+    QVERIFY(!shell.toolButton(&shell.window.redoAct)->isEnabled());
+    const QByteArray edited = drawnBytes(seal);
+    QVERIFY(edited != before);
+    const QString stored = node == 8 ? seal->GetSealBianMaPtr()->strText
+                           : node == 3 ? seal->GetDiSanWenZiPtr()->strText
+                                       : seal->GetDiYiWenZiPtr()->strText;
+    QCOMPARE(stored, typed);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == edited);
 }
 
 QTEST_MAIN(TestPropertyWindow)

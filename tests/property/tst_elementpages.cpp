@@ -475,23 +475,21 @@ void TestElementPages::visitRecords_data()
 {
     QTest::addColumn<PageCase>("which");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("unchanged"); // records of a visit that changed nothing
-    QTest::newRow("frame") << Kuang << int(ST_YUANG) << 0;
-    QTest::newRow("text run") << WenZi << int(ST_YUANG) << 1;
-    QTest::newRow("fine-tuning") << WeiTiao << int(ST_YUANG) << 0;
-    QTest::newRow("code run") << BianMa << int(ST_YUANG) << 1;
-    QTest::newRow("wheel band") << Zhuanlun << int(ST_YUANZL1) << 1;
-    QTest::newRow("pattern lines") << WenXian << int(ST_YUANG) << 1;
-    QTest::newRow("emblem") << Icon << int(ST_YUANG) << 1;
+    QTest::newRow("frame") << Kuang << int(ST_YUANG);
+    QTest::newRow("text run") << WenZi << int(ST_YUANG);
+    QTest::newRow("fine-tuning") << WeiTiao << int(ST_YUANG);
+    QTest::newRow("code run") << BianMa << int(ST_YUANG);
+    QTest::newRow("wheel band") << Zhuanlun << int(ST_YUANZL1);
+    QTest::newRow("pattern lines") << WenXian << int(ST_YUANG);
+    QTest::newRow("emblem") << Icon << int(ST_YUANG);
 }
 
-// A visit that changes nothing: the pages that always record add one step whose undo
-// leaves the seal as it is; without a document window nothing is recorded.
+// A visit that changes nothing records nothing, with a document window or without, and
+// leaves the seal as it was.
 void TestElementPages::visitRecords()
 {
     QFETCH(PageCase, which);
     QFETCH(int, kind);
-    QFETCH(int, unchanged);
     Doc doc{SEAL_TYPE(kind)};
     layOut(doc.seal);
 
@@ -505,12 +503,9 @@ void TestElementPages::visitRecords()
     openPage(page.get(), which, doc.seal);
     const QByteArray before = bytesOf(doc.seal);
     page->pageSheZhiFinish();
-    QCOMPARE(doc.records(), unchanged);
-    if (unchanged) {
-        QVERIFY(doc.window.EnableUndo());
-        doc.window.OnUnDo();
-        QCOMPARE(bytesOf(doc.seal), before);
-    }
+    QCOMPARE(doc.records(), 0);
+    QVERIFY(!doc.window.EnableUndo());
+    QCOMPARE(bytesOf(doc.seal), before);
 }
 
 void TestElementPages::kuangCornerRowFollowsShape_data()
@@ -699,8 +694,7 @@ void TestElementPages::wenZiNameSealAndRing()
     QCOMPARE(run->bHengPai, !hengPai);
     QCOMPARE(run->bArtAtTop, artAtTop);
 
-    // A straight run of a framed seal: the window's reload shows the angle row again,
-    // captioned "环绕角度：" until a ring run was shown; the value goes to the row value.
+    // A straight run of a framed seal: the window's reload keeps the ring rows hidden.
     Doc framed(ST_FZHUANLUN2);
     WenZiProperty straight;
     straight.OnSubWindowActivated(&framed.window);
@@ -709,10 +703,9 @@ void TestElementPages::wenZiNameSealAndRing()
     openPage(&straight, WenZi, framed.seal);
     QVERIFY(control<QWidget>(&straight, "angle")->isHidden());
     straight.reFresh(framed.seal);
-    QVERIFY(!control<QWidget>(&straight, "angle")->isHidden());
-    QCOMPARE(control<QLabel>(&straight, "angleCaption")->text(), QStringLiteral("环绕角度："));
-    setControl(&straight, "angle", 3);
-    QCOMPARE(straightRun->iRowNum, 3);
+    QVERIFY(control<QWidget>(&straight, "angle")->isHidden());
+    QVERIFY(control<QWidget>(&straight, "angleCaption")->isHidden());
+    QVERIFY(!control<QWidget>(&straight, "huanPai")->isHidden());
 
     // Switching the ring on: angle row with the span, the two-way box turns to the arc.
     straightRun->dHuanPaiJiao = 212.7;

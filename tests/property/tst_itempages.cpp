@@ -924,11 +924,10 @@ void TestItemPages::textRecords()
     Desk desk(seal);
     SingleWenZiProperty page;
     desk.open(page);
-    // A visit without a change still records the run.
-    QVERIFY(page.bChangeProValue());
+    // A visit without a change records nothing.
+    QVERIFY(!page.bChangeProValue());
     page.pageSheZhiFinish();
-    QCOMPARE(desk.steps(), 1);
-    desk.undo();
+    QCOMPARE(desk.steps(), 0);
 
     page.saveInitValue();
     page.m_ziHeightSpin.setValue(9);

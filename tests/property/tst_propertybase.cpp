@@ -29,6 +29,8 @@ public:
     }
     bool changed = false;
     int finishes = 0;
+    // The snapshot taken again holds every edit so far.
+    void saveInitValue() override { changed = false; }
     bool bChangeProValue() override { return changed; }
     void pageSheZhiFinish() override { ++finishes; }
 
@@ -436,6 +438,12 @@ void tst_PropertyBase::focusOutFinishesOnlyChangedPage()
 {
     ProbePage page;
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    // Not current in the window: nothing to finish.
+    page.changed = true;
+    QApplication::sendEvent(&page, &out);
+    QCOMPARE(page.finishes, 0);
+
+    page.startVisit();
     QApplication::sendEvent(&page, &out);
     QCOMPARE(page.finishes, 0);
     page.changed = true;
@@ -445,9 +453,21 @@ void tst_PropertyBase::focusOutFinishesOnlyChangedPage()
     // Finished and not edited since: another focus-out finishes nothing more.
     QApplication::sendEvent(&page, &out);
     QCOMPARE(page.finishes, 1);
+    // Edited again: the next focus-out records that edit.
+    page.changed = true;
+    QApplication::sendEvent(&page, &out);
+    QCOMPARE(page.finishes, 2);
+    // Left by the window: finished once more, then never by a focus-out.
+    page.finishVisit();
+    QCOMPARE(page.finishes, 3);
+    page.changed = true;
+    QApplication::sendEvent(&page, &out);
+    page.finishVisit();
+    QCOMPARE(page.finishes, 3);
 
     // Through real focus: the page widget itself gives the focus to one of its controls.
     ProbePage focused;
+    focused.startVisit();
     focused.changed = true;
     focused.show();
     focused.activateWindow();
