@@ -75,9 +75,8 @@ void QIconListWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton) {
         prepareContextMenu(event);
         refreshActions();
-        if (QAction *chosen = DialogSeam::instance()->execMenu(pContextMenu,
-                                                               event->globalPosition().toPoint()))
-            chosen->trigger();
+        // The menu triggers the chosen entry itself.
+        DialogSeam::instance()->execMenu(pContextMenu, event->globalPosition().toPoint());
     }
     QMyListWidgetBase::mousePressEvent(event);
 }

@@ -240,7 +240,13 @@ int ScriptedDialogSeam::execDialog(QDialog *)
 QAction *ScriptedDialogSeam::execMenu(QMenu *, const QPoint &)
 {
     ++menuRequests;
-    return menuAnswers.isEmpty() ? nullptr : menuAnswers.takeFirst();
+    if (menuAnswers.isEmpty())
+        return nullptr;
+    // As a menu does: the picked entry is triggered (when enabled) before exec returns.
+    QAction *chosen = menuAnswers.takeFirst();
+    if (chosen)
+        chosen->trigger();
+    return chosen;
 }
 
 Qt::DropAction ScriptedDialogSeam::execDrag(QDrag *drag, Qt::DropActions, Qt::DropAction)
