@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -247,6 +248,9 @@ void TestHistoryItems::groupingDeletingPlacing()
         }
     }
     QCOMPARE(describe(desk.doc), page);
+    QString picture = QString::fromLatin1(QTest::currentDataTag());
+    picture.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    desk.window.grab().save(sealTestOutputDir() + "/historyitems-" + picture + ".png");
 
     // Saved, the file holds the items the page shows.
     QTemporaryDir dir;
