@@ -246,6 +246,9 @@ void TestHistoryItems::groupingDeletingPlacing()
         }
         default: break;
         }
+        // The event loop runs between a user's actions: the page repaints.
+        desk.window.repaint();
+        QApplication::processEvents();
     }
     QCOMPARE(describe(desk.doc), page);
     QString picture = QString::fromLatin1(QTest::currentDataTag());
