@@ -529,8 +529,8 @@ bool Sequence::propertyEdit()
                 QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    // Undo or redo from the tool bar with the page still open (only when there is
-    // something to undo or redo) commits the page
+    // Undo or redo from the tool bar with the page still open (only inside the current
+    // run of records, and redo only when there is something to redo) commits the page
     // first; otherwise leaving the page (as a window activation does) hands its records
     // over.
     const int finish = bounded(8);
