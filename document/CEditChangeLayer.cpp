@@ -9,6 +9,9 @@ CEditChangeLayer::CEditChangeLayer(LabelGraphicsView *view, QGraphicsItem *item,
 {
     if (pView) {
         const int previous = pView->getItemLayer(pItem);
+        const QList<QGraphicsItem *> layers = pView->topLevelItems();
+        if (previous >= 0 && layer >= 0 && layer < layers.size())
+            pOther = layers.at(layer);
         pView->setItemLayer(pItem, layer);
         iLayer = previous;
     }
@@ -17,9 +20,9 @@ CEditChangeLayer::CEditChangeLayer(LabelGraphicsView *view, QGraphicsItem *item,
 
 void CEditChangeLayer::Operate()
 {
-    if (pView) {
+    if (pView && pOther) {
         const int current = pView->getItemLayer(pItem);
-        pView->setItemLayer(pItem, iLayer);
+        pView->setItemLayer(pItem, pView->getItemLayer(pOther));
         iLayer = current;
     }
     CEditRecord::Operate();

@@ -5,8 +5,9 @@
 
 class QGraphicsItem;
 
-// Moves one top-level item to another layer through the view; keeps the other layer.
-// The item is not owned.
+// Moves one top-level item to another layer through the view, which swaps it with the
+// item standing there; Operate() swaps the two again, so items put on the page since
+// leave the exchange untouched. Keeps the item's other layer. The items are not owned.
 class CEditChangeLayer : public CEditRecord
 {
 public:
@@ -17,6 +18,10 @@ public:
 
     int iLayer;
     QGraphicsItem *pItem;
+
+private:
+    // The item that traded places with pItem (pItem itself when nothing moved).
+    QGraphicsItem *pOther = nullptr;
 };
 
 #endif // CEDITCHANGELAYER_H

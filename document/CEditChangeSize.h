@@ -1,17 +1,24 @@
 #ifndef CEDITCHANGESIZE_H
 #define CEDITCHANGESIZE_H
 
+#include "core/CWenZiPt.h"
 #include "document/CEditRecord.h"
 
-#include <QByteArray>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
+
+#include <optional>
 
 class CSealBase;
 
 // Resizes one seal to a box in page units (centre and frame size); keeps the other box,
-// the seal's GetSealRect() before the change, and the seal's whole stored body from
-// before it, since a resize lays the text runs out again and drops their fine-tuning:
-// undo gives the seal back exactly its earlier bytes. The seal is not owned.
+// the seal's GetSealRect() before the change, and everything the resizing changed in the
+// other state: centre, frame size with its pattern lines, emblem box, the text runs' boxes
+// with their character placements, a line's slant. Undo gives back exactly those and
+// leaves every other setting (rotation, wear, mirror, colour ...) as it is now. The seal
+// is not owned.
 class CEditChangeSize : public CEditRecord
 {
 public:
@@ -22,12 +29,34 @@ public:
 
     QRectF rect;
     CSealBase *pSeal;
-    // The seal's body in the other state (item-list layout); empty before the first
-    // exchange.
-    QByteArray body;
 
 private:
+    struct RunBox
+    {
+        double dWidth = 0;
+        double dHeight = 0;
+        QList<CWenZiPt> lstZiPt;
+        bool bPtsValid = false;
+    };
+    struct SizeState
+    {
+        QPointF centre;
+        double dWidth = 0;
+        double dHeight = 0;
+        bool bWenLineValid = false;
+        QPainterPath wenLinePath;
+        double dIconWidth = 0;
+        double dIconHeight = 0;
+        QPainterPath iconWenXianPath;
+        QList<RunBox> runs;
+        qint32 iQinJ = 0;
+    };
+    static SizeState stateOf(CSealBase *seal);
+    static void restore(CSealBase *seal, const SizeState &state);
     void exchange();
+
+    // The other state; empty until the first exchange.
+    std::optional<SizeState> other;
 };
 
 #endif // CEDITCHANGESIZE_H

@@ -7,11 +7,10 @@
 
 class QGraphicsItem;
 
-// Deletion as an exchange of whole sets of top-level items: lstItem is the set the page
-// shows after the next Operate(). Items taken off the page stay alive while a delete
-// record holds them; when the last record holding an item ends and the item is still off
-// the page (and in no group), the record frees it with its members. Groups left without
-// members and items the history keeps (CRecordCtrl::keepItem) are never freed here.
+// Deletion of some top-level items. Operate() takes them off the page or puts them back
+// where they stood; items put on the page since (placing makes no record) stay where they
+// are. The deleted items are owned by the record while they are off the page and freed
+// with it then; back on the page they are the scene's.
 class CEditDelSeal : public CEditRecord
 {
 public:
@@ -21,10 +20,14 @@ public:
 
     void Operate() override;
 
-    // Number of delete records that now hold the item.
-    static int holdCount(const QGraphicsItem *item);
-
+    // The deleted items, topmost first.
     QList<QGraphicsItem *> lstItem;
+
+private:
+    // The page's top-level items, topmost first, with and without the deleted ones.
+    QList<QGraphicsItem *> lstWith;
+    QList<QGraphicsItem *> lstWithout;
+    bool bOff = false;
 };
 
 #endif // CEDITDELSEAL_H

@@ -1,6 +1,7 @@
 #include "document/CMyMdiSubWindow.h"
 
 #include "core/CSealBase.h"
+#include "document/CEditZuHeSeal.h"
 #include "document/CRecordCtrl.h"
 #include "document/CustomRulerWidget.h"
 #include "document/DialogSeam.h"
@@ -335,37 +336,19 @@ void CMyMdiSubWindow::OnPressViewCmd(ViewOPCommand viewCmd)
     }
 }
 
-// Grouping and ungrouping make no edit record. Groups emptied here are kept by the edit
-// history, which frees them when it ends, since records may still refer to them.
+// Grouping several items and ungrouping one group are edit records of their own, so that
+// every record before and after them finds its items as it left them.
 void CMyMdiSubWindow::OnZuHeSeal()
 {
-    const QList<QGraphicsItem *> selected = getSelectedItems();
-    if (selected.size() > 1) {
-        pGraphicsView->removeSelectedItems();
-        for (QGraphicsItem *item : selected) {
-            if (dynamic_cast<CZhuHeSeal *>(item))
-                pGraphicsView->getRecordCtrl()->keepItem(item);
-        }
-        auto *group = new CZhuHeSeal(nullptr);
-        group->addToGroup(selected);
-        pGraphicsView->addZuHeSeal(group);
-        // Taking the items off marked the page modified; the shell hears of it here.
-        emit docModied(this);
+    auto *record = new CEditZuHeSeal(pGraphicsView, getSelectedItems());
+    if (record->isEmpty()) {
+        delete record;
         return;
     }
-    if (selected.size() == 1) {
-        auto *group = dynamic_cast<CZhuHeSeal *>(selected.first());
-        if (!group)
-            return;
-        QList<QGraphicsItem *> members = group->members();
-        // Ungrouping changes the document like grouping does: marked before the members
-        // return, whose adding reports the change.
-        pGraphicsView->getScene()->setModify(true);
-        pGraphicsView->removeItem(group);
-        pGraphicsView->getRecordCtrl()->keepItem(group);
-        group->clearContain();
-        pGraphicsView->addSealItems(members);
-    }
+    // A new group is selected; released members are not.
+    if (record->isGrouping())
+        record->group()->setSelected(true);
+    pGraphicsView->recordOperate(record);
 }
 
 void CMyMdiSubWindow::closeEvent(QCloseEvent *event)

@@ -2,18 +2,6 @@
 
 #include "document/CEditRecord.h"
 
-#include <QGraphicsItem>
-#include <QSet>
-
-namespace {
-
-QSet<const QGraphicsItem *> &keptItems()
-{
-    static QSet<const QGraphicsItem *> kept;
-    return kept;
-}
-
-} // namespace
 
 CRecordCtrl::CRecordCtrl()
     : QObject(nullptr)
@@ -24,24 +12,6 @@ CRecordCtrl::CRecordCtrl()
 CRecordCtrl::~CRecordCtrl()
 {
     Reset();
-    for (QGraphicsItem *item : std::as_const(lstKept)) {
-        keptItems().remove(item);
-        if (!item->scene() && !item->parentItem())
-            delete item;
-    }
-}
-
-void CRecordCtrl::keepItem(QGraphicsItem *item)
-{
-    if (!item || keptItems().contains(item))
-        return;
-    keptItems().insert(item);
-    lstKept.append(item);
-}
-
-bool CRecordCtrl::isKept(const QGraphicsItem *item)
-{
-    return keptItems().contains(item);
 }
 
 void CRecordCtrl::dropAfter(int keep)

@@ -5,7 +5,6 @@
 #include <QObject>
 
 class CEditRecord;
-class QGraphicsItem;
 
 // The edit history of one view: the records in order (owned) and the index of the last
 // record in effect (-1: nothing to undo). Adding discards the records after that index.
@@ -24,12 +23,6 @@ public:
     // Destroys every record, the last one first.
     void Reset();
 
-    // Keeps an item that left the page outside any record (a group emptied by grouping or
-    // ungrouping) alive while records may refer to it; the history frees it when it ends
-    // if it is then off the page and in no group. Delete records never free such items.
-    void keepItem(QGraphicsItem *item);
-    static bool isKept(const QGraphicsItem *item);
-
     int count() const { return lstRecord.size(); }
     int currentIndex() const { return iCurIndex; }
     CEditRecord *recordAt(int index) const { return lstRecord.value(index); }
@@ -41,7 +34,6 @@ private:
 
     QList<CEditRecord *> lstRecord;
     int iCurIndex;
-    QList<QGraphicsItem *> lstKept;
 };
 
 #endif // CRECORDCTRL_H

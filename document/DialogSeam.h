@@ -66,7 +66,7 @@ public:
                                  const QString &title = QString());
     // Any other modal dialog of the program (the export option dialogs).
     virtual int execDialog(QDialog *dialog);
-    // The chosen action, or null.
+    // The chosen action, already triggered as the menu does it, or null.
     virtual QAction *execMenu(QMenu *menu, const QPoint &globalPos);
     // The drag object is gone after the call (deleted later), as after QDrag::exec().
     virtual Qt::DropAction execDrag(QDrag *drag, Qt::DropActions supported,

@@ -267,15 +267,21 @@ void LabelGraphicsView::removeSelectedItems()
     const QList<QGraphicsItem *> selected = getSelectedItems();
     QList<QGraphicsItem *> selectedCopy = selected;
     const QRectF bounds = getBround(selectedCopy);
+    // Unselected while still on the page: an item keeps its selected mark off the page,
+    // and a released member would come back marked but unknown to the scene's selection.
+    scene.clearSelection();
     for (QGraphicsItem *item : selected) {
         if (item->parentItem())
             continue; // a member: its group leaves
-        if (CZhuHeSeal *group = dynamic_cast<CZhuHeSeal *>(item))
+        if (CZhuHeSeal *group = dynamic_cast<CZhuHeSeal *>(item)) {
+            const QList<QGraphicsItem *> members = group->members();
             group->clearContain();
+            for (QGraphicsItem *member : members)
+                member->setSelected(false);
+        }
         scene.removeItem(item);
     }
     scene.update(bounds.adjusted(-250, -250, 250, 250));
-    scene.clearSelection();
     scene.setModify(true);
 }
 
@@ -285,6 +291,19 @@ void LabelGraphicsView::removeAllItems()
     const QList<QGraphicsItem *> top = topLevelItems();
     for (QGraphicsItem *item : top) {
         scene.removeItem(item);
+    }
+}
+
+void LabelGraphicsView::setPageItems(const QList<QGraphicsItem *> &topFirst)
+{
+    removeAllItems();
+    for (auto it = topFirst.crbegin(); it != topFirst.crend(); ++it) {
+        QGraphicsItem *item = *it;
+        if (!item)
+            continue;
+        item->setSelected(false);
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        scene.addItem(item);
     }
 }
 

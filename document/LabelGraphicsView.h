@@ -170,6 +170,12 @@ public:
     void removeItem(QGraphicsItem *item);
     void removeSelectedItems();
     void removeAllItems();
+    // Shows exactly these top-level items, topmost first, none of them selected: every
+    // other top-level item leaves the page (nothing is deleted); the given ones are put
+    // back movable and selectable.
+    void setPageItems(const QList<QGraphicsItem *> &topFirst);
+    // Top-level items (no group member) in descending stacking order, topmost first.
+    QList<QGraphicsItem *> topLevelItems() const;
 
     // Queries; the lists own nothing.
     QList<QGraphicsItem *> getSelectedItems();
@@ -212,8 +218,6 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    // Top-level items (no group member) in descending stacking order, topmost first.
-    QList<QGraphicsItem *> topLevelItems() const;
     void applyScale();
     void addRecord(CEditRecord *record);
     // Records an alignment of the selection; with needsSelection nothing is recorded

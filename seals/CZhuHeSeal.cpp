@@ -84,6 +84,8 @@ void CZhuHeSeal::setPos(double x, double y)
 {
     if (childItems().isEmpty())
         return;
+    // The group's bounds are its members': the scene's index must hear of the move first.
+    prepareGeometryChange();
     const QPointF delta = QPointF(x, y) - GetCenterPt();
     const QList<QGraphicsItem *> seals = members();
     for (QGraphicsItem *item : seals) {

@@ -1,12 +1,16 @@
 // The edit history under random edit sequences, through the real main window: random
 // selections, mouse moves and handle resizes on the viewport, colour, layer, alignment
-// and delete commands, paste, group and ungroup, and element edits through every property
-// page by keys (arrows, typed numbers and text, check boxes, lists), left by a window change
-// or by undo or redo from the tool bar. Undoing to the start gives back the first page byte
-// for byte and redoing to the end the last one. Sequences are seeded and repeatable; a
-// failure prints the seed and every step so far.
+// and delete commands (the question answered either way), group and ungroup, new items
+// from the drawing tool bar and pasted copies placed by a click, and element edits through
+// every property page by keys (arrows, typed numbers and text, check boxes, lists), left by
+// a window change or by undo or redo from the tool bar. One history runs across all of
+// them: undoing to the start gives back the first page byte for byte, beside the items
+// placed since (placing makes no record) as they were placed, and redoing to the end gives
+// back the last page. Sequences are seeded and repeatable; a failure prints the seed and
+// every step so far.
 #include "support/sealtest.h"
 
+#include "app/ExpandPane1.h"
 #include "app/MainWindow.h"
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
@@ -68,12 +72,12 @@ public:
 // The page as bytes: one item-list record per top-level item, topmost first. Every item
 // is drawn first, as the screen does: the placements of a text run are laid out by
 // drawing and are part of its bytes.
-QByteArrayList pageBytes(CMyMdiSubWindow *doc)
+QByteArrayList itemBytes(const QList<QGraphicsItem *> &items)
 {
     QImage canvas(32, 32, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     painter.scale(0.01, 0.01);
-    for (QGraphicsItem *item : doc->getAllSeals()) {
+    for (QGraphicsItem *item : items) {
         if (auto *group = dynamic_cast<CZhuHeSeal *>(item))
             group->drawObject(&painter);
         else if (auto *seal = dynamic_cast<CSealBase *>(item))
@@ -81,13 +85,18 @@ QByteArrayList pageBytes(CMyMdiSubWindow *doc)
     }
     painter.end();
     QByteArrayList records;
-    for (QGraphicsItem *item : doc->getAllSeals()) {
+    for (QGraphicsItem *item : items) {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << QList<QGraphicsItem *>{item};
         records.append(bytes);
     }
     return records;
+}
+
+QByteArrayList pageBytes(CMyMdiSubWindow *doc)
+{
+    return itemBytes(doc->getAllSeals());
 }
 
 // Where two pages differ, for the failure message.
@@ -164,8 +173,8 @@ public:
 private:
     using Step = std::function<bool()>;
 
-    QString checkSegment();
-    QString undoRedoAll(int from, const QByteArrayList &start, const QByteArrayList &end);
+    // Redoes what was undone, undoes everything and redoes it again, comparing the pages.
+    QString undoRedoAll();
 
     int bounded(int n) { return int(random.bounded(quint32(n))); }
     LabelGraphicsView *view() { return doc->getView(); }
@@ -185,7 +194,9 @@ private:
     bool layer();
     bool align();
     bool remove();
+    void notePlaced(const QList<QGraphicsItem *> &before);
     bool paste();
+    bool place();
     bool groupOrUngroup();
     bool propertyEdit();
     bool undoOrRedoSome();
@@ -194,10 +205,11 @@ private:
     QRandomGenerator random;
     CMyMdiSubWindow *doc = nullptr;
     ScriptedDialogSeam seam;
-    // The page and history position where the current run of recorded edits began:
-    // paste, group and ungroup make no record, so they start a new run.
-    QByteArrayList segmentStart;
-    int segmentIndex = -1;
+    QByteArrayList first;
+    // Items placed by a click (pasted copies and new items), which no record takes back,
+    // with their bytes as placed.
+    QList<QGraphicsItem *> placed;
+    QByteArrayList placedBytes;
 };
 
 QPoint Sequence::toViewport(const QPointF &pagePt)
@@ -337,7 +349,11 @@ bool Sequence::align()
 
 bool Sequence::remove()
 {
-    seam.messageAnswers << QMessageBox::Yes;
+    // Mostly "是"; sometimes "否", as Escape on the question gives, which deletes nothing.
+    const bool yes = bounded(5) > 0;
+    seam.messageAnswers << (yes ? QMessageBox::Yes : QMessageBox::No);
+    if (!yes)
+        log << QStringLiteral("(answer No)");
     if (bounded(6) == 0) {
         log << QStringLiteral("delete all");
         desk.delAllAct.trigger();
@@ -349,10 +365,23 @@ bool Sequence::remove()
     return true;
 }
 
+void Sequence::notePlaced(const QList<QGraphicsItem *> &before)
+{
+    QList<QGraphicsItem *> added;
+    for (QGraphicsItem *item : topItems()) {
+        if (!before.contains(item))
+            added.append(item);
+    }
+    placed.append(added);
+    placedBytes.append(itemBytes(added));
+    log << QStringLiteral("  placed %1 item(s)").arg(added.size());
+}
+
 // Copy, paste and a click on the page to place the copies.
 bool Sequence::paste()
 {
     selectRandom();
+    const QList<QGraphicsItem *> before = topItems();
     desk.copyAct.trigger();
     desk.pasteAct.trigger();
     const QPointF at(2000 + bounded(15000), 2000 + bounded(20000));
@@ -360,6 +389,27 @@ bool Sequence::paste()
     const QPoint pt = toViewport(at);
     mouse(QEvent::MouseMove, pt, Qt::NoButton, Qt::NoButton);
     click(pt);
+    notePlaced(before);
+    return true;
+}
+
+// A click on a drawing tool (not the picture import, which asks for a file), then a click
+// on the page that places the new item.
+bool Sequence::place()
+{
+    const QList<QAction *> tools = desk.drawingToolBar()->paneActions();
+    QAction *tool = tools.at(bounded(int(tools.size()) - 1));
+    QWidget *button = desk.drawingToolBar()->widgetForAction(tool);
+    if (!button)
+        return false;
+    const QList<QGraphicsItem *> before = topItems();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QPointF at(2000 + bounded(15000), 2000 + bounded(20000));
+    log << QStringLiteral("tool \"%1\", place at (%2,%3)").arg(tool->text()).arg(at.x()).arg(at.y());
+    const QPoint pt = toViewport(at);
+    mouse(QEvent::MouseMove, pt, Qt::NoButton, Qt::NoButton);
+    click(pt);
+    notePlaced(before);
     return true;
 }
 
@@ -498,7 +548,7 @@ bool Sequence::propertyEdit()
     // over.
     const int finish = bounded(8);
     QAction *action = nullptr;
-    if (finish == 0 && history()->currentIndex() > segmentIndex)
+    if (finish == 0 && history()->EnableUndo())
         action = &desk.undoAct;
     else if (finish == 1 && history()->EnableRedo())
         action = &desk.redoAct;
@@ -520,10 +570,10 @@ bool Sequence::propertyEdit()
     return true;
 }
 
-// Undoes a few records and sometimes redoes some, inside the current run of records.
+// Undoes a few records and sometimes redoes some.
 bool Sequence::undoOrRedoSome()
 {
-    const int undos = qMin(1 + bounded(3), history()->currentIndex() - segmentIndex);
+    const int undos = qMin(1 + bounded(3), history()->currentIndex() + 1);
     const int redos = bounded(undos + 1);
     log << QStringLiteral("undo %1, redo %2").arg(undos).arg(redos);
     for (int i = 0; i < undos; ++i)
@@ -533,28 +583,40 @@ bool Sequence::undoOrRedoSome()
     return true;
 }
 
-QString Sequence::undoRedoAll(int from, const QByteArrayList &start, const QByteArrayList &end)
+QString Sequence::undoRedoAll()
 {
-    while (history()->currentIndex() > from)
+    while (history()->EnableRedo())
+        desk.redoAct.trigger();
+    const QByteArrayList end = pageBytes(doc);
+    while (history()->EnableUndo())
         desk.undoAct.trigger();
-    const QByteArrayList undone = pageBytes(doc);
-    if (undone != start)
-        return QStringLiteral("undo to the start: ") + difference(start, undone);
+    // The first page, topmost first, and beside it every placed item as it was placed.
+    const QList<QGraphicsItem *> items = topItems();
+    const QByteArrayList bytes = itemBytes(items);
+    QByteArrayList rest;
+    int found = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        const int at = int(placed.indexOf(items.at(i)));
+        if (at < 0) {
+            rest.append(bytes.at(i));
+            continue;
+        }
+        ++found;
+        if (bytes.at(i) != placedBytes.at(at))
+            return QStringLiteral("undo to the start: placed item %1 ").arg(at)
+                + difference({placedBytes.at(at)}, {bytes.at(i)});
+    }
+    if (found != placed.size())
+        return QStringLiteral("undo to the start: %1 of %2 placed items on the page")
+            .arg(found).arg(placed.size());
+    if (rest != first)
+        return QStringLiteral("undo to the start: ") + difference(first, rest);
     while (history()->EnableRedo())
         desk.redoAct.trigger();
     const QByteArrayList redone = pageBytes(doc);
     if (redone != end)
         return QStringLiteral("redo to the end: ") + difference(end, redone);
     return QString();
-}
-
-// Redoes what was undone, then undoes the run of records back to its start and redoes it
-// to its end; the sequence goes on from the end.
-QString Sequence::checkSegment()
-{
-    while (history()->EnableRedo())
-        desk.redoAct.trigger();
-    return undoRedoAll(segmentIndex, segmentStart, pageBytes(doc));
 }
 
 QString Sequence::run(int steps, int pageKind)
@@ -565,24 +627,21 @@ QString Sequence::run(int steps, int pageKind)
         return QStringLiteral("no document window");
     QList<QGraphicsItem *> items = firstPage(pageKind);
     doc->getView()->addSealItems(items);
-    const QByteArrayList first = pageBytes(doc);
-    segmentStart = first;
-    segmentIndex = -1;
-    bool unrecorded = false;
-    // SEAL_HISTORY_TRACE checks the run of records after every step, to find the first
-    // step that breaks it.
+    first = pageBytes(doc);
+    // SEAL_HISTORY_TRACE undoes and redoes the whole history after every step, to find
+    // the first step that breaks it.
     const bool trace = qEnvironmentVariableIsSet("SEAL_HISTORY_TRACE");
     QString fault;
 
     for (int s = 0; s < steps; ++s) {
         if (trace && s > 0) {
-            fault = checkSegment();
+            fault = undoRedoAll();
             if (!fault.isEmpty())
                 return fault;
         }
         const int pick = bounded(100);
         log << QStringLiteral("step %1:").arg(s);
-        if (pick < 60) {
+        if (pick < 50) {
             // Recorded edits.
             const Step recorded[] = {[this] { return move(); },   [this] { return colour(); },
                                      [this] { return layer(); },  [this] { return align(); },
@@ -595,41 +654,22 @@ QString Sequence::run(int steps, int pageKind)
                 propertyEdit();
             else
                 recorded[which]();
-        } else if (pick < 82) {
+        } else if (pick < 70) {
             if (bounded(2))
                 propertyEdit();
             else
                 move();
-        } else if (pick < 92) {
+        } else if (pick < 82) {
             undoOrRedoSome();
+        } else if (pick < 92) {
+            groupOrUngroup();
+        } else if (pick < 96) {
+            paste();
         } else {
-            // Paste, group and ungroup make no record: the run of records so far must
-            // undo and redo whole before the page changes outside the history.
-            fault = checkSegment();
-            if (!fault.isEmpty())
-                return fault;
-            const bool done = bounded(2) ? paste() : groupOrUngroup();
-            fault = QString();
-            if (done) {
-                unrecorded = true;
-                segmentStart = pageBytes(doc);
-                segmentIndex = history()->currentIndex();
-            }
+            place();
         }
     }
-    fault = checkSegment();
-    if (!fault.isEmpty())
-        return fault;
-    if (!unrecorded) {
-        fault = undoRedoAll(-1, first, pageBytes(doc));
-    } else {
-        // Across paste, group and ungroup only safety is checked: every record still
-        // undoes and redoes (under the sanitizers) without touching freed items.
-        while (history()->EnableUndo())
-            desk.undoAct.trigger();
-        while (history()->EnableRedo())
-            desk.redoAct.trigger();
-    }
+    fault = undoRedoAll();
     seam.messageAnswers << QMessageBox::No;
     desk.closeAllAct.trigger();
     return fault;
@@ -651,22 +691,22 @@ void TestHistoryRandom::sequences_data()
     QTest::addColumn<quint32>("firstSeed");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("steps");
-    // SEAL_HISTORY_SEED replays one sequence; SEAL_HISTORY_SEQUENCES runs more.
+    // SEAL_HISTORY_SEED replays one sequence, or with SEAL_HISTORY_SEQUENCES that many
+    // from it on; SEAL_HISTORY_STEPS sets the steps of each sequence.
     bool fixed = false;
     const quint32 seed = qEnvironmentVariableIntValue("SEAL_HISTORY_SEED", &fixed);
     bool more = false;
     const int count = qEnvironmentVariableIntValue("SEAL_HISTORY_SEQUENCES", &more);
     bool limited = false;
     const int steps = qEnvironmentVariableIntValue("SEAL_HISTORY_STEPS", &limited);
-    // SEAL_HISTORY_STEPS sets the steps of each sequence.
     // The default, 30 sequences of 40 steps (ten from each kind of first page), takes
-    // about 20 s in the normal build and about a minute under the sanitizers.
+    // a few seconds in the normal build and under a minute under the sanitizers.
     const int length = limited ? steps : 40;
-    if (fixed)
+    if (fixed && !more)
         QTest::newRow("one seed") << seed << 1 << length;
     else
         QTest::newRow("official, name and drawing, wheel and group pages")
-            << 1u << (more ? count : 30) << length;
+            << (fixed ? seed : 1u) << (more ? count : 30) << length;
 }
 
 void TestHistoryRandom::sequences()

@@ -532,10 +532,13 @@ void TestLibraryBar::contextMenuOnEmptySpace()
     QCOMPARE(texts, QStringList({"插入该模版\tCtrl+Ins", "|", "删除选定模版\tShift+Del",
                                  "删除所有模版", "|", "关闭印章库(&s)"}));
 
-    // The chosen entry runs on the bar: close hides it.
+    // The chosen entry runs on the bar, once: close hides it.
+    int closes = 0;
+    connect(tmp->actClose, &QAction::triggered, &bar, [&closes] { ++closes; });
     seam.menuAnswers << tmp->actClose;
     QTest::mousePress(tmp->viewport(), Qt::RightButton, {}, empty);
     QVERIFY(!bar.isVisible());
+    QCOMPARE(closes, 1);
 
     // The emblem list's delete entries need a user row.
     bar.showStyle(CJiHeBar::STYLE_ICON_BAR);

@@ -336,7 +336,17 @@ void TestDocWindow::groupingKeepsGroupsFlat()
     QCOMPARE(all.size(), 3);
     QVERIFY(all.contains(a) && all.contains(b) && all.contains(made));
     QVERIFY(!a->parentItem() && !b->parentItem());
-    QVERIFY(!window.EnableUndo());
+    // The grouping is one step of the history: undo gives back the old group and the
+    // seal, redo the new group.
+    QVERIFY(window.EnableUndo());
+    window.OnUnDo();
+    QCOMPARE(window.getAllSeals(), (QList<QGraphicsItem *>{seal, group}));
+    QCOMPARE(a->parentItem(), group);
+    QCOMPARE(b->parentItem(), group);
+    QVERIFY(!seal->parentItem());
+    window.OnReDo();
+    QCOMPARE(window.getAllSeals().size(), 3);
+    QCOMPARE(made->members(), (QList<QGraphicsItem *>{seal}));
 }
 
 void TestDocWindow::ungroupingReleasesMembersUnselected()

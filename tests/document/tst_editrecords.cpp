@@ -12,6 +12,7 @@
 #include "document/CEditDelSeal.h"
 #include "document/CEditDrawItemRecords.h"
 #include "document/CEditElementRecords.h"
+#include "document/CEditZuHeSeal.h"
 #include "document/CRecordCtrl.h"
 #include "document/LabelGraphicsView.h"
 #include "seals/CZhuHeSeal.h"
@@ -413,7 +414,8 @@ private slots:
     void textRunAndPlacements();
     void elementSnapshotsRestoreEveryField();
     void itemsOffThePageAreKeptAndFreed();
-    void emptiedGroupsAreFreedOnceByTheHistory();
+    void groupsOffThePageAreFreedOnce_data();
+    void groupsOffThePageAreFreedOnce();
 };
 
 void TestEditRecords::operateToggles_data()
@@ -821,14 +823,15 @@ void TestEditRecords::deletion()
     QCOMPARE(stacking(p.view), QString("G A"));
     QCOMPARE(p.g->childItems().size(), 2);
 
-    // An item placed after the deletion leaves the page with its undo, returns with redo.
+    // An item placed after the deletion stays on the page, and on top, while the
+    // deletion is undone and redone; the deleted item returns to its own place.
     auto *e = make<CSealBase>(ST_STARX, "E", QPointF(5, 5));
     QList<QGraphicsItem *> placed{e};
     p.view.addSealItems(placed);
     QCOMPARE(stacking(p.view), QString("E G A"));
     delB.Operate();
-    QCOMPARE(stacking(p.view), QString("G B A"));
-    QCOMPARE(e->scene(), nullptr);
+    QCOMPARE(stacking(p.view), QString("E G B A"));
+    QCOMPARE(e->scene(), p.view.getScene());
     delB.Operate();
     QCOMPARE(stacking(p.view), QString("E G A"));
 
@@ -1089,18 +1092,19 @@ void TestEditRecords::itemsOffThePageAreKeptAndFreed()
         QCOMPARE(stacking(view), QString("Y"));
         QCOMPARE(CountedSeal::alive, 4);
 
-        // An item placed now leaves the page with the undo; a new record then discards
-        // the undone deletion, so nothing can bring that item back.
+        // An item placed now stays on the page through the undo, and a new record that
+        // discards the undone deletion frees nothing.
         auto *z = new CountedSeal("Z");
         QList<QGraphicsItem *> placed{z};
         view.addSealItems(placed);
         QVERIFY(view.Undo());
-        QCOMPARE(z->scene(), nullptr);
-        QCOMPARE(CEditDelSeal::holdCount(z), 1);
+        QCOMPARE(z->scene(), view.getScene());
         QCOMPARE(CountedSeal::alive, 5);
         view.recordOperate(new CEditDelSeal(&view, {y}));
         QCOMPARE(view.getRecordCtrl()->count(), 1);
-        QCOMPARE(CountedSeal::alive, 4); // z went with the discarded record
+        QCOMPARE(CountedSeal::alive, 5);
+        QVERIFY(view.Undo());
+        QCOMPARE(z->scene(), view.getScene());
 
         // A deletion in effect when the view ends: x, g and its members are off the page.
         view.recordOperate(new CEditDelSeal(&view, {x, g}));
@@ -1111,46 +1115,59 @@ void TestEditRecords::itemsOffThePageAreKeptAndFreed()
     QCOMPARE(CountedSeal::alive, 0);
 }
 
-void TestEditRecords::emptiedGroupsAreFreedOnceByTheHistory()
+void TestEditRecords::groupsOffThePageAreFreedOnce_data()
 {
+    QTest::addColumn<QString>("steps");
+    // g: group the two free items, u: ungroup the group, d: delete the last named item,
+    // z: undo, y: redo, n: a new record (move) discarding what was undone.
+    QTest::newRow("grouped, left in effect") << "g";
+    QTest::newRow("grouped, undone") << "gz";
+    QTest::newRow("grouped, undone, discarded") << "gzn";
+    QTest::newRow("ungrouped, left in effect") << "u";
+    QTest::newRow("ungrouped, undone, discarded") << "uzn";
+    QTest::newRow("ungrouped, deleted, undone twice, redone") << "udzzyy";
+    QTest::newRow("grouped with a group, left in effect") << "G";
+    QTest::newRow("grouped with a group, deleted, all undone, discarded") << "Gdzzn";
+}
+
+void TestEditRecords::groupsOffThePageAreFreedOnce()
+{
+    QFETCH(QString, steps);
     {
-        // Ungrouped while a deletion in effect lists it, then re-shown and deleted again.
         LabelGraphicsView view;
         auto *group = new CountedGroup;
         group->addToGroup({new CountedSeal("M1"), new CountedSeal("M2")});
+        auto *x = new CountedSeal("X");
         auto *y = new CountedSeal("Y");
-        QList<QGraphicsItem *> items{group, y};
+        QList<QGraphicsItem *> items{group, x, y};
         view.addSealItems(items);
-        view.recordOperate(new CEditDelSeal(&view, {y}));
-        QList<QGraphicsItem *> members = group->members();
-        view.removeItem(group);
-        view.getRecordCtrl()->keepItem(group);
-        group->clearContain();
-        view.addSealItems(members);
-        QVERIFY(view.Undo());  // the empty group is back on the page
-        QCOMPARE(group->scene(), view.getScene());
-        QVERIFY(view.Redo());  // and off it again, listed by the deletion
-        QCOMPARE(group->scene(), nullptr);
-        QCOMPARE(CountedGroup::alive, 1);
-    }
-    QCOMPARE(CountedGroup::alive, 0);
-    QCOMPARE(CountedSeal::alive, 0);
-
-    {
-        // An emptied group that went back on the page is the scene's to free.
-        LabelGraphicsView view;
-        auto *group = new CountedGroup;
-        auto *m1 = new CountedSeal("M1");
-        group->addToGroup({m1});
-        QList<QGraphicsItem *> items{group};
-        view.addSealItems(items);
-        view.recordOperate(new CEditDelSeal(&view, {group}));
-        QVERIFY(view.Undo());
-        view.removeItem(group);
-        view.getRecordCtrl()->keepItem(group);
-        group->clearContain();
-        QList<QGraphicsItem *> back{m1, group};
-        view.addSealItems(back);
+        for (QChar step : steps) {
+            const QList<QGraphicsItem *> top = topItems(view);
+            switch (step.toLatin1()) {
+            case 'g':
+                view.recordOperate(new CEditZuHeSeal(&view, {x, y}));
+                break;
+            case 'G':
+                view.recordOperate(new CEditZuHeSeal(&view, {group, x}));
+                break;
+            case 'u':
+                view.recordOperate(new CEditZuHeSeal(&view, {group}));
+                break;
+            case 'd':
+                view.recordOperate(new CEditDelSeal(&view, {top.first()}));
+                break;
+            case 'z':
+                QVERIFY(view.Undo());
+                break;
+            case 'y':
+                QVERIFY(view.Redo());
+                break;
+            default:
+                view.recordOperate(new CEditMove(&view, {y}, QPointF(1, 1)));
+                break;
+            }
+            QCOMPARE(CountedSeal::alive, 4);
+        }
     }
     QCOMPARE(CountedGroup::alive, 0);
     QCOMPARE(CountedSeal::alive, 0);
