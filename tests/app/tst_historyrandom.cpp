@@ -289,6 +289,11 @@ bool Sequence::move()
     const QPointF centre = item->boundingRect().center();
     const QPoint from = toViewport(centre);
     const QPoint by(bounded(161) - 80, bounded(161) - 80);
+    // An item grown far beyond the page cannot be scrolled to: no mouse reaches it.
+    if (!view()->viewport()->rect().contains(from)) {
+        log << QStringLiteral("item %1 out of reach").arg(topItems().indexOf(item));
+        return false;
+    }
     log << QStringLiteral("drag item %1 from (%2,%3) by (%4,%5) px")
                .arg(topItems().indexOf(item)).arg(from.x()).arg(from.y()).arg(by.x()).arg(by.y());
     drag(from, from + by);
