@@ -422,7 +422,12 @@ void MainWindow::OnTogleToolPaneShow()
 
 void MainWindow::OnToglePropertyDlgShow()
 {
-    toggleVisible(pPropertyDlg);
+    // Hiding closes the window as its close button does, so that the open page's edits
+    // become steps of the history now.
+    if (pPropertyDlg->isVisible())
+        pPropertyDlg->close();
+    else
+        pPropertyDlg->show();
 }
 
 void MainWindow::OnOnlyShowChineseFont()

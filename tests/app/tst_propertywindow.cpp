@@ -1181,12 +1181,13 @@ void TestPropertyWindow::escapeClosesLikeCloseButton_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("Esc in a box") << "esc";
     QTest::newRow("close button") << "close";
+    QTest::newRow("tool-bar toggle") << "toggle";
     QTest::newRow("Esc on the tree") << "tree";
 }
 
-// Esc in the property window does what its close button does: the window hides, the
-// tool bar's toggle is unchecked and the open page's edit is recorded; the toggle shows
-// the window again on the page that was current.
+// Esc in the property window and the tool bar's toggle do what its close button does: the
+// window hides, the toggle is unchecked and the open page's edit is recorded; the toggle
+// shows the window again on the page that was current.
 void TestPropertyWindow::escapeClosesLikeCloseButton()
 {
     QFETCH(QString, how);
@@ -1209,6 +1210,8 @@ void TestPropertyWindow::escapeClosesLikeCloseButton()
         QCOMPARE(seal->mainKuang.dWidth, 25.0);
         if (how == QStringLiteral("esc"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (how == QStringLiteral("toggle"))
+            QTest::mouseClick(shell.toolButton(&toggle), Qt::LeftButton);
         else
             QVERIFY(shell.dlg->close());
     }
