@@ -26,6 +26,23 @@ constexpr int kMaxRun = 4096;
 // Device pixels of antialiasing around what a line covers.
 constexpr double kEdgePixels = 2;
 
+// A cubic curve cut in two at its middle (de Casteljau): the control points of the first
+// half, then of the second; the middle point ends the one and starts the other.
+struct CubicHalves
+{
+    QPointF p01, p012, mid, p123, p23;
+};
+
+CubicHalves halvesOf(const QPointF &p, const QPointF &c1, const QPointF &c2, const QPointF &q)
+{
+    const QPointF p01 = (p + c1) / 2;
+    const QPointF p12 = (c1 + c2) / 2;
+    const QPointF p23 = (c2 + q) / 2;
+    const QPointF p012 = (p01 + p12) / 2;
+    const QPointF p123 = (p12 + p23) / 2;
+    return {p01, p012, (p012 + p123) / 2, p123, p23};
+}
+
 // How far a stroke reaches beyond its line: half the pen, more at square caps and miters.
 double penSpread(const QPen &pen, double perUnit)
 {
@@ -210,15 +227,9 @@ private:
             open = true;
             return;
         }
-        // de Casteljau at one half.
-        const QPointF p01 = (p + c1) / 2;
-        const QPointF p12 = (c1 + c2) / 2;
-        const QPointF p23 = (c2 + q) / 2;
-        const QPointF p012 = (p01 + p12) / 2;
-        const QPointF p123 = (p12 + p23) / 2;
-        const QPointF mid = (p012 + p123) / 2;
-        curve(p, p01, p012, mid, depth + 1);
-        curve(mid, p123, p23, q, depth + 1);
+        const CubicHalves h = halvesOf(p, c1, c2, q);
+        curve(p, h.p01, h.p012, h.mid, depth + 1);
+        curve(h.mid, h.p123, h.p23, q, depth + 1);
     }
 
     QPainterPath &to;
@@ -887,14 +898,9 @@ void flattenCurve(QPolygonF &out, QPointF p, QPointF c1, QPointF c2, QPointF q,
         out << q;
         return;
     }
-    const QPointF p01 = (p + c1) / 2;
-    const QPointF p12 = (c1 + c2) / 2;
-    const QPointF p23 = (c2 + q) / 2;
-    const QPointF p012 = (p01 + p12) / 2;
-    const QPointF p123 = (p12 + p23) / 2;
-    const QPointF mid = (p012 + p123) / 2;
-    flattenCurve(out, p, p01, p012, mid, box, tol, depth + 1);
-    flattenCurve(out, mid, p123, p23, q, box, tol, depth + 1);
+    const CubicHalves h = halvesOf(p, c1, c2, q);
+    flattenCurve(out, p, h.p01, h.p012, h.mid, box, tol, depth + 1);
+    flattenCurve(out, h.mid, h.p123, h.p23, q, box, tol, depth + 1);
 }
 
 // The sub-path [first, end) as a closed polygon, flattened finely only near the box.
