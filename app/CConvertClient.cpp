@@ -460,25 +460,25 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning("conversion service %s: %s", qPrintable(reply->url().toString()),
+        qWarning("conversion service %s: %s", qPrintable(url.toString()),
                  qPrintable(reply->errorString()));
         sealCritical(pWindow, tr("出错"),
                      tr("转换服务 %1 没有完成导出，文件没有保存。\n详细信息：%2")
-                         .arg(serviceName(reply->url()), errorDescription(reply)));
+                         .arg(serviceName(url), errorDescription(reply)));
         return;
     }
     const QByteArray body = reply->readAll();
     if (body.size() > maxReplyBytes) {
-        reportTooLarge(reply->url());
+        reportTooLarge(url);
         return;
     }
     if (filter.contains(QLatin1String("ClipBoard")))
         return;
     // An answer without a body holds no file: saving it would leave an empty document.
     if (body.isEmpty()) {
-        qWarning("conversion service %s: empty reply", qPrintable(reply->url().toString()));
+        qWarning("conversion service %s: empty reply", qPrintable(url.toString()));
         sealCritical(pWindow, tr("出错"),
-                     tr("转换服务 %1 返回的文件是空的，没有保存。").arg(serviceName(reply->url())));
+                     tr("转换服务 %1 返回的文件是空的，没有保存。").arg(serviceName(url)));
         return;
     }
     const QString dir = lastExportDir.isEmpty() ? QCoreApplication::applicationDirPath()

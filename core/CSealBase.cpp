@@ -21,10 +21,16 @@ constexpr SEAL_TYPE kNoKind = static_cast<SEAL_TYPE>(-1);
 // The ink is measured at ten device pixels a millimetre: the emblem picture is scaled
 // for that, cheaply, and is taken a pixel larger all round.
 constexpr double kInkScale = 0.1;
-// Resolution of the emboss picture, as drawn.
-constexpr double kEmbossDpi = 140;
-// Half the emboss display's cross pen and its square caps.
-constexpr double kEmbossCrossReach = 20;
+
+// The item's mirror and turn about its centre, as its drawing applies them.
+QTransform turnOf(bool mirror, double degrees)
+{
+    QTransform turn;
+    if (mirror)
+        turn.scale(-1, 1);
+    turn.rotate(degrees);
+    return turn;
+}
 } // namespace
 
 CSealBase::CSealBase(QPointF pos, QColor colour)
@@ -130,10 +136,7 @@ QRectF CSealBase::GetInkRect() const
                                 measured.width() / kInkScale, measured.height() / kInkScale);
     if (iNoice > 0) {
         // The wear-noise raster shows the frame box.
-        QTransform turn;
-        if (bMirror)
-            turn.scale(-1, 1);
-        turn.rotate(dRotate);
+        const QTransform turn = turnOf(bMirror, dRotate);
         const double w = mainKuang.dWidth * 100;
         const double h = mainKuang.dHeight * 100;
         const QRectF box = turn.mapRect(QRectF(-w / 2, -h / 2, w, h));
@@ -155,21 +158,15 @@ QRectF CSealBase::embossInkRect() const
 {
     // The emboss display draws at the page origin, turned and mirrored about it: the
     // relief picture from there and a cross over the item's box.
-    QTransform turn;
-    if (bMirror)
-        turn.scale(-1, 1);
-    turn.rotate(dRotate);
     if (!sealIcon.bHasIcon)
         return QRectF();
-    QRectF drawn = GetSealRect().adjusted(-kEmbossCrossReach, -kEmbossCrossReach,
-                                          kEmbossCrossReach, kEmbossCrossReach);
+    // The cross pen's square caps reach a whole pen width beyond the corners.
+    QRectF drawn = GetSealRect().adjusted(-kEmbossCrossPen, -kEmbossCrossPen, kEmbossCrossPen,
+                                          kEmbossCrossPen);
     const QSize picture = sealIcon.iconImage.size();
-    if (!picture.isEmpty()) {
-        const double w = std::trunc(picture.width() * 2540.0 / kEmbossDpi);
-        const double h = std::trunc(picture.height() * 2540.0 / kEmbossDpi);
-        drawn = drawn.united(QRectF(0, 0, w, h));
-    }
-    return turn.mapRect(drawn);
+    if (!picture.isEmpty())
+        drawn = drawn.united(embossPictureBox(picture));
+    return turnOf(bMirror, dRotate).mapRect(drawn);
 }
 
 QVariant CSealBase::itemChange(GraphicsItemChange change, const QVariant &value)

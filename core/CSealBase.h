@@ -181,6 +181,13 @@ protected:
 
 private:
     Q_DISABLE_COPY(CSealBase)
+    // Resolution of the noise raster and of the emboss display's pictures.
+    static constexpr int kRasterDpi = 140;
+    // Width (page units) of the cross the emboss display draws over the item's box.
+    static constexpr double kEmbossCrossPen = 20;
+    // Where the emboss display draws a picture of that size: from the page origin, in
+    // page units, before the item's turn and mirror.
+    static QRectF embossPictureBox(const QSize &picture);
     void drawEmboss(QPainter *painter);
     // The part (pixels of the raster) of a raster of the item unturned: window is the
     // frame box in page units, extent the raster's size with its 1-pixel margin, at dpi;

@@ -16,8 +16,6 @@
 #include <cstring>
 
 namespace {
-// Resolution of the noise and emboss rasters.
-constexpr int kRasterDpi = 140;
 // A noise raster holds at most this many pixels (32 MB) and this many on a side: a frame
 // too large for them at 140 dpi (about 500 mm square) is rastered at the resolution that
 // fits, so an edit of a huge noisy seal stays quick and its memory bounded.
@@ -186,12 +184,10 @@ void CSealBase::drawEmboss(QPainter *painter)
         sealIcon.createEmbossImg(part, partAt, whole, pos(), yang, kRasterDpi);
         bEmboss = true;
     }
-    if (picture && !picture->isNull()) {
-        const double w = std::trunc(picture->width() * 2540.0 / kRasterDpi);
-        const double h = std::trunc(picture->height() * 2540.0 / kRasterDpi);
-        painter->drawImage(QRectF(0, 0, w, h), *picture, QRectF(picture->rect()));
-    }
-    painter->setPen(QPen(QBrush(QColor(0, 0, 0)), 20, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    if (picture && !picture->isNull())
+        painter->drawImage(embossPictureBox(picture->size()), *picture, QRectF(picture->rect()));
+    painter->setPen(QPen(QBrush(QColor(0, 0, 0)), kEmbossCrossPen, Qt::SolidLine, Qt::SquareCap,
+                         Qt::BevelJoin));
     const QRectF r = GetSealRect();
     painter->drawLine(r.topLeft(), r.bottomRight());
     painter->drawLine(r.bottomLeft(), r.topRight());
@@ -210,6 +206,12 @@ void CSealBase::drawEmboss(QPainter *painter)
     embossYang = yang;
     embossPicture = sealIcon.iconImage.cacheKey();
     embossRelief = sealIcon.tmpImg.cacheKey();
+}
+
+QRectF CSealBase::embossPictureBox(const QSize &picture)
+{
+    return QRectF(0, 0, std::trunc(picture.width() * 2540.0 / kRasterDpi),
+                  std::trunc(picture.height() * 2540.0 / kRasterDpi));
 }
 
 QImage CSealBase::rasterPart(const QRect &window, QSizeF extent, double dpi, QColor background,

@@ -1,6 +1,7 @@
 #ifndef SEALCLAMP_H
 #define SEALCLAMP_H
 
+#include <QRectF>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -21,6 +22,13 @@ constexpr int kSealMaxPen = 32767;
 inline double sealFinite(double value)
 {
     return std::isfinite(value) ? value : 0.0;
+}
+
+// True when every edge of the rectangle is a finite number.
+inline bool sealFiniteRect(const QRectF &r)
+{
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
+           && std::isfinite(r.height());
 }
 
 // value clamped to [lo, hi], non-finite taken as 0 first.

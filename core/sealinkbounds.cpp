@@ -1,5 +1,7 @@
 #include "core/sealinkbounds.h"
 
+#include "core/sealclamp.h"
+
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -17,12 +19,6 @@ namespace {
 // Mitred paths up to this many elements are stroked to find their corners; longer ones
 // take the miter limit as their reach.
 constexpr int kStrokedElements = 256;
-
-bool finite(const QRectF &r)
-{
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
-           && std::isfinite(r.height());
-}
 
 } // namespace
 
@@ -165,7 +161,7 @@ private:
     }
     void addDevice(const QRectF &device)
     {
-        if (!finite(device))
+        if (!sealFiniteRect(device))
             return;
         double l = device.left(), t = device.top(), r = device.right(), b = device.bottom();
         if (clipOn && hasClip) {

@@ -1,5 +1,7 @@
 #include "core/sealvisiblearea.h"
 
+#include "core/sealclamp.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -788,12 +790,6 @@ void sealDrawRepeatedLines(QPainter *painter, const QPainterPath &lines)
 
 namespace {
 
-bool finiteRect(const QRectF &r)
-{
-    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.width())
-           && std::isfinite(r.height());
-}
-
 bool within(const QRectF &inner, const QRectF &outer)
 {
     return inner.left() >= outer.left() && inner.right() <= outer.right()
@@ -982,7 +978,7 @@ void strokeWithPen(QPainter *painter, const QPainterPath &path, const QPen &pen)
 
 bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &pen)
 {
-    if (!sealDeviceHasSize(painter) || !finiteRect(bounds)
+    if (!sealDeviceHasSize(painter) || !sealFiniteRect(bounds)
         || degenerate(painter->combinedTransform()))
         return true;
     const double perUnit = sealDevicePixelsPerUnit(painter);
@@ -1001,7 +997,7 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
     // they cost little at any length, and each piece would shade its ends again.
     // Points that are not finite cannot be cut: such a path is handed on as it is.
     if (path.isEmpty() || pen.style() == Qt::NoPen || pen.isCosmetic()
-        || !sealDeviceHasSize(painter) || !finiteRect(path.controlPointRect())
+        || !sealDeviceHasSize(painter) || !sealFiniteRect(path.controlPointRect())
         || degenerate(painter->combinedTransform())) {
         painter->strokePath(path, pen);
         return;
@@ -1089,7 +1085,7 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
 QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &path)
 {
     if (!painter || path.isEmpty() || !sealDeviceHasSize(painter)
-        || !finiteRect(path.controlPointRect()) || degenerate(painter->combinedTransform()))
+        || !sealFiniteRect(path.controlPointRect()) || degenerate(painter->combinedTransform()))
         return path;
     const double perUnit = sealDevicePixelsPerUnit(painter);
     const QRectF visible = sealVisibleArea(painter);

@@ -1,6 +1,7 @@
 #include "document/SealPictureCache.h"
 
 #include "core/CSealBase.h"
+#include "core/sealclamp.h"
 
 #include <QElapsedTimer>
 #include <QPaintDevice>
@@ -22,12 +23,6 @@ constexpr int kPhaseSteps = 8;
 int phaseOf(double v)
 {
     return int(std::lround((v - std::floor(v)) * kPhaseSteps)) % kPhaseSteps;
-}
-
-bool finiteRect(const QRectF &r)
-{
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width())
-           && std::isfinite(r.height());
 }
 
 } // namespace
@@ -75,7 +70,7 @@ void SealPictureCache::draw(QPainter *painter, CSealBase *seal)
                                                                         kEdge);
         const double screen = double(device->width()) * device->height() * ratio * ratio;
         const double limit = std::min(kMaxPicturePixels, std::max(kMaxScreens * screen, 1e6));
-        if (!finiteRect(box) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())
+        if (!sealFiniteRect(box) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())
             || box.width() * box.height() > limit) {
             seal->DrawObject(painter);
             return;
