@@ -1,6 +1,7 @@
 #include "core/CWenZi.h"
 
 #include "core/sealclamp.h"
+#include "core/sealsamestate.h"
 
 #include <QIODevice>
 
@@ -118,26 +119,16 @@ bool CWenZi::operator==(const CWenZi &other) const
     return false;
 }
 
-namespace {
-
-// The run's stream body; its placements only when asked for and laid out.
-QByteArray runBody(const CWenZi &run, bool withPlacements)
-{
-    CWenZi copy(run);
-    copy.bPtsValid = withPlacements && run.bPtsValid;
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    copy.serialize(out);
-    return bytes;
-}
-
-} // namespace
-
 bool CWenZi::sameRun(const CWenZi &before) const
 {
-    if (runBody(*this, false) != runBody(before, false))
+    // The fields first, without placements (a stale copy stores none).
+    CWenZi fields(*this);
+    CWenZi fieldsBefore(before);
+    fields.bPtsValid = false;
+    fieldsBefore.bPtsValid = false;
+    if (!sealSameState(fields, fieldsBefore))
         return false;
-    return !before.bPtsValid || (bPtsValid && runBody(*this, true) == runBody(before, true));
+    return !before.bPtsValid || (bPtsValid && sealSameState(*this, before));
 }
 
 CWenZi::~CWenZi() = default;
