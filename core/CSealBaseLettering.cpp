@@ -208,8 +208,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             t.scale(w / h * (vertical || uprightColumn ? 1.0 : fit), 1.0);
         // A Tibetan letter and its stack are narrower than the em: centred across its cell,
         // as an ideograph fills it.
-        if (!vertical && !uprightColumn && !unit.isEmpty() && unit.at(0).unicode() >= 0x0F00
-            && unit.at(0).unicode() <= 0x0FFF) {
+        if (!vertical && !uprightColumn && !unit.isEmpty() && sealIsTibetan(unit.at(0))) {
             const QRectF ink = outline.boundingRect();
             if (ink.width() < pixelSize)
                 t.translate(pixelSize / 2.0 - ink.center().x(), 0);

@@ -1,6 +1,7 @@
 #include "core/CWenZi.h"
 
 #include "core/sealclamp.h"
+#include "core/sealfonts.h"
 #include "core/sealsamestate.h"
 
 #include <QIODevice>
@@ -11,16 +12,6 @@ namespace {
 
 // Bytes of one placement record in a stream body.
 constexpr qint64 kZiPtBytes = 72;
-
-bool isTibetan(QChar c)
-{
-    return c.unicode() >= 0x0F00 && c.unicode() <= 0x0FFF;
-}
-
-bool isMongolian(QChar c)
-{
-    return c.unicode() >= 0x1800 && c.unicode() <= 0x18AF;
-}
 
 // A Tibetan unit begins at such a letter; marks and signs travel with the one before.
 bool isTibetanLetter(QChar c)
@@ -207,7 +198,7 @@ int CWenZi::GetLength() const
     if (strText.isEmpty())
         return 0;
     const QChar first = strText.at(0);
-    if (isTibetan(first)) {
+    if (sealIsTibetan(first)) {
         int letters = 0;
         for (QChar c : strText) {
             if (isTibetanLetter(c))
@@ -215,7 +206,7 @@ int CWenZi::GetLength() const
         }
         return letters;
     }
-    if (isMongolian(first))
+    if (sealIsMongolian(first))
         return int(strText.split(QLatin1Char(' '), Qt::KeepEmptyParts).size());
     return int(strText.size());
 }
@@ -225,7 +216,7 @@ QString CWenZi::GetAt(int index) const
     if (strText.isEmpty() || index < 0)
         return QString();
     const QChar first = strText.at(0);
-    if (isTibetan(first)) {
+    if (sealIsTibetan(first)) {
         // Unit 0 starts at the first code unit, every later unit at a letter.
         int unit = 0;
         int begin = 0;
@@ -240,7 +231,7 @@ QString CWenZi::GetAt(int index) const
         }
         return QString();
     }
-    if (isMongolian(first)) {
+    if (sealIsMongolian(first)) {
         const QStringList words = strText.split(QLatin1Char(' '), Qt::KeepEmptyParts);
         return index < words.size() ? words.at(index) : QString();
     }
@@ -261,5 +252,5 @@ bool CWenZi::bEnglish() const
 
 bool CWenZi::bMengWen() const
 {
-    return !strText.isEmpty() && isMongolian(strText.at(0));
+    return !strText.isEmpty() && sealIsMongolian(strText.at(0));
 }

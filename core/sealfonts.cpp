@@ -81,10 +81,9 @@ enum class Script { Han, Tibetan, Mongolian };
 Script scriptOf(const QString &unit)
 {
     for (QChar c : unit) {
-        const ushort u = c.unicode();
-        if (u >= 0x0F00 && u <= 0x0FFF)
+        if (sealIsTibetan(c))
             return Script::Tibetan;
-        if (u >= 0x1800 && u <= 0x18AF)
+        if (sealIsMongolian(c))
             return Script::Mongolian;
     }
     return Script::Han;

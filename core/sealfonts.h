@@ -1,8 +1,20 @@
 #ifndef SEALFONTS_H
 #define SEALFONTS_H
 
+#include <QChar>
+
 class QFont;
 class QString;
+
+// The two scripts whose units the layout and the glyph boxes treat apart from Chinese.
+inline bool sealIsTibetan(QChar c)
+{
+    return c.unicode() >= 0x0F00 && c.unicode() <= 0x0FFF;
+}
+inline bool sealIsMongolian(QChar c)
+{
+    return c.unicode() >= 0x1800 && c.unicode() <= 0x18AF;
+}
 
 // Maps the font families that seals name ("SimSong", "宋体", "Microsoft YaHei", "楷体",
 // "Mongolian Baiti", ...) to families installed here, a Kai face to a Kai face where one
