@@ -1034,10 +1034,7 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
         if (!own.adjusted(-edge, -edge, edge, edge).intersects(reach))
             continue;
         if (within(own, reach)) {
-            Line whole;
-            whole.first = first;
-            whole.end = end;
-            appendLine(cut, path, whole);
+            appendLine(cut, path, Line{first, end, QRectF()});
             const QPainterPath::Element last = path.elementAt(end - 1);
             const QPainterPath::Element start = path.elementAt(first);
             if (end - first > 1 && last.x == start.x && last.y == start.y)
@@ -1061,10 +1058,7 @@ void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &
             }
             if (!rotated) {
                 // Only curves bulge out of the reach: drawn whole.
-                Line whole;
-                whole.first = first;
-                whole.end = end;
-                appendLine(cut, path, whole);
+                appendLine(cut, path, Line{first, end, QRectF()});
                 cut.closeSubpath();
                 continue;
             }
@@ -1102,10 +1096,7 @@ QPainterPath sealVisibleRegionPath(const QPainter *painter, const QPainterPath &
     for (const auto &[first, end] : subpaths(path)) {
         const QRectF own = boundsOf(path, first, end);
         if (within(own, box)) {
-            Line whole;
-            whole.first = first;
-            whole.end = end;
-            appendLine(cut, path, whole);
+            appendLine(cut, path, Line{first, end, QRectF()});
             cut.closeSubpath();
             continue;
         }
