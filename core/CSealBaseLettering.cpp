@@ -150,8 +150,16 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             reverseQStringUsingStd(word);
             reversed += word;
         }
+        // A character beyond the basic plane stays one character: its pair back in order.
+        for (int i = 0; i + 1 < reversed.size(); ++i) {
+            if (reversed.at(i).isLowSurrogate() && reversed.at(i + 1).isHighSurrogate()) {
+                std::swap(reversed[i], reversed[i + 1]);
+                ++i;
+            }
+        }
         run.strText = reversed;
     }
+    const QStringList unitTexts = run.GetUnits();
 
     // A Latin ring run longer than its arc was laid out narrowed: its glyphs are too.
     const double fit = run.wordFit();
@@ -159,7 +167,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
     const double theta = run.dWenZiJiao * kDegToRad;
     const double cosT = std::cos(theta);
     const double sinT = std::sin(theta);
-    const int n = std::min(int(run.lstZiPt.size()), units);
+    const int n = std::min({int(run.lstZiPt.size()), units, int(unitTexts.size())});
     for (int i = 0; i < n; ++i) {
         const CWenZiPt &p = run.lstZiPt.at(i);
         double w = run.dZiWidth + p.dZiWidth;
@@ -196,7 +204,7 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             continue;
         font.setPixelSize(pixelSize);
         t.rotate(p.dZiJiao);
-        const QString unit = run.GetAt(i);
+        const QString &unit = unitTexts.at(i);
         const QPainterPath &outline = glyphOutline(font, unit);
         // A Mongolian word fills its cell along its reading direction, as a character does:
         // scaled by the cell's length over the word's, words follow one another instead of

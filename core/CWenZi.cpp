@@ -22,6 +22,24 @@ bool isTibetanLetter(QChar c)
     return u >= 0x80 && c.isLetter();
 }
 
+// A character beyond the basic plane: a high surrogate followed by a low one.
+bool startsPair(const QString &text, int i)
+{
+    return i + 1 < text.size() && text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate();
+}
+
+int pairCount(const QString &text)
+{
+    int pairs = 0;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (startsPair(text, i)) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return pairs;
+}
+
 } // namespace
 
 CWenZi::CWenZi()
@@ -207,8 +225,8 @@ int CWenZi::GetLength() const
         return letters;
     }
     if (sealIsMongolian(first))
-        return int(strText.split(QLatin1Char(' '), Qt::KeepEmptyParts).size());
-    return int(strText.size());
+        return int(strText.count(QLatin1Char(' '))) + 1;
+    return int(strText.size()) - pairCount(strText);
 }
 
 QString CWenZi::GetAt(int index) const
@@ -231,11 +249,50 @@ QString CWenZi::GetAt(int index) const
         }
         return QString();
     }
-    if (sealIsMongolian(first)) {
-        const QStringList words = strText.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-        return index < words.size() ? words.at(index) : QString();
+    if (sealIsMongolian(first))
+        return GetUnits().value(index);
+    // Characters: the index-th one, a pair kept whole.
+    const int n = int(strText.size());
+    int unit = 0;
+    for (int i = 0; i < n; ++i) {
+        const int size = startsPair(strText, i) ? 2 : 1;
+        if (unit == index)
+            return strText.mid(i, size);
+        ++unit;
+        i += size - 1;
     }
-    return index < strText.size() ? QString(strText.at(index)) : QString();
+    return QString();
+}
+
+QStringList CWenZi::GetUnits() const
+{
+    QStringList units;
+    if (strText.isEmpty())
+        return units;
+    const QChar first = strText.at(0);
+    if (sealIsMongolian(first))
+        return strText.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    const int n = int(strText.size());
+    if (sealIsTibetan(first)) {
+        // As GetAt: a leading mark is a unit of its own but not counted, so the units stop
+        // at the count.
+        const int count = GetLength();
+        int begin = 0;
+        for (int i = 1; i <= n && units.size() < count; ++i) {
+            if (i < n && !isTibetanLetter(strText.at(i)))
+                continue;
+            units << strText.mid(begin, i - begin);
+            begin = i;
+        }
+        return units;
+    }
+    units.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int size = startsPair(strText, i) ? 2 : 1;
+        units << strText.mid(i, size);
+        i += size - 1;
+    }
+    return units;
 }
 
 bool CWenZi::bEnglish() const

@@ -52,10 +52,13 @@ public:
     // New run box (mm); lays the run out again, dropping any fine-tuning.
     void SetSize(double width, double height);
 
-    // Layout units: a UTF-16 code unit, a Tibetan letter with its marks, or a
-    // Mongolian word (the first code unit decides the script).
+    // Layout units: a character (one UTF-16 code unit, or the pair of one beyond the basic
+    // plane), a Tibetan letter with its marks, or a Mongolian word (the first code unit
+    // decides the script).
     int GetLength() const;
     QString GetAt(int index) const;
+    // Every layout unit in order, found in one pass: GetAt(i) for each i below GetLength().
+    QStringList GetUnits() const;
     bool bEnglish() const;
     bool bMengWen() const;
 

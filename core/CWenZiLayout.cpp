@@ -44,6 +44,11 @@ bool isSpace(QChar c)
     return c == QLatin1Char(' ');
 }
 
+bool isSpace(const QString &unit)
+{
+    return unit.size() == 1 && isSpace(unit.at(0));
+}
+
 int measuredWidth(const QFontMetrics &metrics, const QString &text)
 {
     return text.isEmpty() ? 0 : metrics.boundingRect(text).width();
@@ -128,21 +133,24 @@ class WordRunMeasure
 public:
     explicit WordRunMeasure(const CWenZi &run)
         : m_run(run)
+        , m_units(run.GetUnits())
         , m_font(run.getFont())
         , m_metrics(m_font)
     {
-        const QString &text = run.strText;
-        const int units = int(text.size());
+        const int units = int(m_units.size());
         QString letters;
-        letters.reserve(units);
+        letters.reserve(run.strText.size());
         m_nonSpaceBefore.resize(units);
         for (int i = 0; i < units; ++i) {
             m_nonSpaceBefore[i] = int(letters.size());
-            if (!isSpace(text.at(i)))
-                letters += text.at(i);
+            if (!isSpace(m_units.at(i)))
+                letters += m_units.at(i);
         }
         m_before = prefixWidths(m_font, m_metrics, letters);
     }
+
+    // The run's layout units, as GetUnits gives them.
+    const QStringList &units() const { return m_units; }
 
     const QFontMetrics &metrics() const { return m_metrics; }
 
@@ -164,20 +172,18 @@ public:
     // getMultiCharOutPutLen(gap, n) for n = 0 ... GetLength().
     QVector<double> lens(double gap)
     {
-        const QString &text = m_run.strText;
-        const int count = m_run.GetLength();
-        const int units = int(text.size());
+        const int count = int(m_units.size());
         QVector<double> out;
-        if (count <= 0 || units <= 0)
+        if (count <= 0)
             return out;
-        // The distance to the centre of code unit m: the gaps and spaces up to m, the width
-        // of every non-space code unit before m, half of m's own width (or less half a space).
+        // The distance to the centre of unit m: the gaps and spaces up to m, the width of
+        // every non-space unit before m, half of m's own width (or less half a space).
         QVector<double> centres;
-        centres.reserve(units);
+        centres.reserve(count);
         double acc = -gap;
         bool inWord = false;
-        for (int m = 0; m < units; ++m) {
-            const QChar c = text.at(m);
+        for (int m = 0; m < count; ++m) {
+            const QString &c = m_units.at(m);
             if (!isSpace(c) && !inWord) {
                 inWord = true;
                 acc += gap;
@@ -193,17 +199,18 @@ public:
                 centre -= 50 * m_run.dZiWidth;
             centres.append(centre);
         }
-        // Unit n measures at code unit n (the last one past the text's end); from the last
-        // unit on, the end adds half the last unit's width.
-        const double endHalf = width(m_run.GetAt(count - 1)) / 2.0;
+        // Unit n measures at unit n (the last one past the text's end); from the last unit
+        // on, the end adds half the last unit's width.
+        const double endHalf = width(m_units.at(count - 1)) / 2.0;
         out.reserve(count + 1);
         for (int n = 0; n <= count; ++n)
-            out.append(centres.at(std::min(n, units - 1)) + (n >= count ? endHalf : 0.0));
+            out.append(centres.at(std::min(n, count - 1)) + (n >= count ? endHalf : 0.0));
         return out;
     }
 
 private:
     const CWenZi &m_run;
+    QStringList m_units;
     QFont m_font;
     QFontMetrics m_metrics;
     QVector<int> m_nonSpaceBefore;
@@ -285,10 +292,11 @@ CWenZiPt CWenZi::getEllipsePos(double a, double b, double t0, double t1, double 
 void CWenZi::InitEllipseSingleWordZiPt(double a, double b, double t0, double t1)
 {
     const double length = CaculateEllipseArc(a, b, t0, t1, 0.5);
-    const int n = GetLength();
-    // Code units up to U+00FF take half the advance of wider characters.
-    auto advance = [this](int i) {
-        const bool wide = i < strText.size() && strText.at(i).unicode() > 0x00FF;
+    const QStringList units = GetUnits();
+    const int n = int(units.size());
+    // Characters up to U+00FF take half the advance of wider ones.
+    auto advance = [this, &units](int i) {
+        const bool wide = units.at(i).size() > 1 || units.at(i).at(0).unicode() > 0x00FF;
         return wide ? 100 * dZiWidth : 50 * dZiWidth;
     };
     double total = 0;
@@ -312,8 +320,8 @@ void CWenZi::InitEllipseMultiWordZiPt(double a, double b, double t0, double t1)
 {
     const double length = CaculateEllipseArc(a, b, t0, t1, 0.5);
     const int entries = int(getMultiWordStr(strText).size());
-    const int n = GetLength();
     WordRunMeasure measure(*this);
+    const int n = int(measure.units().size());
     const double natural = measure.lens(0).value(n);
     // A run longer than its arc never runs backwards over itself: its units are spread over
     // the arc without gaps between its words and narrowed to the arc's inner side (where
@@ -325,7 +333,7 @@ void CWenZi::InitEllipseMultiWordZiPt(double a, double b, double t0, double t1)
     const double h = 100 * dZiHeight;
     const QPointF offset(100 * dXOffset, 100 * dYOffset);
     for (int i = 0; i < n; ++i) {
-        const QString unit = GetAt(i);
+        const QString &unit = measure.units().at(i);
         const double e = dWordFit
             * (unit == QLatin1String(" ") ? 50 * dZiWidth : double(measure.width(unit) / 2));
         double s = spread * centres.at(i);
@@ -398,15 +406,15 @@ void CWenZi::InitMultiCharShuiPZiPt(QPointF P0, QPointF P1)
     const double span = bHengPai ? std::fabs(P1.x() - P0.x()) : std::fabs(P1.y() - P0.y());
     const double alpha = std::atan2(P1.y() - P0.y(), P1.x() - P0.x());
     const QPointF dir(std::cos(alpha), std::sin(alpha));
-    const int n = GetLength();
     const int entries = int(getMultiWordStr(strText).size());
     WordRunMeasure measure(*this);
+    const int n = int(measure.units().size());
     const double natural = measure.lens(0).value(n);
     const double gap = entries >= 2 ? (span - natural) / (entries - 1) : 0;
     const QVector<double> centres = measure.lens(gap);
     for (int i = 0; i < n; ++i) {
         double d = centres.at(i);
-        const QString unit = GetAt(i);
+        const QString &unit = measure.units().at(i);
         const double w = unit == QLatin1String(" ") ? 100 * dZiWidth : double(measure.width(unit));
         // A run longer than its line is squeezed; a line of no length has nothing to
         // squeeze into and keeps the natural distances.
@@ -428,8 +436,7 @@ QStringList CWenZi::getMultiWordStr(QString text) const
     if (startsWithCasedLetter(text)) {
         const QString space(QLatin1Char(' '));
         QString word;
-        const int n = qMin(int(text.size()), GetLength());
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < int(text.size()); ++i) {
             const QChar c = text.at(i);
             if (!isSpace(c)) {
                 word += c;

@@ -79,9 +79,8 @@ void WenZiWeiTiaoProperty::OnSelected(CWenZi *run)
     jiaoCaption.setVisible(ring);
     jiaoBox.setVisible(ring);
 
-    const int count = run->GetLength();
-    for (int i = 0; i < count; ++i) {
-        auto *entry = new QListWidgetItem(run->GetAt(i), &ziList);
+    for (const QString &unit : run->GetUnits()) {
+        auto *entry = new QListWidgetItem(unit, &ziList);
         entry->setForeground(QColor(0, 160, 0));
     }
     ziList.setCurrentRow(iCurIndex);

@@ -41,7 +41,8 @@ void CFCWSeal::DrawShiJi(QPainter *painter)
 
 void CFCWSeal::DrawSealText(QPainter *painter, const QBrush *brush)
 {
-    const int units = diYiWenZi.GetLength();
+    const QStringList texts = diYiWenZi.GetUnits();
+    const int units = int(texts.size());
     const int upperUnits = (units + 1) / 2;
     CWenZi upper(diYiWenZi);
     CWenZi lower(diYiWenZi);
@@ -53,7 +54,7 @@ void CFCWSeal::DrawSealText(QPainter *painter, const QBrush *brush)
         CWenZi &row = i < upperUnits ? upper : lower;
         if (words && !row.strText.isEmpty())
             row.strText += QLatin1Char(' ');
-        row.strText += diYiWenZi.GetAt(i);
+        row.strText += texts.at(i);
     }
 
     // Each row one character high, at the top and at the bottom of run 1's box.

@@ -132,13 +132,14 @@ void CRenYWenZiSeal::InitMultiWordZiPt(QPointF P0, QPointF P1)
     const double alpha = std::atan2(P1.y() - P0.y(), P1.x() - P0.x());
     const QPointF dir(std::cos(alpha), std::sin(alpha));
     const int entries = int(run.getMultiWordStr(run.strText).size());
-    const int n = run.GetLength();
+    const QStringList units = run.GetUnits();
+    const int n = int(units.size());
     const double natural = run.getMultiCharOutPutLens(0).value(n);
     const double gap = entries >= 2 ? (length - natural) / (entries - 1) : 0;
     const QVector<double> centres = run.getMultiCharOutPutLens(gap);
     const QFontMetrics metrics(run.getFont());
     for (int i = 0; i < n; ++i) {
-        const QString unit = run.GetAt(i);
+        const QString &unit = units.at(i);
         const double d = centres.at(i);
         const double w = unit == QLatin1String(" ") ? 100 * run.dZiWidth
                                                     : double(metrics.boundingRect(unit).width());

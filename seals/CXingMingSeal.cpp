@@ -45,10 +45,6 @@ bool CXingMingSeal::keepTwoUnits()
     if (diYiWenZi.bMengWen())
         kept += QLatin1Char(' ');
     kept += diYiWenZi.GetAt(1);
-    // Never keep half of a character outside the basic plane: a lone surrogate would be
-    // stored and drawn as a broken character.
-    if (kept.size() == 2 && kept.at(1).isHighSurrogate())
-        kept.truncate(1);
     diYiWenZi.strText = kept;
     return true;
 }

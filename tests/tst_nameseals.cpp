@@ -488,15 +488,15 @@ void TstNameSeals::twoCharacterKindsCutTheirText()
     seal->SetDiYiWenZi(run);
     QCOMPARE(own->strText, QStringLiteral("明"));
 
-    // A character outside the basic plane (two code units) is never cut in half: the
-    // text keeps the whole character or loses it, never a lone surrogate.
+    // A character outside the basic plane (two code units) is one character: never cut
+    // in half, kept whole as one of the two.
     const QString ji = QString::fromUcs4(U"\U00020BB7");
     run.strText = ji + QStringLiteral("田");
     seal->SetDiYiWenZi(run);
-    QCOMPARE(own->strText, ji);
-    run.strText = QStringLiteral("王") + ji;
+    QCOMPARE(own->strText, ji + QStringLiteral("田"));
+    run.strText = QStringLiteral("王") + ji + QStringLiteral("田");
     seal->SetDiYiWenZi(run);
-    QCOMPARE(own->strText, QStringLiteral("王"));
+    QCOMPARE(own->strText, QStringLiteral("王") + ji);
     // The same when the drawing cuts a name the text page left too long.
     CWenZi *edited = seal->GetDiYiWenZiPtr();
     edited->strText = QStringLiteral("王") + ji + QStringLiteral("明");
@@ -506,7 +506,7 @@ void TstNameSeals::twoCharacterKindsCutTheirText()
         QPainter painter(&device);
         seal->DrawShiJi(&painter);
     }
-    QCOMPARE(own->strText, type == 1 ? QStringLiteral("王") : QStringLiteral("王") + ji + QStringLiteral("明"));
+    QCOMPARE(own->strText, type == 1 ? QStringLiteral("王") + ji : QStringLiteral("王") + ji + QStringLiteral("明"));
 }
 
 void TstNameSeals::fineTuningStaysWithItsIndex_data()

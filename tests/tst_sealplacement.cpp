@@ -222,6 +222,8 @@ private Q_SLOTS:
     void twoUnitNames_data();
     void twoUnitNames();
     void latinRingLongerThanItsArc();
+    void charactersBeyondTheBasicPlane_data();
+    void charactersBeyondTheBasicPlane();
 };
 
 void TstSealPlacement::nameSealCharactersCentredInCells_data()
@@ -653,7 +655,7 @@ void TstSealPlacement::twoUnitNames_data()
             << type << QString::fromUtf8("ཀྲ་ཤི") << QString::fromUtf8("ཀྲ་ཤི") << 2;
         QTest::addRow("%d Chinese", type) << type << QString::fromUtf8("欧阳修") << QString::fromUtf8("欧阳") << 2;
         QTest::addRow("%d beyond the basic plane", type)
-            << type << QString::fromUtf8("甲\U00020000乙") << QString::fromUtf8("甲") << 1;
+            << type << QString::fromUtf8("甲\U00020BB7乙") << QString::fromUtf8("甲\U00020BB7") << 2;
     }
 }
 
@@ -726,6 +728,50 @@ void TstSealPlacement::latinRingLongerThanItsArc()
                        QStringLiteral("latin_ring_%1.png").arg(type));
         QCOMPARE(ink.overlap, 0);
     }
+}
+
+void TstSealPlacement::charactersBeyondTheBasicPlane_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("drawn"); // glyphs, one per character
+    // U+20BB7 is a name character of the second ideograph plane; U+1D400 a bold capital A.
+    QTest::newRow("ring") << 20 << QString::fromUtf8("吉\U00020BB7祥有限公司") << 7;
+    QTest::newRow("two stacked cells") << 4 << QString::fromUtf8("吉\U00020BB7") << 2;
+    QTest::newRow("two cells side by side") << 7 << QString::fromUtf8("\U00020BB7吉") << 2;
+    QTest::newRow("four cells") << 10 << QString::fromUtf8("吉\U00020BB7祥瑞") << 4;
+    QTest::newRow("Latin ring") << 24 << QString::fromUtf8("A\U0001D400B CO") << 5;
+}
+
+// A character beyond the basic plane takes one cell and draws as itself, not as two
+// broken halves: one glyph per character, each clear of the others and inside the seal.
+void TstSealPlacement::charactersBeyondTheBasicPlane()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(int, drawn);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    QVERIFY(seal);
+    CWenZi run(*seal->GetDiYiWenZiPtr());
+    run.strText = text;
+    run.strFontName = QStringLiteral("Noto Serif CJK SC");
+    run.bPtsValid = false;
+    QVERIFY(seal->SetDiYiWenZi(run));
+    CWenZi *live = seal->GetDiYiWenZiPtr();
+    QCOMPARE(live->strText, text);
+    const auto draw = [&](QPainter *p) {
+        if (type == 20 || type == 24)
+            seal->DrawSealText(p, *live, nullptr);
+        else
+            seal->DrawShiJi(p);
+    };
+    const QList<QPainterPath> glyphs = glyphPaths(*seal, draw);
+    saveForLooking(paint(*seal, [&](QPainter *p) { seal->DrawShiJi(p); }),
+                   QStringLiteral("beyond_basic_plane_%1.png").arg(type));
+    QCOMPARE(glyphs.size(), drawn);
+    const InkReach ink = measureInk(glyphs, seal->mainKuang);
+    QVERIFY2(ink.reach <= 1.0, qPrintable(QString::number(ink.reach)));
+    QCOMPARE(ink.overlap, 0);
 }
 
 SEAL_TEST_MAIN(TstSealPlacement)

@@ -370,8 +370,12 @@ void TstWenZi::layoutUnits_data()
     QTest::newRow("空文本") << QString() << QStringList() << 0;
     QTest::newRow("CJK") << QStringLiteral("财务专用") << QStringList{"财", "务", "专", "用"} << 4;
     QTest::newRow("Latin") << QStringLiteral("Ab c") << QStringList{"A", "b", " ", "c"} << 4;
-    QTest::newRow("surrogate pair") << QStringLiteral("\U00020000")
-                                    << QStringList{QString(QChar(0xD840)), QString(QChar(0xDC00))}
+    // A character beyond the basic plane is one unit, its two code units together.
+    QTest::newRow("surrogate pair") << QStringLiteral("\U00020000\u7530")
+                                    << QStringList{QStringLiteral("\U00020000"), QStringLiteral("\u7530")}
+                                    << 2;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD840)) + QStringLiteral("\u7530")
+                                    << QStringList{QString(QChar(0xD840)), QStringLiteral("\u7530")}
                                     << 2;
     // KA, the syllable mark, GA.
     QTest::newRow("Tibetan letter, mark, letter")
@@ -400,6 +404,8 @@ void TstWenZi::layoutUnits()
         QCOMPARE(run.GetAt(i), units.at(i));
     QCOMPARE(run.GetAt(units.size()), QString());
     QCOMPARE(run.GetAt(-1), QString());
+    // The one-pass list holds the counted units.
+    QCOMPARE(run.GetUnits(), units.mid(0, length));
 }
 
 void TstWenZi::scriptTests_data()
