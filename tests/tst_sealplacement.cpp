@@ -229,6 +229,8 @@ private Q_SLOTS:
     void narrowCharactersCentredInCells();
     void latinLineLongerThanItsLine_data();
     void latinLineLongerThanItsLine();
+    void tibetanMarksAndDigitsDrawn_data();
+    void tibetanMarksAndDigitsDrawn();
 };
 
 void TstSealPlacement::nameSealCharactersCentredInCells_data()
@@ -1001,6 +1003,58 @@ void TstSealPlacement::latinLineLongerThanItsLine()
         QVERIFY2(first >= -20 && end <= length + 20,
                  qPrintable(QStringLiteral("ink from %1 to %2 on a line of %3").arg(first).arg(end).arg(length)));
     }
+}
+
+void TstSealPlacement::tibetanMarksAndDigitsDrawn_data()
+{
+    QTest::addColumn<bool>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("drawn");
+    // The head mark with its shad, then BA, KA with subjoined RA and the syllable mark, SHA
+    // with its vowel, SA with the mark: five units, the last one drawn too.
+    QTest::newRow("ring run after a head mark") << false << QString::fromUtf8("༄༅།བཀྲ་ཤིས་") << 5;
+    QTest::newRow("code of Tibetan digits") << true << QString::fromUtf8("༡༢༣༤") << 4;
+    QTest::newRow("ring run with a year") << false << QString::fromUtf8("ལོ་༢༠༢༤") << 5;
+}
+
+// Tibetan text that starts with a head mark keeps its last letter, and Tibetan digits take
+// a cell each: a code number in Tibetan digits is drawn, inside the round seal's frame.
+void TstSealPlacement::tibetanMarksAndDigitsDrawn()
+{
+    QFETCH(bool, code);
+    QFETCH(QString, text);
+    QFETCH(int, drawn);
+    std::unique_ptr<CSealBase> seal = makeSeal(24);
+    QVERIFY(seal);
+    CBianMa number;
+    QVERIFY(seal->GetSealBianMa(number));
+    number.strText = text;
+    number.strFontName = QStringLiteral("Microsoft Himalaya");
+    number.bAtKuang = false;
+    number.dZiWidth = 1.5;
+    number.dZiHeight = 2.2;
+    number.dLiKuang = 0.6;
+    number.dAngle = 70;
+    CWenZi run(*seal->GetDiYiWenZiPtr());
+    run.strText = text;
+    run.strFontName = QStringLiteral("Microsoft Himalaya");
+    run.bPtsValid = false;
+    QVERIFY(seal->SetDiYiWenZi(run));
+    CWenZi *live = seal->GetDiYiWenZiPtr();
+    const auto draw = [&](QPainter *p) {
+        if (code)
+            seal->DrawBianMa(p, number, nullptr);
+        else
+            seal->DrawSealText(p, *live, nullptr);
+    };
+    const QList<QPainterPath> glyphs = glyphPaths(*seal, draw);
+    saveForLooking(paint(*seal, [&](QPainter *p) { seal->DrawMainKuang(p, nullptr); draw(p); }),
+                   QStringLiteral("tibetan_%1.png")
+                       .arg(QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+    QCOMPARE(glyphs.size(), drawn);
+    const InkReach ink = measureInk(glyphs, seal->mainKuang);
+    QVERIFY2(ink.reach <= 1.0, qPrintable(QString::number(ink.reach)));
+    QCOMPARE(ink.overlap, 0);
 }
 
 SEAL_TEST_MAIN(TstSealPlacement)
