@@ -11,6 +11,7 @@
 #include "core/sealvisiblearea.h"
 
 #include <QCache>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -24,10 +25,12 @@ namespace {
 constexpr double kPi = 3.1415926;
 constexpr double kDegToRad = 0.017453292222222222; // kPi / 180
 
-// One glyph outline at the origin, its glyph box's bottom-left corner at (0, 0).
+// One glyph outline at the origin, its glyph box's bottom-left corner at (0, 0), and how far
+// the face advances over it (pixels at the font's size).
 struct GlyphOutline
 {
     QPainterPath path;
+    double advance = 0;
 };
 
 // Glyph outlines keyed by everything that shapes them (family, pixel size, weight,
@@ -39,16 +42,17 @@ QCache<QString, GlyphOutline> &glyphCache()
     return cache;
 }
 
-const QPainterPath &glyphOutline(const QFont &font, const QString &unit)
+const GlyphOutline &glyphOutline(const QFont &font, const QString &unit)
 {
     const QString key = font.family() + QChar(0x1F) + QString::number(font.pixelSize())
         + QChar(0x1F) + QString::number(font.weight()) + QChar(0x1F)
         + QString::number(int(font.style())) + QChar(0x1F) + unit;
     QCache<QString, GlyphOutline> &cache = glyphCache();
     if (GlyphOutline *hit = cache.object(key))
-        return hit->path;
+        return *hit;
     auto *glyph = new GlyphOutline;
     glyph->path.addText(0, 0, font, unit);
+    glyph->advance = QFontMetricsF(font).horizontalAdvance(unit);
     // The glyph box of the face that draws the unit stands on the origin and is one pixel
     // size high: moved up by its descent and, when the script's box is taller than the em
     // (Tibetan stacks, Mongolian letters), scaled down to fit.
@@ -60,7 +64,7 @@ const QPainterPath &glyphOutline(const QFont &font, const QString &unit)
         glyph->path = QTransform::fromScale(size / extent, size / extent).map(glyph->path);
     glyph->path.setFillRule(Qt::WindingFill);
     cache.insert(key, glyph);
-    return cache.object(key)->path;
+    return *cache.object(key);
 }
 
 // The code run's temporary text run with its layout, keyed by every input of that
@@ -160,6 +164,9 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         run.strText = reversed;
     }
     const QStringList unitTexts = run.GetUnits();
+    // Text starting with a cased letter is laid out word by word, each unit where its
+    // measured width puts it; any other text one unit to a cell.
+    const bool perCharacter = !run.bEnglish() && !mengWen;
 
     // A Latin ring run longer than its arc was laid out narrowed: its glyphs are too.
     const double fit = run.wordFit();
@@ -205,7 +212,8 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         font.setPixelSize(pixelSize);
         t.rotate(p.dZiJiao);
         const QString &unit = unitTexts.at(i);
-        const QPainterPath &outline = glyphOutline(font, unit);
+        const GlyphOutline &glyph = glyphOutline(font, unit);
+        const QPainterPath &outline = glyph.path;
         // A Mongolian word fills its cell along its reading direction, as a character does:
         // scaled by the cell's length over the word's, words follow one another instead of
         // running over the next ones or out of the seal, whatever the run's shape.
@@ -220,6 +228,13 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             const QRectF ink = outline.boundingRect();
             if (ink.width() < pixelSize)
                 t.translate(pixelSize / 2.0 - ink.center().x(), 0);
+        } else if (perCharacter && !vertical && !uprightColumn) {
+            // A character narrower or wider than its cell (a digit, a Latin letter, a bracket
+            // among Chinese) stands in the middle of it, as an ideograph fills it. The cell
+            // is the one the per-character layouts give: half a character on a ring for
+            // characters up to U+00FF, else a whole one.
+            const double cell = run.bHuanPai && CWenZi::ringHalfCell(unit) ? pixelSize / 2.0 : pixelSize;
+            t.translate((cell - glyph.advance) / 2.0, 0);
         }
 
         // A stored NaN angle or position leaves nothing to place; stroking under a NaN
@@ -351,9 +366,13 @@ void CSealBase::DrawLingXingBianMa(QPainter *painter, const CBianMa &code, const
     const double cosA = std::cos(alpha);
     const double sinA = std::sin(alpha);
     double x = -50.0 * lc;
+    const QStringList units = run.GetUnits();
     for (int i = 0; i < n; ++i) {
-        // The slide along the edge keeps the code centred on the median line.
-        const double xs = x - d * std::tan(beta);
+        // The slide along the edge keeps the code centred on the median line. The run is
+        // marked a ring, whose narrow characters the drawing centres in half a cell: set a
+        // quarter character on, such a half cell lies in the middle of the whole one.
+        const double half = CWenZi::ringHalfCell(units.value(i)) ? 25.0 * code.dZiWidth : 0.0;
+        const double xs = x + half - d * std::tan(beta);
         CWenZiPt pt;
         pt.ptPos = QPointF(xs * cosA - d * sinA - 25.0 * W, xs * sinA + d * cosA + 25.0 * H);
         pt.dAngle = angle;

@@ -13,13 +13,15 @@ namespace {
 // Bytes of one placement record in a stream body.
 constexpr qint64 kZiPtBytes = 72;
 
-// A Tibetan unit begins at such a letter; marks and signs travel with the one before.
+// A Tibetan unit begins at a letter or a digit (Tibetan or other); vowel signs, subjoined
+// letters, the syllable mark and other signs travel with the one before. Whatever comes
+// before the first letter or digit (a head mark) is the first unit.
 bool isTibetanLetter(QChar c)
 {
     const ushort u = c.unicode();
-    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
         return true;
-    return u >= 0x80 && c.isLetter();
+    return u >= 0x80 && (c.isLetter() || c.isNumber());
 }
 
 // A character beyond the basic plane: a high surrogate followed by a low one.
@@ -217,12 +219,12 @@ int CWenZi::GetLength() const
         return 0;
     const QChar first = strText.at(0);
     if (sealIsTibetan(first)) {
-        int letters = 0;
+        int units = isTibetanLetter(first) ? 0 : 1;
         for (QChar c : strText) {
             if (isTibetanLetter(c))
-                ++letters;
+                ++units;
         }
-        return letters;
+        return units;
     }
     if (sealIsMongolian(first))
         return int(strText.count(QLatin1Char(' '))) + 1;
@@ -274,11 +276,8 @@ QStringList CWenZi::GetUnits() const
         return strText.split(QLatin1Char(' '), Qt::KeepEmptyParts);
     const int n = int(strText.size());
     if (sealIsTibetan(first)) {
-        // As GetAt: a leading mark is a unit of its own but not counted, so the units stop
-        // at the count.
-        const int count = GetLength();
         int begin = 0;
-        for (int i = 1; i <= n && units.size() < count; ++i) {
+        for (int i = 1; i <= n; ++i) {
             if (i < n && !isTibetanLetter(strText.at(i)))
                 continue;
             units << strText.mid(begin, i - begin);

@@ -88,6 +88,13 @@ public:
     // The narrowing of a Latin ring run of natural length longer than its arc: to the arc
     // of the ellipse a character height inside it.
     double ringWordFit(double a, double b, double t0, double t1, double natural) const;
+    // Whether a ring run laid out per character gives unit half a character's advance (a
+    // character up to U+00FF); every other cell of a per-character layout is a whole one.
+    static bool ringHalfCell(const QString &unit);
+    // The narrowing of a Latin run laid along a line of length (page units): the line over the
+    // run's natural length when that is longer, else 1 (also for text laid per character).
+    double lineWordFit(double length) const;
+    static double lineWordFit(double length, double natural);
     // Placement at distance d from P0 towards P1, turned along the line.
     CWenZiPt getZhiXianPos(QPointF P0, QPointF P1, double d) const;
     // Glyph font: pixel size int(dZiHeight x 100), so glyph metrics are page units.
@@ -115,7 +122,7 @@ public:
     bool bXiPenWidth = false;
     bool bPtsValid = false;
     double dWenZiJiao = 0;
-    // How much the ring layout narrowed a Latin run longer than its arc (1: not at all;
+    // How much the layout narrowed a Latin run longer than its arc or line (1: not at all;
     // NaN: not known, as after reading stored placements). Not stored; wordFit() knows it.
     double dWordFit = 1.0;
     STR_STYLE iStrStyle = STR_DEFAULT;

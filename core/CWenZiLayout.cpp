@@ -296,8 +296,7 @@ void CWenZi::InitEllipseSingleWordZiPt(double a, double b, double t0, double t1)
     const int n = int(units.size());
     // Characters up to U+00FF take half the advance of wider ones.
     auto advance = [this, &units](int i) {
-        const bool wide = units.at(i).size() > 1 || units.at(i).at(0).unicode() > 0x00FF;
-        return wide ? 100 * dZiWidth : 50 * dZiWidth;
+        return ringHalfCell(units.at(i)) ? 50 * dZiWidth : 100 * dZiWidth;
     };
     double total = 0;
     for (int i = 0; i < n; ++i)
@@ -360,11 +359,30 @@ double CWenZi::ringWordFit(double a, double b, double t0, double t1, double natu
     return (inner > 0 ? inner : length) / natural;
 }
 
+bool CWenZi::ringHalfCell(const QString &unit)
+{
+    return unit.size() == 1 && unit.at(0).unicode() <= 0x00FF;
+}
+
+double CWenZi::lineWordFit(double length, double natural)
+{
+    return length > 0 && natural > length ? length / natural : 1.0;
+}
+
+double CWenZi::lineWordFit(double length) const
+{
+    if (!startsWithCasedLetter(strText))
+        return 1.0;
+    return lineWordFit(length, WordRunMeasure(*this).lens(0).value(GetLength()));
+}
+
 double CWenZi::wordFit()
 {
     if (std::isnan(dWordFit)) {
         dWordFit = 1.0;
-        if (bHuanPai && startsWithCasedLetter(strText)) {
+        if (!bHuanPai)
+            dWordFit = lineWordFit(bHengPai ? 100 * dWidth : 100 * dHeight);
+        else if (startsWithCasedLetter(strText)) {
             const double a = (dWidth * 100) * 0.5;
             const double b = (100 * dHeight) * 0.5;
             const double t0 = fx(a, b, 90 - dHuanPaiJiao / 2);
@@ -410,16 +428,17 @@ void CWenZi::InitMultiCharShuiPZiPt(QPointF P0, QPointF P1)
     WordRunMeasure measure(*this);
     const int n = int(measure.units().size());
     const double natural = measure.lens(0).value(n);
-    const double gap = entries >= 2 ? (span - natural) / (entries - 1) : 0;
+    // A run longer than its line never runs back over itself: its units are spread over the
+    // line without gaps between its words and narrowed alike, as the drawing narrows the
+    // glyphs. A line of no length has nothing to fit into and keeps the natural distances.
+    dWordFit = lineWordFit(span, natural);
+    const double gap = dWordFit < 1 ? 0 : entries >= 2 ? (span - natural) / (entries - 1) : 0;
     const QVector<double> centres = measure.lens(gap);
     for (int i = 0; i < n; ++i) {
-        double d = centres.at(i);
+        const double d = dWordFit * centres.at(i);
         const QString &unit = measure.units().at(i);
-        const double w = unit == QLatin1String(" ") ? 100 * dZiWidth : double(measure.width(unit));
-        // A run longer than its line is squeezed; a line of no length has nothing to
-        // squeeze into and keeps the natural distances.
-        if (span > 0 && std::fabs(d) > span)
-            d = d / span;
+        const double w = dWordFit
+            * (unit == QLatin1String(" ") ? 100 * dZiWidth : double(measure.width(unit)));
         const double along = bLetToRight ? d : span - d;
         CWenZiPt pt;
         pt.ptPos = P0 + (along - w / 2) * dir;

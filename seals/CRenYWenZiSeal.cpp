@@ -68,8 +68,13 @@ void CRenYWenZiSeal::SetSize(double width, double height)
 void CRenYWenZiSeal::DrawShiJi(QPainter *painter)
 {
     const std::unique_ptr<QBrush> texture(CreateTextureBrush());
-    if (!diYiWenZi.bPtsValid)
+    if (!diYiWenZi.bPtsValid) {
         InitWenZiPt();
+    } else if (std::isnan(diYiWenZi.dWordFit)) {
+        // Stored placements: the narrowing they were laid out with, from the diagonal.
+        const auto [p0, p1] = diagonalEnds();
+        diYiWenZi.dWordFit = diYiWenZi.lineWordFit(QLineF(p0, p1).length());
+    }
     DrawSealText(painter, diYiWenZi, texture.get());
     DrawSealIcon(painter, texture.get());
 }
@@ -98,6 +103,18 @@ void CRenYWenZiSeal::fitBoxToSlant(double angle, double d)
     diYiWenZi.dHeight = mainKuang.dHeight;
 }
 
+std::pair<QPointF, QPointF> CRenYWenZiSeal::diagonalEnds() const
+{
+    const double w = mainKuang.dWidth;
+    const double h = mainKuang.dHeight;
+    // Characters stand on the line: moving it half a character height towards the
+    // lower right centres them on the diagonal.
+    const double delta = std::atan2(-100 * h, 100 * w);
+    const QPointF shift = 50 * diYiWenZi.dZiHeight
+        * QPointF(std::cos(delta + kHalfPi), std::sin(delta + kHalfPi));
+    return {QPointF(-50 * w, 50 * h) + shift, QPointF(50 * w, -50 * h) + shift};
+}
+
 void CRenYWenZiSeal::InitWenZiPt()
 {
     CWenZi &run = diYiWenZi;
@@ -105,15 +122,7 @@ void CRenYWenZiSeal::InitWenZiPt()
         return;
     run.bPtsValid = true;
     run.lstZiPt.clear();
-    const double w = mainKuang.dWidth;
-    const double h = mainKuang.dHeight;
-    // Characters stand on the line: moving it half a character height towards the
-    // lower right centres them on the diagonal.
-    const double delta = std::atan2(-100 * h, 100 * w);
-    const QPointF shift =
-        50 * run.dZiHeight * QPointF(std::cos(delta + kHalfPi), std::sin(delta + kHalfPi));
-    const QPointF p0 = QPointF(-50 * w, 50 * h) + shift;
-    const QPointF p1 = QPointF(50 * w, -50 * h) + shift;
+    const auto [p0, p1] = diagonalEnds();
     if (run.bEnglish())
         InitMultiWordZiPt(p0, p1);
     else
@@ -122,7 +131,17 @@ void CRenYWenZiSeal::InitWenZiPt()
 
 void CRenYWenZiSeal::InitSingleWordZiPt(QPointF P0, QPointF P1)
 {
-    diYiWenZi.InitCHNShuiPZiPt(P0, P1);
+    CWenZi &run = diYiWenZi;
+    run.InitCHNShuiPZiPt(P0, P1);
+    // The run is marked a ring, whose narrow characters the drawing centres in half a cell:
+    // set a quarter character on, such a half cell lies in the middle of the whole one.
+    const QStringList units = run.GetUnits();
+    const double alpha = std::atan2(P1.y() - P0.y(), P1.x() - P0.x());
+    const QPointF quarter = 25 * run.dZiWidth * QPointF(std::cos(alpha), std::sin(alpha));
+    for (int i = 0; i < run.lstZiPt.size() && i < units.size(); ++i) {
+        if (CWenZi::ringHalfCell(units.at(i)))
+            run.lstZiPt[i].ptPos += quarter;
+    }
 }
 
 void CRenYWenZiSeal::InitMultiWordZiPt(QPointF P0, QPointF P1)
@@ -135,14 +154,17 @@ void CRenYWenZiSeal::InitMultiWordZiPt(QPointF P0, QPointF P1)
     const QStringList units = run.GetUnits();
     const int n = int(units.size());
     const double natural = run.getMultiCharOutPutLens(0).value(n);
-    const double gap = entries >= 2 ? (length - natural) / (entries - 1) : 0;
+    // A text longer than the diagonal is narrowed to it, as a straight run is to its line.
+    run.dWordFit = CWenZi::lineWordFit(length, natural);
+    const double gap = run.dWordFit < 1 ? 0 : entries >= 2 ? (length - natural) / (entries - 1) : 0;
     const QVector<double> centres = run.getMultiCharOutPutLens(gap);
     const QFontMetrics metrics(run.getFont());
     for (int i = 0; i < n; ++i) {
         const QString &unit = units.at(i);
-        const double d = centres.at(i);
-        const double w = unit == QLatin1String(" ") ? 100 * run.dZiWidth
-                                                    : double(metrics.boundingRect(unit).width());
+        const double d = run.dWordFit * centres.at(i);
+        const double w = run.dWordFit
+            * (unit == QLatin1String(" ") ? 100 * run.dZiWidth
+                                          : double(metrics.boundingRect(unit).width()));
         CWenZiPt pt = run.getZhiXianPos(P0, P1, run.bLetToRight ? d : length - d);
         // The centre is at d: the glyph starts half its width before.
         pt.ptPos -= w / 2 * dir;

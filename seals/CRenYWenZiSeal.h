@@ -5,6 +5,8 @@
 
 #include <QPointF>
 
+#include <utility>
+
 // Free text (kind 37): one run laid along the diagonal of its box, from lower left to
 // upper right. The run's ring span holds the slant in degrees; the item places the
 // characters itself.
@@ -37,6 +39,9 @@ public:
 
 private:
     void fitBoxToSlant(double angle, double diagonal);
+    // Ends of the line the characters are laid along: the box diagonal from lower left to
+    // upper right, moved so that characters standing on it are centred on the diagonal.
+    std::pair<QPointF, QPointF> diagonalEnds() const;
 };
 
 #endif // CRENYWENZISEAL_H

@@ -25,6 +25,7 @@ XingMingCells::XingMingCells(const CWenZi &run)
 void placeInCells(CWenZi &run, const QList<QPointF> &cells)
 {
     run.bPtsValid = true;
+    run.dWordFit = 1.0; // cells keep their characters' size, whatever the text's length
     const QList<CWenZiPt> kept = run.lstZiPt.mid(0, cells.size());
     run.lstZiPt.clear();
     if (run.strText.isEmpty())

@@ -500,7 +500,8 @@ void TestLettering::straightCode()
 
     LetteringSeal seal;
     seal.mainKuang = CKuang(30, 40, 1, KUANG_TYPE(shape), 2);
-    CBianMa code(QStringLiteral("SimSong"), QStringLiteral("1234"), 1, 1.5, 10, 0.5, 30, 0,
+    // Ideographs fill their cells: each glyph's origin is its cell's corner.
+    CBianMa code(QStringLiteral("SimSong"), QString::fromUtf8("甲乙丙丁"), 1, 1.5, 10, 0.5, 30, 0,
                  atKuang, atTop, false, false);
 
     RecordingPaintDevice device;
@@ -531,19 +532,19 @@ void TestLettering::diamondCode_data()
     // The edge from (-2250, 0) to (0, 1250) runs at atan2(25, 45) = 29.0546 degrees;
     // the opposite edge lies 2185.42 away.
     QTest::newRow("on the lower-left edge")
-        << "12" << true << true
+        << QString::fromUtf8("甲乙") << true << true
         << QList<QPointF>{QPointF(-1275.646, 524.148), QPointF(-987.175, 684.410)};
     QTest::newRow("on the upper-right edge")
-        << "12" << true << false
+        << QString::fromUtf8("甲乙") << true << false
         << QList<QPointF>{QPointF(871.397, -668.654), QPointF(1159.869, -508.392)};
     QTest::newRow("inside the lower-left edge")
-        << "12" << false << true
+        << QString::fromUtf8("甲乙") << false << true
         << QList<QPointF>{QPointF(-1136.655, 446.931), QPointF(-848.184, 607.193)};
     QTest::newRow("inside the upper-right edge")
-        << "12" << false << false
+        << QString::fromUtf8("甲乙") << false << false
         << QList<QPointF>{QPointF(701.519, -574.277), QPointF(989.991, -414.015)};
     QTest::newRow("one character centred on the median")
-        << "7" << true << true << QList<QPointF>{QPointF(-1131.410, 604.279)};
+        << QString::fromUtf8("七") << true << true << QList<QPointF>{QPointF(-1131.410, 604.279)};
 }
 
 void TestLettering::diamondCode()

@@ -1,6 +1,7 @@
 // Where characters land in the pictures of the seals, with the stand-in faces of the
 // Windows fonts, installed CJK faces and missing seal faces: centred in their cells, titles
 // on their lines, rings inside frames; Tibetan and Mongolian inside their seals too.
+#include "core/CBianMa.h"
 #include "core/CKuang.h"
 #include "core/sealfonts.h"
 #include "core/CSealBase.h"
@@ -224,6 +225,12 @@ private Q_SLOTS:
     void latinRingLongerThanItsArc();
     void charactersBeyondTheBasicPlane_data();
     void charactersBeyondTheBasicPlane();
+    void narrowCharactersCentredInCells_data();
+    void narrowCharactersCentredInCells();
+    void latinLineLongerThanItsLine_data();
+    void latinLineLongerThanItsLine();
+    void tibetanMarksAndDigitsDrawn_data();
+    void tibetanMarksAndDigitsDrawn();
 };
 
 void TstSealPlacement::nameSealCharactersCentredInCells_data()
@@ -768,6 +775,282 @@ void TstSealPlacement::charactersBeyondTheBasicPlane()
     const QList<QPainterPath> glyphs = glyphPaths(*seal, draw);
     saveForLooking(paint(*seal, [&](QPainter *p) { seal->DrawShiJi(p); }),
                    QStringLiteral("beyond_basic_plane_%1.png").arg(type));
+    QCOMPARE(glyphs.size(), drawn);
+    const InkReach ink = measureInk(glyphs, seal->mainKuang);
+    QVERIFY2(ink.reach <= 1.0, qPrintable(QString::number(ink.reach)));
+    QCOMPARE(ink.overlap, 0);
+}
+
+namespace {
+
+// Centre of each glyph's ink (its outline's box, mapped to the page) and its reading
+// direction, in drawing order.
+struct GlyphInk
+{
+    QPointF centre;
+    QPointF along; // unit vector of the glyph's x axis
+    QPolygonF box; // the outline's box on the page
+    QPointF foot;  // the point on the baseline under the ink's centre
+};
+
+QList<GlyphInk> glyphInks(const std::function<void(QPainter *)> &draw)
+{
+    RecordingPaintDevice device;
+    QPainter recorder(&device);
+    draw(&recorder);
+    recorder.end();
+    QList<GlyphInk> out;
+    for (const RecordedOp &op : device.ops(RecordedOp::Path)) {
+        if (!op.isFilled() || op.path.fillRule() != Qt::WindingFill || op.path.isEmpty())
+            continue;
+        const QRectF local = op.path.boundingRect();
+        QPointF along = op.transform.map(QPointF(1, 0)) - op.transform.map(QPointF(0, 0));
+        along /= std::hypot(along.x(), along.y());
+        out << GlyphInk{op.transform.map(local.center()), along, op.transform.map(QPolygonF(local)),
+                        op.transform.map(QPointF(local.center().x(), 0))};
+    }
+    return out;
+}
+
+double dot(const QPointF &a, const QPointF &b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+} // namespace
+
+void TstSealPlacement::narrowCharactersCentredInCells_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("runIndex"); // 0: the code run
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QPointF>("start");     // page units: where the first cell's centre lies
+    QTest::addColumn<QPointF>("pitch");     // from one cell's centre to the next
+    QTest::addColumn<double>("cellWidth");  // page units along the line
+    // Straight runs: n cells of the character width share the box with n + 1 equal gaps.
+    // Square wheel seal 1, run 2: 28 mm box, six 3 mm cells, gaps of 1000 / 7.
+    const double gap = 1000.0 / 7;
+    for (const char *family : {"SimSong", "Noto Sans CJK SC", "AR PL KaitiM GB", "DejaVu Sans"})
+        QTest::addRow("address with digits, %s", family)
+            << 14 << 2 << QString::fromUtf8("临水路18号") << QString::fromUtf8(family)
+            << QPointF(-1400 + gap + 150, 0) << QPointF(gap + 300, 0) << 300.0;
+    // Invoice seal, run 3: fifteen 2 mm cells fill the 30 mm box.
+    QTest::newRow("tax number") << 19 << 3 << QStringLiteral("883312345678988")
+                                << QStringLiteral("SimSong") << QPointF(-1400, 0) << QPointF(200, 0)
+                                << 200.0;
+    // Its run 4: 35 mm box, seven 4 mm cells, gaps of 87.5 hundredths.
+    QTest::newRow("brackets among Chinese")
+        << 14 << 4 << QString::fromUtf8("现金(1)收讫") << QStringLiteral("SimSong")
+        << QPointF(-1750 + 87.5 + 200, 0) << QPointF(87.5 + 400, 0) << 400.0;
+    // Free text: 4.5 mm cells along the 42 mm box's diagonal, shifted half a character
+    // height (3.25 mm) across it; gaps share what the five cells leave.
+    const double diagonal = 4200 * std::sqrt(2.0);
+    const double freeGap = (diagonal - 5 * 450) / 6;
+    const QPointF dir(std::sqrt(0.5), -std::sqrt(0.5));
+    const QPointF p0 = QPointF(-2100, 2100) + 325 * QPointF(std::sqrt(0.5), std::sqrt(0.5));
+    QTest::newRow("free text with digits")
+        << 37 << 1 << QString::fromUtf8("2024年") << QStringLiteral("SimSong")
+        << p0 + (freeGap + 225) * dir << (freeGap + 450) * dir << 450.0;
+    // A one-digit code on the diamond's lower-left edge is centred on the median line from
+    // the edge's midpoint (-1125, 625) to the centre: only the across-the-median part counts.
+    QTest::newRow("diamond code digit") << 12 << 0 << QStringLiteral("7") << QString::fromUtf8("宋体")
+                                        << QPointF(-1125, 625) << QPointF() << 50.0;
+}
+
+// Digits, Latin letters and brackets among Chinese stand in the middle of the cells the
+// per-character layouts give them, as the ideographs do: each glyph's ink centred along the
+// line within a tenth of its cell, whatever face draws it.
+void TstSealPlacement::narrowCharactersCentredInCells()
+{
+    QFETCH(int, type);
+    QFETCH(int, runIndex);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(QPointF, start);
+    QFETCH(QPointF, pitch);
+    QFETCH(double, cellWidth);
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    QVERIFY(seal);
+    std::function<void(QPainter *)> draw;
+    CBianMa code;
+    if (runIndex == 0) {
+        QVERIFY(seal->GetSealBianMa(code));
+        code.strText = text;
+        code.strFontName = family;
+        code.bXieTi = false; // an upright glyph: its ink's middle is its foot's
+        QVERIFY(seal->SetSealBianMa(code));
+        draw = [&](QPainter *p) { seal->DrawBianMa(p, code, nullptr); };
+    } else {
+        CWenZi run(*runOf(*seal, runIndex));
+        run.strText = text;
+        run.strFontName = family;
+        run.bPtsValid = false;
+        setRun(*seal, runIndex, run);
+        draw = [&](QPainter *p) { seal->DrawShiJi(p); };
+    }
+    QImage scratch(8, 8, QImage::Format_ARGB32);
+    QPainter warmUp(&scratch);
+    seal->DrawShiJi(&warmUp); // lays the runs out, the free text's in its own cells
+    warmUp.end();
+    // The run's own glyphs: the code, or the run drawn alone.
+    const QList<GlyphInk> glyphs = runIndex == 0
+        ? glyphInks(draw)
+        : glyphInks([&](QPainter *p) { seal->DrawSealText(p, *runOf(*seal, runIndex), nullptr); });
+    QCOMPARE(glyphs.size(), int(text.size()));
+    saveForLooking(paint(*seal, draw), QStringLiteral("narrow_in_cells_%1_%2.png").arg(type).arg(runIndex));
+    for (int i = 0; i < glyphs.size(); ++i) {
+        double off;
+        if (pitch.isNull()) {
+            // Along the baseline from the median line (through start and the seal centre)
+            // to the foot of the ink.
+            const QPointF m = start;
+            const QPointF p = glyphs[i].foot;
+            const QPointF a = glyphs[i].along;
+            off = (p.x() * m.y() - p.y() * m.x()) / (a.x() * m.y() - a.y() * m.x());
+        } else {
+            const QPointF cell = start + i * pitch;
+            off = dot(glyphs[i].centre - cell, glyphs[i].along);
+        }
+        qInfo("%s: glyph %d ink %.1f off its cell's middle (%.1f %% of the cell)",
+              QTest::currentDataTag(), i, off, 100 * off / cellWidth);
+        QVERIFY2(std::abs(off) <= 0.1 * cellWidth,
+                 qPrintable(QStringLiteral("glyph %1 is %2 % of its cell off the middle")
+                                .arg(i).arg(100 * off / cellWidth)));
+    }
+}
+
+void TstSealPlacement::latinLineLongerThanItsLine_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("runIndex"); // 0: the code run
+    QTest::addColumn<QPointF>("lineStart"); // page units
+    QTest::addColumn<QPointF>("lineEnd");
+    const QPointF shift = 325 * QPointF(std::sqrt(0.5), std::sqrt(0.5));
+    QTest::newRow("square wheel seal, lower line") << 14 << 4 << QPointF(-1750, 0) << QPointF(1750, 0);
+    QTest::newRow("VAT seal title") << 15 << 1 << QPointF(-2400, 0) << QPointF(2400, 0);
+    QTest::newRow("horizontal text item") << 35 << 1 << QPointF(-3500, 0) << QPointF(3500, 0);
+    QTest::newRow("free text item") << 37 << 1 << QPointF(-2100, 2100) + shift
+                                    << QPointF(2100, -2100) + shift;
+    QTest::newRow("code on a rectangle frame") << 14 << 0 << QPointF(-800, 0) << QPointF(800, 0);
+}
+
+// A Latin text longer than its straight line (or the free text's diagonal) keeps its
+// order and stays on the line: each glyph after the one before, all ink between the
+// line's ends, as on the ring. Also after the seal is saved and read back.
+void TstSealPlacement::latinLineLongerThanItsLine()
+{
+    QFETCH(int, type);
+    QFETCH(int, runIndex);
+    QFETCH(QPointF, lineStart);
+    QFETCH(QPointF, lineEnd);
+    const QString text = QStringLiteral("JIANGYU QINGHE SOFTWARE CO LTD");
+    std::unique_ptr<CSealBase> seal = makeSeal(type);
+    QVERIFY(seal);
+    CBianMa code;
+    if (runIndex == 0) {
+        QVERIFY(seal->GetSealBianMa(code));
+        code.strText = text;
+        code.dLong = 16;
+        code.dZiWidth = 1;
+        code.dZiHeight = 1.5;
+        QVERIFY(seal->SetSealBianMa(code));
+    } else {
+        CWenZi run(*runOf(*seal, runIndex));
+        run.strText = text;
+        run.bPtsValid = false;
+        setRun(*seal, runIndex, run);
+    }
+    const QPointF dir = (lineEnd - lineStart) / std::hypot(lineEnd.x() - lineStart.x(), lineEnd.y() - lineStart.y());
+    const double length = dot(lineEnd - lineStart, dir);
+    for (const bool reread : {false, true}) {
+        if (reread) {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            seal->serialize(out);
+            std::unique_ptr<CSealBase> back = makeSeal(type);
+            QDataStream in(bytes);
+            back->deserialize(in, 3);
+            seal = std::move(back);
+        }
+        const auto draw = [&](QPainter *p) {
+            if (runIndex == 0)
+                seal->DrawBianMa(p, code, nullptr);
+            else if (type == 37)
+                seal->DrawShiJi(p);
+            else
+                seal->DrawSealText(p, *runOf(*seal, runIndex), nullptr);
+        };
+        const QList<GlyphInk> glyphs = glyphInks(draw);
+        QCOMPARE(glyphs.size(), 26); // every letter, no space
+        if (!reread)
+            saveForLooking(paint(*seal, [&](QPainter *p) { seal->DrawShiJi(p); draw(p); }),
+                           QStringLiteral("latin_line_%1_%2.png").arg(type).arg(runIndex));
+        double last = -1e9;
+        double first = 1e9, end = -1e9;
+        for (int i = 0; i < glyphs.size(); ++i) {
+            const double at = dot(glyphs[i].centre - lineStart, dir);
+            QVERIFY2(at > last, qPrintable(QStringLiteral("%1glyph %2 at %3 after %4")
+                                               .arg(reread ? "read back: " : "").arg(i).arg(at).arg(last)));
+            last = at;
+            for (const QPointF &corner : glyphs[i].box) {
+                first = std::min(first, dot(corner - lineStart, dir));
+                end = std::max(end, dot(corner - lineStart, dir));
+            }
+        }
+        qInfo("%s%s: ink from %.0f to %.0f along a line of %.0f", QTest::currentDataTag(),
+              reread ? " (read back)" : "", first, end, length);
+        QVERIFY2(first >= -20 && end <= length + 20,
+                 qPrintable(QStringLiteral("ink from %1 to %2 on a line of %3").arg(first).arg(end).arg(length)));
+    }
+}
+
+void TstSealPlacement::tibetanMarksAndDigitsDrawn_data()
+{
+    QTest::addColumn<bool>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("drawn");
+    // The head mark with its shad, then BA, KA with subjoined RA and the syllable mark, SHA
+    // with its vowel, SA with the mark: five units, the last one drawn too.
+    QTest::newRow("ring run after a head mark") << false << QString::fromUtf8("༄༅།བཀྲ་ཤིས་") << 5;
+    QTest::newRow("code of Tibetan digits") << true << QString::fromUtf8("༡༢༣༤") << 4;
+    QTest::newRow("ring run with a year") << false << QString::fromUtf8("ལོ་༢༠༢༤") << 5;
+}
+
+// Tibetan text that starts with a head mark keeps its last letter, and Tibetan digits take
+// a cell each: a code number in Tibetan digits is drawn, inside the round seal's frame.
+void TstSealPlacement::tibetanMarksAndDigitsDrawn()
+{
+    QFETCH(bool, code);
+    QFETCH(QString, text);
+    QFETCH(int, drawn);
+    std::unique_ptr<CSealBase> seal = makeSeal(24);
+    QVERIFY(seal);
+    CBianMa number;
+    QVERIFY(seal->GetSealBianMa(number));
+    number.strText = text;
+    number.strFontName = QStringLiteral("Microsoft Himalaya");
+    number.bAtKuang = false;
+    number.dZiWidth = 1.5;
+    number.dZiHeight = 2.2;
+    number.dLiKuang = 0.6;
+    number.dAngle = 70;
+    CWenZi run(*seal->GetDiYiWenZiPtr());
+    run.strText = text;
+    run.strFontName = QStringLiteral("Microsoft Himalaya");
+    run.bPtsValid = false;
+    QVERIFY(seal->SetDiYiWenZi(run));
+    CWenZi *live = seal->GetDiYiWenZiPtr();
+    const auto draw = [&](QPainter *p) {
+        if (code)
+            seal->DrawBianMa(p, number, nullptr);
+        else
+            seal->DrawSealText(p, *live, nullptr);
+    };
+    const QList<QPainterPath> glyphs = glyphPaths(*seal, draw);
+    saveForLooking(paint(*seal, [&](QPainter *p) { seal->DrawMainKuang(p, nullptr); draw(p); }),
+                   QStringLiteral("tibetan_%1.png")
+                       .arg(QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
     QCOMPARE(glyphs.size(), drawn);
     const InkReach ink = measureInk(glyphs, seal->mainKuang);
     QVERIFY2(ink.reach <= 1.0, qPrintable(QString::number(ink.reach)));

@@ -384,9 +384,20 @@ void TstWenZi::layoutUnits_data()
     QTest::newRow("Tibetan with marks")
         << QStringLiteral("\u0F40\u0FB1\u0F72\u0F0B\u0F42\u0F74")
         << QStringList{"\u0F40\u0FB1\u0F72\u0F0B", "\u0F42\u0F74"} << 2;
-    // A leading mark is a unit of its own but not counted.
+    // A leading mark (the head mark of a text) is a unit of its own, and counted: the last
+    // letter is drawn too.
     QTest::newRow("Tibetan starting with a mark")
-        << QStringLiteral("\u0F0B\u0F40") << QStringList{"\u0F0B", "\u0F40"} << 1;
+        << QStringLiteral("\u0F0B\u0F40") << QStringList{"\u0F0B", "\u0F40"} << 2;
+    QTest::newRow("Tibetan head mark and a syllable")
+        << QStringLiteral("\u0F04\u0F05\u0F0D \u0F56\u0F40\u0FB2\u0F0B")
+        << QStringList{"\u0F04\u0F05\u0F0D ", "\u0F56", "\u0F40\u0FB2\u0F0B"} << 3;
+    // Digits, Tibetan or not, each take a unit: a number is never squeezed into the cell of
+    // the letter before it, and a code of Tibetan digits alone is drawn.
+    QTest::newRow("Tibetan digits") << QStringLiteral("\u0F21\u0F22\u0F23")
+                                    << QStringList{"\u0F21", "\u0F22", "\u0F23"} << 3;
+    QTest::newRow("Tibetan year, Tibetan and ASCII digits")
+        << QStringLiteral("\u0F63\u0F7C\u0F0B\u0F22\u0F20 24")
+        << QStringList{"\u0F63\u0F7C\u0F0B", "\u0F22", "\u0F20 ", "2", "4"} << 5;
     QTest::newRow("Mongolian double space")
         << QStringLiteral("\u182E\u1823  \u182A\u1822")
         << QStringList{"\u182E\u1823", "", "\u182A\u1822"} << 3;
