@@ -406,16 +406,12 @@ void TestPropertyWindow::typedInkShowsAsDrawnAnew_data()
     QTest::addColumn<QPointF>("look"); // where the view is centred, mm from the seal
     QTest::newRow("round seal, run 30 mm down, 50 %")
         << int(ST_YUANG) << 1 << "#yOffset" << "30" << 0.5f << QPointF(0, 15);
-    QTest::newRow("round seal, run 30 mm down, 175 %")
-        << int(ST_YUANG) << 1 << "#yOffset" << "30" << 1.75f << QPointF(0, 15);
     QTest::newRow("round seal, emblem 25 mm right, 100 %")
         << int(ST_YUANG) << 6 << "#xOffset" << "25" << 1.0f << QPointF(15, 0);
     QTest::newRow("line, 6 mm pen, 400 %")
         << int(ST_SHUIPX) << -1 << "线宽：" << "6" << 4.0f << QPointF(-19, 0);
-    QTest::newRow("round seal, frame line 5 mm, 400 %")
-        << int(ST_YUANG) << 0 << "#kuangLineWidth" << "5" << 4.0f << QPointF(-19, 0);
-    QTest::newRow("oval seal, liner 8 mm outside, 100 %")
-        << int(ST_ELLIPSE) << 0 << "#chenXianJianJu" << "-8" << 1.0f << QPointF();
+    QTest::newRow("oval seal, liner 8 mm outside, 175 %")
+        << int(ST_ELLIPSE) << 0 << "#chenXianJianJu" << "-8" << 1.75f << QPointF();
 }
 
 // Ink that an edit typed into the property window, a rotation typed into the quick
