@@ -271,6 +271,8 @@ private slots:
     void drawingStaysInside_data();
     void drawingStaysInside();
     void groupStaysInside();
+    void wornInkBeyondTheFrame_data();
+    void wornInkBeyondTheFrame();
     void capsOnlyAtOpenEnds_data();
     void capsOnlyAtOpenEnds();
 };
@@ -371,6 +373,84 @@ void TestInkBounds::groupStaysInside()
     saveOnFailure(image, beyond);
     QVERIFY(beyond.inked > 100);
     QVERIFY2(beyond.pixels == 0, qPrintable(QString::number(beyond.pixels)));
+}
+
+void TestInkBounds::wornInkBeyondTheFrame_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Dress>("dress");
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("round seal, run 30 mm down") << int(ST_YUANG) << runMoved(0, 30) << 0.0;
+    QTest::newRow("round seal, run moved, turned")
+        << int(ST_YUANG) << runMoved(20, 30) << 140.0;
+    QTest::newRow("line, 5 mm pen") << int(ST_SHUIPX) << widePen(5) << 0.0;
+    QTest::newRow("line, 5 mm pen, turned") << int(ST_SHUIPX) << widePen(5) << 30.0;
+}
+
+// Worn, an item keeps the ink its drawing puts beyond the frame box: the noise raster
+// holds it, with its grain punched in.
+void TestInkBounds::wornInkBeyondTheFrame()
+{
+    QFETCH(int, kind);
+    QFETCH(Dress, dress);
+    QFETCH(double, rotation);
+    QGraphicsScene scene;
+    auto *seal = static_cast<CSealBase *>(createSeal(SEAL_TYPE(kind)));
+    scene.addItem(seal);
+    seal->SetCenterPt(QPointF(150, 150));
+    dress(seal);
+    seal->dRotate = rotation;
+    seal->ResetImg();
+    const QRectF area = seal->GetInkRect().adjusted(-2000, -2000, 2000, 2000);
+    // Ink outside the turned frame box, whose corners are tested through the turn.
+    QTransform toFrame;
+    toFrame.translate(15000, 15000);
+    toFrame.rotate(rotation);
+    toFrame.translate(-15000, -15000);
+    const QTransform fromPage = toFrame.inverted();
+    const QRectF frame(15000 - seal->mainKuang.dWidth * 50, 15000 - seal->mainKuang.dHeight * 50,
+                       seal->mainKuang.dWidth * 100, seal->mainKuang.dHeight * 100);
+    auto beyondFrame = [&](const QImage &image) {
+        const QRectF grown = frame.adjusted(-30, -30, 30, 30);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) < 150 || qGreen(p) > 120)
+                    continue; // not red ink
+                const QPointF at = area.topLeft() + QPointF(x + 0.5, y + 0.5) * kUnitsPerPixel;
+                count += grown.contains(fromPage.map(at)) ? 0 : 1;
+            }
+        return count;
+    };
+    const QImage vectors = drawn([seal](QPainter *p) { seal->DrawObject(p); }, area);
+    seal->SetNoice(30);
+    const QImage worn = drawn([seal](QPainter *p) { seal->DrawObject(p); }, area);
+    worn.save(QDir(sealTestOutputDir())
+                  .filePath(QStringLiteral("inkbounds-worn-%1.png")
+                                .arg(QString::fromLatin1(QTest::currentDataTag())
+                                         .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                                  QStringLiteral("-")))));
+    const int drawnBeyond = beyondFrame(vectors);
+    const int wornBeyond = beyondFrame(worn);
+    QVERIFY2(drawnBeyond > 200, qPrintable(QString::number(drawnBeyond)));
+    // About a third of the grain is punched out.
+    QVERIFY2(wornBeyond > drawnBeyond / 3,
+             qPrintable(QStringLiteral("%1 of %2").arg(wornBeyond).arg(drawnBeyond)));
+    // Where the vectors put it: worn ink lies on drawn ink.
+    int wornInk = 0;
+    int onDrawn = 0;
+    for (int y = 0; y < worn.height(); ++y)
+        for (int x = 0; x < worn.width(); ++x) {
+            if (qGreen(worn.pixel(x, y)) > 120)
+                continue;
+            ++wornInk;
+            onDrawn += qGreen(vectors.pixel(x, y)) < 250 ? 1 : 0;
+        }
+    QVERIFY2(onDrawn > wornInk * 0.97, qPrintable(QStringLiteral("%1 of %2").arg(onDrawn).arg(wornInk)));
+    // And nothing falls outside the bounds.
+    const Overflow beyond = overflow(worn, area, seal->GetInkRect());
+    QCOMPARE(beyond.pixels, 0);
 }
 
 void TestInkBounds::capsOnlyAtOpenEnds_data()

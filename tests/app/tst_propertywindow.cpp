@@ -894,7 +894,11 @@ void TestPropertyWindow::groupMemberTakesNewRaster()
     auto ratio = [member] {
         return double(member->sealImg.width() - 2) / (member->sealImg.height() - 2);
     };
-    QVERIFY2(qAbs(ratio() - 0.5) < 0.02, qPrintable(QString::number(ratio())));
+    // The raster holds the new frame and the ink of the runs beyond it: what the item
+    // shows.
+    const QRectF shown = member->GetInkRect();
+    QVERIFY2(qAbs(ratio() - shown.width() / shown.height()) < 0.02 && ratio() < 0.95,
+             qPrintable(QString::number(ratio())));
     // Undone with the group still selected: drawn from a raster of the old frame again.
     QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
     QCOMPARE(member->mainKuang.dWidth, 40.0);
