@@ -119,7 +119,7 @@ void CConvertClient::OnExportImage()
         return;
     if (DialogSeam::instance()->execDialog(&dialog) != QDialog::Accepted)
         return;
-    const QRectF bound = window->getSelectedBround();
+    const QRectF bound = window->getSelectedPictureBround();
     const int dpi = dialog.getImgDpi();
     const int w = int(bound.width() * dpi / 2540.0);
     const int h = int(bound.height() * dpi / 2540.0);
@@ -179,7 +179,7 @@ void CConvertClient::postToHTTP(InfaceBase &dialog, QUrl &url)
     CMyMdiSubWindow *window = activeWindow ? activeWindow() : nullptr;
     if (!window)
         return;
-    const QRectF bound = window->getSelectedBround();
+    const QRectF bound = window->getSelectedPictureBround();
     if (bound.width() <= 0 || bound.height() <= 0)
         return;
     const QImage picture = window->selectedItemsToImg(dialog.getOuputDpi(), true, true);

@@ -33,6 +33,57 @@ QTransform turnOf(bool mirror, double degrees)
 }
 } // namespace
 
+// What the vector drawing of the item reaches around its centre, turned and mirrored as
+// given; rasterTurn is the turn a noise raster drawn unturned is shown at.
+QRectF CSealBase::measureInk(CSealBase *seal, double turn, bool mirror, double rasterTurn)
+{
+    SealInkBoundsDevice device;
+    {
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(kInkScale, kInkScale);
+        if (mirror)
+            painter.scale(-1, 1);
+        painter.rotate(turn);
+        const double rotate = seal->dRotate;
+        const bool mirrored = seal->bMirror;
+        const double shownTurn = seal->dRasterTurn;
+        seal->dRotate = turn;
+        seal->bMirror = mirror;
+        seal->dRasterTurn = rasterTurn;
+        ++seal->iDrawing;
+        seal->DrawShiJi(&painter);
+        --seal->iDrawing;
+        seal->dRotate = rotate;
+        seal->bMirror = mirrored;
+        seal->dRasterTurn = shownTurn;
+    }
+    const QRectF measured = device.bounds();
+    return measured.isNull() ? QRectF()
+                             : QRectF(measured.x() / kInkScale, measured.y() / kInkScale,
+                                      measured.width() / kInkScale, measured.height() / kInkScale);
+}
+
+QRectF CSealBase::noiseRasterLocal() const
+{
+    const double w = mainKuang.dWidth * 100;
+    const double h = mainKuang.dHeight * 100;
+    const QRectF box(-w / 2, -h / 2, w, h);
+    if (!sealFiniteRect(box))
+        return box;
+    // The raster is drawn unturned and unmirrored, then shown turned as a whole.
+    const QRectF reach = measureInk(const_cast<CSealBase *>(this), 0, false, dRotate);
+    // Ink less than a page unit beyond the box is an antialiased edge the raster's margin
+    // holds: the box, and so the raster, stays as it is.
+    constexpr double kSlack = 1;
+    if (reach.isNull() || !sealFiniteRect(reach))
+        return box;
+    return QRectF(QPointF(reach.left() < box.left() - kSlack ? reach.left() : box.left(),
+                          reach.top() < box.top() - kSlack ? reach.top() : box.top()),
+                  QPointF(reach.right() > box.right() + kSlack ? reach.right() : box.right(),
+                          reach.bottom() > box.bottom() + kSlack ? reach.bottom() : box.bottom()));
+}
+
 CSealBase::CSealBase(QPointF pos, QColor colour)
     : QGraphicsItem(nullptr),
       iState(2),
@@ -116,30 +167,10 @@ QRectF CSealBase::GetInkRect() const
     if (iDrawing > 0)
         return ink.valid ? ink.local.translated(centre) : GetSealRect();
 
-    auto *self = const_cast<CSealBase *>(this);
-    SealInkBoundsDevice device;
-    {
-        QPainter painter(&device);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(kInkScale, kInkScale);
-        if (bMirror)
-            painter.scale(-1, 1);
-        painter.rotate(dRotate);
-        ++self->iDrawing;
-        self->DrawShiJi(&painter);
-        --self->iDrawing;
-    }
-    const QRectF measured = device.bounds();
-    QRectF local = measured.isNull()
-                       ? QRectF()
-                       : QRectF(measured.x() / kInkScale, measured.y() / kInkScale,
-                                measured.width() / kInkScale, measured.height() / kInkScale);
+    QRectF local = measureInk(const_cast<CSealBase *>(this), dRotate, bMirror, 0);
     if (iNoice > 0) {
-        // The wear-noise raster shows the frame box.
-        const QTransform turn = turnOf(bMirror, dRotate);
-        const double w = mainKuang.dWidth * 100;
-        const double h = mainKuang.dHeight * 100;
-        const QRectF box = turn.mapRect(QRectF(-w / 2, -h / 2, w, h));
+        // The wear-noise raster shows its whole box, turned.
+        const QRectF box = turnOf(bMirror, dRotate).mapRect(noiseRasterLocal());
         local = local.isNull() ? box : local.united(box);
     }
     InkBounds measuredInk;

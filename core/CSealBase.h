@@ -195,6 +195,10 @@ private:
     QImage rasterPart(const QRect &window, QSizeF extent, double dpi, QColor background,
                       const QRect &part);
     QRectF embossInkRect() const;
+    // The part of the item the noise raster holds, around the centre, unturned: the frame
+    // box grown to the ink the unturned drawing reaches beyond it (line caps, moved runs).
+    QRectF noiseRasterLocal() const;
+    static QRectF measureInk(CSealBase *seal, double turn, bool mirror, double rasterTurn);
     // Called just before the render cache is assigned: the ink may change with it.
     static void renderCacheChanging(void *seal);
 
@@ -215,6 +219,8 @@ private:
     // While the noise raster is drawn unturned: the rotation it will be shown at, so the
     // emblem picture's page-axis offset lands where the vector drawing puts it.
     double dRasterTurn = 0;
+    // The unturned part of the item the current noise raster holds (noiseRasterLocal).
+    QRectF rasterLocal;
     // What the last emboss drawing made its relief from, so that a repaint without a
     // change shows it again.
     bool embossMade = false;

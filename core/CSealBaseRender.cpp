@@ -50,13 +50,11 @@ struct RasterGrid
     }
 };
 
-RasterGrid rasterGrid(const CKuang &frame, QPointF centreMm, double dpi)
+// The raster of a page box (page units).
+RasterGrid rasterGrid(const QRectF &box, double dpi)
 {
     RasterGrid grid;
-    const double w = frame.dWidth * 100;
-    const double h = frame.dHeight * 100;
-    const QPointF centre = centreMm * 100;
-    grid.box = QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    grid.box = box;
     grid.pw = grid.box.width() / 2540 * dpi + 2;
     grid.ph = grid.box.height() / 2540 * dpi + 2;
     grid.valid = std::isfinite(grid.pw) && std::isfinite(grid.ph) && grid.pw >= 1
@@ -64,6 +62,15 @@ RasterGrid rasterGrid(const CKuang &frame, QPointF centreMm, double dpi)
                  && std::isfinite(grid.box.x()) && std::isfinite(grid.box.y())
                  && qAbs(grid.box.x()) <= kMaxWindowCoord && qAbs(grid.box.y()) <= kMaxWindowCoord;
     return grid;
+}
+
+// The raster of the item's frame box.
+RasterGrid rasterGrid(const CKuang &frame, QPointF centreMm, double dpi)
+{
+    const double w = frame.dWidth * 100;
+    const double h = frame.dHeight * 100;
+    const QPointF centre = centreMm * 100;
+    return rasterGrid(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h), dpi);
 }
 
 // Whitens about (level + 1) % of the 2 x 2 blocks of a raster of size whole, of which
@@ -117,12 +124,14 @@ void CSealBase::DrawObject(QPainter *painter)
         if (sealImg.isNull()) {
             DrawShiJi(painter);
         } else {
-            const double w = qMax(0.0, mainKuang.dWidth * 100);
-            const double h = qMax(0.0, mainKuang.dHeight * 100);
-            // The raster holds the unturned frame box inside a 1-pixel margin; that box
-            // goes onto the frame box of the turned painter, where the vectors would be.
+            // The raster holds the unturned box (the frame box, grown to ink beyond it)
+            // inside a 1-pixel margin; that box goes onto the turned painter, where the
+            // vectors would be.
+            const QRectF box = rasterLocal;
+            const QRectF target(box.x(), box.y(), qMax(0.0, box.width()),
+                                qMax(0.0, box.height()));
             const QRectF content(1, 1, sealImg.width() - 2, sealImg.height() - 2);
-            painter->drawImage(QRectF(-w / 2, -h / 2, w, h), sealImg, content);
+            painter->drawImage(target, sealImg, content);
         }
     }
     painter->restore();
@@ -253,7 +262,9 @@ QImage CSealBase::rasterPart(const QRect &window, QSizeF extent, double dpi, QCo
 void CSealBase::InitSealImg(int dpi, QColor background)
 {
     sealImg = QImage();
-    RasterGrid grid = rasterGrid(mainKuang, pos(), dpi);
+    rasterLocal = noiseRasterLocal();
+    const QRectF box = rasterLocal.translated(pos() * 100);
+    RasterGrid grid = rasterGrid(box, dpi);
     // A frame too large for the pixel budget is rastered at the resolution that fits.
     const double pixels = grid.pw * grid.ph;
     if (std::isfinite(pixels) && (pixels > kMaxRasterPixels || !grid.valid)) {
@@ -268,7 +279,7 @@ void CSealBase::InitSealImg(int dpi, QColor background)
         const double lower = dpi * scale;
         if (!(lower >= kMinRasterDpi) || scale >= 1)
             return;
-        grid = rasterGrid(mainKuang, pos(), lower);
+        grid = rasterGrid(box, lower);
         if (!grid.valid)
             return;
         // The raster says the resolution it holds.

@@ -1,6 +1,7 @@
 #include "core/SealFactory.h"
 
 #include "core/CSealBase.h"
+#include "core/SealItemList.h"
 #include "core/sealkindtable.h"
 
 #include <QPainter>
@@ -47,7 +48,8 @@ QIcon createSealIcon(int width, int height, SEAL_TYPE type)
     QGraphicsItem *item = createSeal(type);
     auto *seal = dynamic_cast<CSealBase *>(item);
     if (seal) {
-        const QRectF r = seal->GetSealRect();
+        // The kind's whole drawing, round line caps and text beyond the frame included.
+        const QRectF r = sealItemPictureRect(seal);
         const double w = r.width();
         const double h = r.height();
         if (w > 0 && h > 0) {

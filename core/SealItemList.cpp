@@ -144,6 +144,51 @@ QRectF getBround(QList<QGraphicsItem *> &items)
     return bounds;
 }
 
+namespace {
+// Ink reaching less than this beyond a rectangle (page units) is an antialiased edge the
+// picture's margin holds: the rectangle, and so the picture, stays as it is.
+constexpr double kInkSlack = 1;
+
+QRectF grownToInk(const QRectF &rect, const QRectF &ink)
+{
+    if (ink.isNull())
+        return rect;
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return ink;
+    const double left = ink.left() < rect.left() - kInkSlack ? ink.left() : rect.left();
+    const double top = ink.top() < rect.top() - kInkSlack ? ink.top() : rect.top();
+    const double right = ink.right() > rect.right() + kInkSlack ? ink.right() : rect.right();
+    const double bottom = ink.bottom() > rect.bottom() + kInkSlack ? ink.bottom() : rect.bottom();
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+} // namespace
+
+QRectF sealItemPictureRect(const QGraphicsItem *item)
+{
+    if (auto *seal = dynamic_cast<const CSealBase *>(item))
+        return seal->bEmboss ? seal->GetSealRect()
+                             : grownToInk(seal->GetSealRect(), seal->GetInkRect());
+    if (item && sealGroupEntry().isGroup(item)) {
+        QRectF bounds(0, 0, 0, 0);
+        for (const QGraphicsItem *member : item->childItems()) {
+            if (dynamic_cast<const CSealBase *>(member))
+                bounds = uniteBround(bounds, sealItemPictureRect(member));
+        }
+        return bounds;
+    }
+    return sealItemRect(item);
+}
+
+QRectF getPictureBround(const QList<QGraphicsItem *> &items)
+{
+    QRectF bounds(0, 0, 0, 0);
+    for (const QGraphicsItem *item : items) {
+        if (item)
+            bounds = uniteBround(bounds, sealItemPictureRect(item));
+    }
+    return bounds;
+}
+
 bool bSealLibFile(QDataStream &in)
 {
     QString tag;

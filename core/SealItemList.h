@@ -31,6 +31,12 @@ QRectF sealItemRect(const QGraphicsItem *item);
 // for an empty list. Null entries are skipped.
 QRectF getBround(QList<QGraphicsItem *> &items);
 
+// What pictures of the items take: each item's rectangle (sealItemRect) grown to the ink
+// its drawing reaches beyond it (wide pens, caps, moved runs), a group by its members'.
+// An embossed seal keeps its rectangle: its relief is drawn at the page origin.
+QRectF sealItemPictureRect(const QGraphicsItem *item);
+QRectF getPictureBround(const QList<QGraphicsItem *> &items);
+
 // One step of getBround: bounds grown by b, or b alone while bounds has no area.
 QRectF uniteBround(const QRectF &bounds, const QRectF &b);
 

@@ -65,7 +65,7 @@ public:
             add(stroker.createStroke(path).boundingRect().united(path.boundingRect()));
             return;
         }
-        add(path.boundingRect(), reach());
+        add(path.boundingRect(), reach(hasOpenEnd(path)));
     }
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
     {
@@ -119,15 +119,32 @@ private:
     {
         return pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin;
     }
+    // True when a sub-path of the path ends away from where it began, so that the pen's
+    // caps are drawn there; a closed outline (an ellipse, a frame) has joins only.
+    static bool hasOpenEnd(const QPainterPath &path)
+    {
+        QPointF start;
+        QPointF last;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (e.isMoveTo()) {
+                if (i > 0 && last != start)
+                    return true;
+                start = QPointF(e.x, e.y);
+            }
+            last = QPointF(e.x, e.y);
+        }
+        return last != start;
+    }
     // How far the pen covers beyond a path's own extent, in the painter's coordinates.
     // A cosmetic pen covers device pixels: the callers add those.
-    double reach() const
+    double reach(bool openEnds = true) const
     {
         if (pen.style() == Qt::NoPen || pen.isCosmetic())
             return 0;
         const double width = pen.widthF();
         double spread = width / 2;
-        if (pen.capStyle() == Qt::SquareCap)
+        if (pen.capStyle() == Qt::SquareCap && openEnds)
             spread *= std::sqrt(2.0);
         if (mitred())
             spread = std::max(spread, width * std::max<qreal>(1, pen.miterLimit()));

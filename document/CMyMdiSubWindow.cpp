@@ -1,6 +1,7 @@
 #include "document/CMyMdiSubWindow.h"
 
 #include "core/CSealBase.h"
+#include "core/SealItemList.h"
 #include "document/CEditZuHeSeal.h"
 #include "document/CRecordCtrl.h"
 #include "document/CustomRulerWidget.h"
@@ -150,6 +151,12 @@ QGraphicsItem *CMyMdiSubWindow::getCurSelectSingleSeal()
 QRectF CMyMdiSubWindow::getSelectedBround()
 {
     return pGraphicsView->getSelectedBround();
+}
+
+QRectF CMyMdiSubWindow::getSelectedPictureBround()
+{
+    const QList<QGraphicsItem *> selected = getSelectedItems();
+    return selected.isEmpty() ? QRectF() : getPictureBround(selected);
 }
 
 int CMyMdiSubWindow::getSealNum()

@@ -48,6 +48,9 @@ public:
     QList<QGraphicsItem *> getAllSeals();
     QGraphicsItem *getCurSelectSingleSeal();
     QRectF getSelectedBround();
+    // The part of the page pictures of the selection show: its bounds grown to all the ink
+    // its items draw beyond their frames.
+    QRectF getSelectedPictureBround();
     int getSealNum();
     QSizeF getPageSize();
 

@@ -146,7 +146,7 @@ void CMyMdiSubWindow::printToPdfFile(QPrinter *printer)
 
 QImage CMyMdiSubWindow::selectedItemsToImg(int dpi, bool antialias, bool whiteToTransparent)
 {
-    const QRectF bounds = getSelectedBround();
+    const QRectF bounds = getSelectedPictureBround();
     const double wd = bounds.width() / 2540 * dpi + 4;
     const double hd = bounds.height() / 2540 * dpi + 4;
     if (refusePicture(this, wd, hd))
@@ -196,7 +196,7 @@ QPixmap CMyMdiSubWindow::selectedItemsToImg(int width, int height, bool antialia
         const QImage *relief = first->sealIcon.getImage(nullptr);
         image = relief ? *relief : QImage();
     } else {
-        const QRectF bounds = getSelectedBround();
+        const QRectF bounds = getSelectedPictureBround();
         const double w = bounds.width();
         const double h = bounds.height();
         const int inner = width - 4;

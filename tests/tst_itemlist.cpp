@@ -404,14 +404,14 @@ void TestItemList::previewIcon()
         for (int x = 0; x < group.width(); ++x)
             QCOMPARE(group.pixelColor(x, y), QColor(255, 255, 255));
 
-    // A 40 x 1 mm line is wider than high: it spans the width less the margins, at the
-    // vertical middle.
+    // A 40 x 1 mm line with its round caps, 41 x 1 mm of ink, is wider than high: it spans
+    // the width less the margins, at the vertical middle (rows 38 and 39).
     const QImage line = createSealIcon(120, 80, ST_SHUIPX).pixmap(120, 80).toImage();
     line.save(sealTestOutputDir() + "/itemlist-preview-line.png");
-    QVERIFY(line.pixelColor(60, 40).red() > 200 && line.pixelColor(60, 40).green() < 80);
+    QVERIFY(line.pixelColor(60, 39).red() > 200 && line.pixelColor(60, 39).green() < 80);
     QCOMPARE(line.pixelColor(60, 10), QColor(255, 255, 255));
     QCOMPARE(line.pixelColor(60, 45), QColor(255, 255, 255));
-    QVERIFY(line.pixelColor(4, 40).green() < 200);
+    QVERIFY(line.pixelColor(4, 39).green() < 200);
 
     // The previews of every kind, for people to look at.
     QImage sheet(10 * 120, 4 * 120, QImage::Format_ARGB32);

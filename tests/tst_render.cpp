@@ -274,7 +274,8 @@ void TestRender::noiseZeroDrawsVectors()
         seal.DrawObject(&noisyPainter); // the second drawing reuses the raster
     }
     noisyPainter.end();
-    QCOMPARE(seal.draws, 2);
+    // The raster is made once: its ink measured (to size it), then drawn.
+    QCOMPARE(seal.draws, 3);
     const QList<RecordedOp> images = noisy.ops(RecordedOp::Image);
     QCOMPARE(images.size(), 2);
     QCOMPARE(images.first().rect, QRectF(-1000, -500, 2000, 1000));
@@ -305,7 +306,8 @@ void TestRender::hugeOrBrokenFramesDrawAsVectors()
     painter.end();
     QVERIFY(seal.sealImg.isNull());
     QCOMPARE(device.count(RecordedOp::Image), 0);
-    QCOMPARE(seal.draws, 1);
+    // Its ink measured for a raster that is not made, then drawn as vectors.
+    QCOMPARE(seal.draws, std::isfinite(width) ? 2 : 1);
 }
 
 void TestRender::hugeNoiseRasterIsBounded_data()

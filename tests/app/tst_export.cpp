@@ -7,6 +7,7 @@
 #include "document/CMyMdiSubWindow.h"
 #include "document/DialogSeam.h"
 #include "document/LabelGraphicsView.h"
+#include "core/CWenZi.h"
 #include "seals/CYuanGSeal.h"
 #include "support/sealtest.h"
 
@@ -148,6 +149,7 @@ private slots:
     void cancelledOfficeDialogStillSetsFilter();
     void imageExportThroughDialog();
     void clipboardExport();
+    void inkBeyondTheFrameIsExported();
     void repliesKeepTheirFilters();
     void oversizedReplyRefused();
     void emptyPictureSendsNothing();
@@ -417,6 +419,61 @@ void TestExport::clipboardExport()
     // The earlier reply keeps the filter it was asked with.
     QCOMPARE(seam.saveRequests.size(), 1);
     QCOMPARE(seam.saveRequests[0].filter, QStringLiteral("图像文件(*.png)"));
+}
+
+// The round seal's first run moved 30 mm down, below its frame: the clipboard picture and
+// the picture sent for a word-processor file hold it whole, at the chosen resolution, and
+// the size sent with it is the picture's.
+void TestExport::inkBeyondTheFrameIsExported()
+{
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    const CWenZi kept = *run;
+    run->dYOffset = 30;
+    run->bPtsValid = false;
+    seal->ResetImg();
+    auto restore = qScopeGuard([&] {
+        *run = kept;
+        run->bPtsValid = false;
+        seal->ResetImg();
+    });
+    QObject owner;
+    CConvertClient *client = makeClient(&owner);
+    DialogDriver seam;
+    seam.hook = [](QDialog *d) {
+        if (auto *img = qobject_cast<ExportImg *>(d))
+            img->clipboardCheck->click();
+        else if (auto *send = qobject_cast<InfaceBase *>(d))
+            send->dpiSpin->setValue(100);
+    };
+    QGuiApplication::clipboard()->clear();
+    client->OnExportImage();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    // 600 dpi: the 42 mm frame is 992 pixels; the run's ends reach about 20 mm lower.
+    QCOMPARE(copied.width(), 992);
+    QVERIFY2(copied.height() > 992 + 400, qPrintable(QString::number(copied.height())));
+    int inkOnEdge = 0;
+    for (int x = 0; x < copied.width(); ++x)
+        inkOnEdge += copied.pixelColor(x, copied.height() - 1).alpha() > 0;
+    QCOMPARE(inkOnEdge, 0);
+    QCOMPARE(copied.dotsPerMeterY(), 23622);
+
+    server.received.clear();
+    client->OnSendToWord();
+    QTRY_COMPARE(server.received.size(), 1);
+    const QJsonObject o = json(server.received[0]);
+    const QImage sent =
+        QImage::fromData(QByteArray::fromBase64(o.value("img").toString().toLatin1()))
+            .convertToFormat(QImage::Format_ARGB32);
+    // The size in millimetres for the word processor is the picture's at 100 dpi.
+    const double heightMm = o.value("imgh").toString().toDouble() * 10;
+    QCOMPARE(o.value("imgw").toString(), QStringLiteral("4.2"));
+    QVERIFY2(heightMm > 42 + 17, qPrintable(QString::number(heightMm)));
+    QCOMPARE(sent.height(), int(heightMm / 25.4 * 100 + 4));
+    inkOnEdge = 0;
+    for (int x = 0; x < sent.width(); ++x)
+        inkOnEdge += sent.pixelColor(x, sent.height() - 1).alpha() > 0;
+    QCOMPARE(inkOnEdge, 0);
+    QTRY_COMPARE(seam.saveRequests.size(), 1);
 }
 
 void TestExport::repliesKeepTheirFilters()

@@ -3,6 +3,7 @@
 // keystroke reloads the pages), undo and redo from the tool bar, a second document, a
 // group, files that are no pictures and the text item page's history.
 #include "app/MainWindow.h"
+#include "app/CToolBarInMenu.h"
 #include "app/QCustomStatusBar.h"
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
@@ -10,6 +11,7 @@
 #include "document/CEditChangeColor.h"
 #include "document/CRecordCtrl.h"
 #include "document/DialogSeam.h"
+#include "document/CMyScene.h"
 #include "document/LabelGraphicsView.h"
 #include "property/CSealPropertyDlg.h"
 #include "seals/CImageSeal.h"
@@ -22,11 +24,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDataStream>
+#include <QDir>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -109,6 +115,73 @@ QImage pictureOf(CSealBase *seal)
     painter.scale(0.04, 0.04);
     seal->DrawObject(&painter);
     return canvas;
+}
+
+// The document's viewport as the main window holds it, after the program went idle (the
+// seals are pictured then).
+QImage viewportShown(CMyMdiSubWindow *doc)
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+    QWidget *port = doc->getView()->viewport();
+    QWidget *top = port->window();
+    const QPoint at = port->mapTo(top, QPoint(0, 0));
+    return top->screen()
+        ->grabWindow(top->winId(), at.x(), at.y(), port->width(), port->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the viewport, as the partial repaints left it, apart by more than 8 a channel
+// from the same view repainted whole and drawn anew (no pictures).
+int apartFromFresh(CMyMdiSubWindow *doc, const QString &step)
+{
+    const QImage shown = viewportShown(doc);
+    CMyScene *scene = doc->getView()->getScene();
+    scene->setPictureCacheEnabled(false);
+    doc->getView()->viewport()->update();
+    const QImage fresh = viewportShown(doc);
+    scene->setPictureCacheEnabled(true);
+    viewportShown(doc);
+    int apart = 0;
+    QImage diff(fresh.size(), QImage::Format_RGB32);
+    diff.fill(Qt::white);
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = fresh.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 8 || qAbs(qGreen(a) - qGreen(b)) > 8
+                || qAbs(qBlue(a) - qBlue(b)) > 8) {
+                ++apart;
+                diff.setPixel(x, y, qRgb(255, 0, 255));
+            }
+        }
+    const QString name = QString::fromLatin1(QTest::currentDataTag())
+                             .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                      QStringLiteral("-"))
+                         + QLatin1Char('-') + step;
+    const QDir out(sealTestOutputDir());
+    shown.save(out.filePath(QStringLiteral("typedink-%1.png").arg(name)));
+    if (apart) {
+        fresh.save(out.filePath(QStringLiteral("typedink-%1-fresh.png").arg(name)));
+        diff.save(out.filePath(QStringLiteral("typedink-%1-diff.png").arg(name)));
+    }
+    return apart;
+}
+
+// A drag with the left button on the viewport, as a hand does it.
+void dragPort(QWidget *port, QPoint from, QPoint to)
+{
+    QTest::mousePress(port, Qt::LeftButton, {}, from);
+    QMouseEvent half(QEvent::MouseMove, QPointF((from + to) / 2), port->mapToGlobal(QPointF((from + to) / 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &half);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), port->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QTest::mouseRelease(port, Qt::LeftButton, {}, to);
 }
 
 // A value of the item that a row of the typing table stores into.
@@ -286,6 +359,8 @@ class TestPropertyWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void typedInkShowsAsDrawnAnew_data();
+    void typedInkShowsAsDrawnAnew();
     void typingStoresWhatIsTyped_data();
     void typingStoresWhatIsTyped();
     void oneVisitOneFinish_data();
@@ -320,6 +395,90 @@ private slots:
     void textLeftInFieldIsRecordedOnRedo_data();
     void textLeftInFieldIsRecordedOnRedo();
 };
+
+void TestPropertyWindow::typedInkShowsAsDrawnAnew_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QPointF>("look"); // where the view is centred, mm from the seal
+    QTest::newRow("round seal, run 30 mm down, 50 %")
+        << int(ST_YUANG) << 1 << "#yOffset" << "30" << 0.5f << QPointF(0, 15);
+    QTest::newRow("round seal, emblem 25 mm right, 100 %")
+        << int(ST_YUANG) << 6 << "#xOffset" << "25" << 1.0f << QPointF(15, 0);
+    QTest::newRow("line, 6 mm pen, 400 %")
+        << int(ST_SHUIPX) << -1 << "线宽：" << "6" << 4.0f << QPointF(-19, 0);
+    QTest::newRow("oval seal, liner 8 mm outside, 175 %")
+        << int(ST_ELLIPSE) << 0 << "#chenXianJianJu" << "-8" << 1.75f << QPointF();
+}
+
+// Ink that an edit typed into the property window, a rotation typed into the quick
+// settings bar, a move with the selection tool and a scroll with the hand tool carry
+// beyond the seal's frame shows on the page as a fresh drawing shows it, at every zoom.
+void TestPropertyWindow::typedInkShowsAsDrawnAnew()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(float, zoom);
+    QFETCH(QPointF, look);
+    Shell shell;
+    shell.window.resize(1100, 800);
+    CSealBase *seal = newSeal(kind);
+    seal->SetCenterPt(QPointF(100, 120));
+    CSealBase *other = newSeal(ST_YUANG);
+    other->SetCenterPt(QPointF(40, 40));
+    shell.put({seal, other});
+    LabelGraphicsView *view = shell.doc->getView();
+    shell.doc->setViewScale(zoom);
+    view->centerOn(QPointF(10000 + 100 * look.x(), 12000 + 100 * look.y()));
+    viewportShown(shell.doc);
+    QCOMPARE(apartFromFresh(shell.doc, "before"), 0);
+
+    QVERIFY(shell.open(node));
+    auto *spin = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box));
+    QVERIFY(spin);
+    QVERIFY(shell.type(spin, typed));
+    QCOMPARE(apartFromFresh(shell.doc, "typed"), 0);
+
+    // The quick-settings bar: a rotation typed key by key, then mirrored.
+    CToolBarInMenu *quick = shell.window.quickToolBar();
+    shell.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+    quick->spinRotate->setFocus();
+    QTest::keyClick(quick->spinRotate, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(quick->spinRotate, QStringLiteral("37"));
+    QCOMPARE(seal->dRotate, 37.0);
+    QCOMPARE(apartFromFresh(shell.doc, "turned"), 0);
+    QTest::mouseClick(quick->chkMirror, Qt::LeftButton);
+    QVERIFY(seal->bMirror);
+    QCOMPARE(apartFromFresh(shell.doc, "mirrored"), 0);
+
+    // Moved with the selection tool by 8 mm right and 6 mm up, from its centre.
+    QWidget *port = view->viewport();
+    const QPoint from = view->mapFromScene(seal->GetCenterPt() * 100);
+    const QPoint to = view->mapFromScene(seal->GetCenterPt() * 100 + QPointF(800, -600));
+    const QPointF before = seal->GetCenterPt();
+    dragPort(port, from, to);
+    QVERIFY(seal->GetCenterPt() != before);
+    QCOMPARE(apartFromFresh(shell.doc, "moved"), 0);
+
+    // Scrolled with the hand tool.
+    shell.doc->OnPressViewCmd(VIEW_HAND);
+    QCOMPARE(view->getViewOp(), PM_HAND);
+    dragPort(port, QPoint(300, 300), QPoint(260, 230));
+    QCOMPARE(apartFromFresh(shell.doc, "scrolled"), 0);
+    // Undone with the hand tool still on until the move is undone (the click on the tool
+    // bar first ends the visit of the page, which records the typed edit).
+    for (int undo = 0; undo < 3 && seal->GetCenterPt() != before; ++undo) {
+        QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+        QCOMPARE(apartFromFresh(shell.doc, QStringLiteral("undone-%1").arg(undo)), 0);
+    }
+    QCOMPARE(seal->GetCenterPt(), before);
+}
 
 void TestPropertyWindow::typingStoresWhatIsTyped_data()
 {
@@ -735,7 +894,11 @@ void TestPropertyWindow::groupMemberTakesNewRaster()
     auto ratio = [member] {
         return double(member->sealImg.width() - 2) / (member->sealImg.height() - 2);
     };
-    QVERIFY2(qAbs(ratio() - 0.5) < 0.02, qPrintable(QString::number(ratio())));
+    // The raster holds the new frame and the ink of the runs beyond it: what the item
+    // shows.
+    const QRectF shown = member->GetInkRect();
+    QVERIFY2(qAbs(ratio() - shown.width() / shown.height()) < 0.02 && ratio() < 0.95,
+             qPrintable(QString::number(ratio())));
     // Undone with the group still selected: drawn from a raster of the old frame again.
     QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
     QCOMPARE(member->mainKuang.dWidth, 40.0);

@@ -19,6 +19,7 @@
 #include "document/DialogSeam.h"
 #include "document/SealDocFile.h"
 #include "seals/CImageSeal.h"
+#include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
 
 #include <QDataStream>
@@ -195,6 +196,7 @@ private slots:
 
     void handToolLeavesNoFrame();
     void groupKeepsItsFrame();
+    void movedGroupLeavesNoInk();
     void doubleClickSelectsWhatAClickSelects();
     void escapeCancelsPlacing_data();
     void escapeCancelsPlacing();
@@ -425,6 +427,30 @@ void TestScreenInk::wideInkShowsWhole()
     dragOn(port(), px(QPointF(8000, 10000)), px(QPointF(9000, 9500)));
     QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{round}));
     compareWithFullRepaint(QStringLiteral("ink-wide-3-round-dragged"));
+}
+
+// A group of a 5 mm line and a round seal whose run lies 30 mm below its frame, dragged
+// by a band-selected frame and undone: no ink left where it was, none cut where it went.
+void TestScreenInk::movedGroupLeavesNoInk()
+{
+    CSealBase *line = sealOf(ST_SHUIPX, QPointF(60, 40));
+    line->mainKuang.dLineWidth = 5;
+    CSealBase *round = sealOf(ST_YUANG, QPointF(80, 90));
+    round->GetDiYiWenZiPtr()->dYOffset = 30;
+    round->GetDiYiWenZiPtr()->bPtsValid = false;
+    round->SetNoice(20);
+    auto *group = new CZhuHeSeal(nullptr);
+    group->addToGroup({line, round});
+    putOnPage(doc, {group});
+    compareWithFullRepaint(QStringLiteral("ink-group-1-placed"));
+    dragOn(port(), px(QPointF(2000, 1000)), px(QPointF(15000, 16000)));
+    QCOMPARE(doc->getSelectedItems(), (QList<QGraphicsItem *>{group}));
+    dragOn(port(), px(QPointF(7000, 8000)), px(QPointF(11000, 10500)));
+    QVERIFY(qAbs(round->GetCenterPt().x() - 120) < 0.5);
+    compareWithFullRepaint(QStringLiteral("ink-group-2-moved"));
+    QTest::mouseClick(window->standardToolBar()->widgetForAction(&window->undoAct), Qt::LeftButton);
+    QVERIFY(qAbs(round->GetCenterPt().x() - 80) < 0.5);
+    compareWithFullRepaint(QStringLiteral("ink-group-3-undone"));
 }
 
 // With 平移视图 on (Ctrl+H), Delete, Undo and Redo leave no dashed frame of the deleted

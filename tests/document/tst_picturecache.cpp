@@ -575,7 +575,8 @@ void TestPictureCache::oversizedPictureRefused()
         QCOMPARE(seam.messages.first().title, QStringLiteral("警告"));
         QVERIFY(seam.messages.first().text.contains(QStringLiteral("4000 万像素")));
     } else {
-        QCOMPARE(picture.height(), int(heightMm * 100 / 2540 * 50 + 4));
+        // The line's round caps reach 0.5 mm beyond each end.
+        QCOMPARE(picture.height(), int((heightMm + 1) * 100 / 2540 * 50 + 4));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "seals/CZhuHeSeal.h"
 #include "support/sealtest.h"
 
+#include "core/CWenZi.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -56,6 +58,8 @@ private slots:
     void embossedSealGivesItsReliefPicture();
     void selectionWithoutArea();
     void selectionPictureFollowsStacking();
+    void picturesHoldInkBeyondTheFrame_data();
+    void picturesHoldInkBeyondTheFrame();
 };
 
 void TestPrinting::printsPageToPdf()
@@ -211,9 +215,10 @@ void TestPrinting::nearWhiteRule()
     CSealBase *line = sealAt(ST_SHUIPX, 50, 50);
     line->SetColor(colour);
     putOnPage(window, {line}, true);
-    // 40 x 1 mm at 254 dpi: 404 x 14 pixels, the line 10 pixels thick in the middle.
+    // 40 x 1 mm with round caps of 0.5 mm at 254 dpi: 414 x 14 pixels, the line 10 pixels
+    // thick in the middle.
     const QImage image = window.selectedItemsToImg(254, false, true);
-    QCOMPARE(image.size(), QSize(404, 14));
+    QCOMPARE(image.size(), QSize(414, 14));
     QCOMPARE(image.pixelColor(200, 7).alpha(), alpha);
     QCOMPARE(image.pixelColor(200, 7).red(), colour.red());
     const QPixmap fixed = window.selectedItemsToImg(404, 14, false, true);
@@ -318,3 +323,82 @@ void TestPrinting::selectionPictureFollowsStacking()
 
 SEAL_TEST_MAIN(TestPrinting)
 #include "tst_printing.moc"
+
+namespace {
+// True when no pixel of the picture's outermost ring carries ink: nothing of the drawing
+// was cut at the picture's edge.
+bool edgeIsClear(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    auto clear = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() == 0 || (c.red() > 240 && c.green() > 240 && c.blue() > 240);
+    };
+    for (int x = 0; x < image.width(); ++x) {
+        if (!clear(x, 0) || !clear(x, image.height() - 1))
+            return false;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        if (!clear(0, y) || !clear(image.width() - 1, y))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void TestPrinting::picturesHoldInkBeyondTheFrame_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("two seals") << false;
+    QTest::newRow("a group") << true;
+}
+
+// A line drawn with a 5 mm pen (its round caps 2.5 mm beyond its ends) and a round seal
+// whose first run is moved 30 mm below its frame: the pictures of the selection show
+// all of it, sized by the ink.
+void TestPrinting::picturesHoldInkBeyondTheFrame()
+{
+    QFETCH(bool, grouped);
+    CMyMdiSubWindow window;
+    CSealBase *line = sealAt(ST_SHUIPX, 40, 50);
+    line->mainKuang.dLineWidth = 5;
+    line->ResetImg();
+    CSealBase *round = sealAt(ST_YUANG, 100, 50);
+    round->GetDiYiWenZiPtr()->dYOffset = 30;
+    round->GetDiYiWenZiPtr()->bPtsValid = false;
+    round->ResetImg();
+    if (grouped) {
+        auto *group = new CZhuHeSeal(nullptr);
+        group->addToGroup({line, round});
+        putOnPage(window, {group}, true);
+    } else {
+        putOnPage(window, {line, round}, true);
+    }
+    const QImage atDpi = window.selectedItemsToImg(100, true, false);
+    atDpi.save(sealTestOutputDir() + QStringLiteral("/selection-ink-dpi.png"));
+    QVERIFY(edgeIsClear(atDpi));
+    const QPixmap fitted = window.selectedItemsToImg(300, 300, true, true);
+    fitted.save(sealTestOutputDir() + QStringLiteral("/selection-ink-fitted.png"));
+    QVERIFY(edgeIsClear(fitted.toImage()));
+    const QRectF ink = window.getSelectedPictureBround();
+    // From the line's left cap (17.5 mm) to the seal's right edge (121 mm); from the
+    // seal's top (29 mm) to below its frame (71 mm): the run's ends lie about 20 mm
+    // lower.
+    QVERIFY2(qAbs(ink.left() - 1750) < 5 && qAbs(ink.right() - 12100) < 5
+                 && qAbs(ink.top() - 2900) < 5 && ink.bottom() > 7100 + 1500,
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(ink.left())
+                            .arg(ink.top())
+                            .arg(ink.right())
+                            .arg(ink.bottom())));
+
+    QCOMPARE(atDpi.width(), int(ink.width() / 2540 * 100 + 4));
+    QCOMPARE(atDpi.height(), int(ink.height() / 2540 * 100 + 4));
+    // The moved run shows low in the picture: red below the frame's bottom (71 mm).
+    int below = 0;
+    const int frameBottom = int((7100 - ink.top()) / 2540 * 100) + 2 + 2;
+    for (int y = frameBottom; y < atDpi.height(); ++y)
+        for (int x = 0; x < atDpi.width(); ++x)
+            below += isRed(atDpi.pixelColor(x, y));
+    QVERIFY2(below > 50, qPrintable(QString::number(below)));
+}
