@@ -271,6 +271,31 @@ void CJiHeBar::OnCloseBar()
     setVisible(false);
 }
 
+// Deletes the files of the rows from `first` on (only the current row when `one`) and takes
+// out the rows whose file is gone. A file that stays keeps its row, and the files that
+// stayed are told in one "警告".
+void CJiHeBar::deleteRows(QListWidget *list, int first, bool one, const QString &folder)
+{
+    QStringList kept;
+    int row = first;
+    while (row < list->count()) {
+        const QString path = libraryRoot() + folder + list->item(row)->text();
+        QFile file(path);
+        // A file already gone (taken away by another program) is what was asked for.
+        if (file.remove() || !QFileInfo::exists(path)) {
+            delete list->takeItem(row);
+        } else {
+            qWarning("cannot delete %s: %s", qPrintable(path), qPrintable(file.errorString()));
+            kept << QDir::toNativeSeparators(path) + tr("文件删除出错！");
+            ++row;
+        }
+        if (one)
+            break;
+    }
+    if (!kept.isEmpty())
+        sealCritical(this, tr("警告"), kept.join(QLatin1Char('\n')));
+}
+
 void CJiHeBar::OnDelIcon()
 {
     const int row = pIconList->currentRow();
@@ -279,19 +304,14 @@ void CJiHeBar::OnDelIcon()
     const QString name = pIconList->item(row)->text();
     if (!askDelete(tr("确定要删除图符：") + name + tr("吗？")))
         return;
-    delete pIconList->takeItem(row);
-    QFile::remove(libraryRoot() + QStringLiteral("/SealIcons/") + name);
+    deleteRows(pIconList, row, true, QStringLiteral("/SealIcons/"));
 }
 
 void CJiHeBar::OnDelAllIcon()
 {
     if (!askDelete(tr("确定要删除全部扩展图符吗？")))
         return;
-    while (pIconList->count() > 48) {
-        QListWidgetItem *item = pIconList->takeItem(48);
-        QFile::remove(libraryRoot() + QStringLiteral("/SealIcons/") + item->text());
-        delete item;
-    }
+    deleteRows(pIconList, 48, false, QStringLiteral("/SealIcons/"));
 }
 
 void CJiHeBar::OnDelTmp()
@@ -302,17 +322,12 @@ void CJiHeBar::OnDelTmp()
     const QString name = pTmpList->item(row)->text();
     if (!askDelete(tr("确定要删除模版：") + name + tr("吗？")))
         return;
-    delete pTmpList->takeItem(row);
-    QFile::remove(libraryRoot() + QStringLiteral("/SealLibs/") + name);
+    deleteRows(pTmpList, row, true, QStringLiteral("/SealLibs/"));
 }
 
 void CJiHeBar::OnDelAllTmp()
 {
     if (!askDelete(tr("确定要删除全部模版吗？")))
         return;
-    while (pTmpList->count() > 0) {
-        QListWidgetItem *item = pTmpList->takeItem(0);
-        QFile::remove(libraryRoot() + QStringLiteral("/SealLibs/") + item->text());
-        delete item;
-    }
+    deleteRows(pTmpList, 0, false, QStringLiteral("/SealLibs/"));
 }

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 class QFileSystemWatcher;
+class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
 class CMyMdiSubWindow;
@@ -74,6 +75,8 @@ public slots:
     void onItemDoubleClicked(QListWidgetItem *item);
 
 private:
+    void deleteRows(QListWidget *list, int first, bool one, const QString &folder);
+
     CMyMdiSubWindow *pCurWindow = nullptr;
     QTabWidget *pTabWidget;
     QIconListWidget *pIconList;

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -125,6 +126,8 @@ private slots:
     void menuEntryRunsOnce();
     void unreadableEmblemChangesNothing_data();
     void unreadableEmblemChangesNothing();
+    void fileThatStaysKeepsItsRow_data();
+    void fileThatStaysKeepsItsRow();
     void renderBar();
 
 private:
@@ -913,6 +916,107 @@ void TestLibraryBar::unreadableEmblemChangesNothing()
     QCOMPARE(itemBytes(seal), sealBefore);
     QVERIFY(!doc->docIsModify());
     QCOMPARE(doc->getSealNum(), 1);
+}
+
+void TestLibraryBar::fileThatStaysKeepsItsRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("readOnly"); // else the picked row's file is gone already
+    QTest::newRow("删除选定扩展徽标, read-only folder") << 0 << "delIcon" << true;
+    QTest::newRow("删除所有扩展徽标, read-only folder") << 0 << "delAllIcon" << true;
+    QTest::newRow("删除选定模版, read-only folder") << 1 << "delTmp" << true;
+    QTest::newRow("删除所有模版, read-only folder") << 1 << "delAllTmp" << true;
+    QTest::newRow("删除选定扩展徽标, file gone") << 0 << "delIcon" << false;
+}
+
+// A delete answered 是 whose file cannot be deleted keeps the row and says so in one "警告"
+// naming the files; a row whose file is gone already just goes.
+void TestLibraryBar::fileThatStaysKeepsItsRow()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, entry);
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    const QString lib = dir.path() + "/lib";
+    QVERIFY(QDir().mkpath(lib));
+    // A small file system of its own, made read-only once filled (needs root and tmpfs).
+    const auto mount = [&lib](const QString &options) {
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {"-t", "tmpfs", "-o", options, "tmpfs", lib}) == 0;
+    };
+    struct Unmount
+    {
+        QString folder;
+        bool mounted;
+        ~Unmount()
+        {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {folder});
+        }
+    } unmount{lib, readOnly && mount(QStringLiteral("size=1m"))};
+    if (readOnly && !unmount.mounted)
+        QSKIP("no file system can be mounted here (needs root and tmpfs)");
+    QVERIFY(QDir(lib).mkdir("SealIcons"));
+    QVERIFY(QDir(lib).mkdir("SealLibs"));
+    for (const char *name : {"x.gif", "y.gif"})
+        writeGif(lib + "/SealIcons/" + name, Qt::black);
+    for (const char *name : {"p.qhzl", "q.qhzl"}) {
+        QList<QGraphicsItem *> items{new CYuanGSeal()};
+        QCOMPARE(writeSealTemplate(lib + "/SealLibs/" + name, QPixmap(), items), SealFileStatus::Ok);
+        qDeleteAll(items);
+    }
+    if (readOnly)
+        QVERIFY(mount(QStringLiteral("remount,ro")));
+    const LibraryRoot root(lib, folder);
+    CJiHeBar bar;
+    CMyMdiSubWindow window;
+    bar.OnSubWindowActivated(&window);
+    bar.resize(300, 700);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.tabWidget()->setCurrentIndex(tab);
+    auto *list = qobject_cast<QListWidget *>(bar.tabWidget()->currentWidget());
+    const int row = tab == 0 ? 48 : 0; // x.gif, p.qhzl
+    const QString folderName = tab == 0 ? QStringLiteral("SealIcons") : QStringLiteral("SealLibs");
+    const QStringList rowsBefore = {list->item(row)->text(), list->item(row + 1)->text()};
+    QCOMPARE(rowsBefore, tab == 0 ? QStringList({"x.gif", "y.gif"}) : QStringList({"p.qhzl", "q.qhzl"}));
+    if (!readOnly)
+        QVERIFY(QFile::remove(lib + "/" + folderName + "/" + rowsBefore[0]));
+    const QStringList filesBefore = QDir(lib + "/" + folderName).entryList(QDir::Files);
+
+    QAction *action = entry == "delIcon"      ? bar.iconList()->actDelIcon
+                      : entry == "delAllIcon" ? bar.iconList()->actDelAllIcon
+                      : entry == "delTmp"     ? bar.tmpList()->actDelTmp
+                                              : bar.tmpList()->actDelAllTmp;
+    ScriptedDialogSeam seam;
+    seam.messageAnswers << QMessageBox::Yes;
+    seam.menuAnswers << action;
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    if (readOnly)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^cannot delete .*"));
+    if (readOnly && entry.contains("All"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^cannot delete .*"));
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+
+    QCOMPARE(QDir(lib + "/" + folderName).entryList(QDir::Files), filesBefore);
+    QStringList rowsAfter;
+    for (int r = tab == 0 ? 48 : 0; r < list->count(); ++r)
+        rowsAfter << list->item(r)->text();
+    if (!readOnly) {
+        QCOMPARE(seam.messages.size(), 1); // the question only
+        QCOMPARE(rowsAfter, QStringList{rowsBefore[1]});
+        return;
+    }
+    QCOMPARE(rowsAfter, rowsBefore);
+    QCOMPARE(seam.messages.size(), 2);
+    QCOMPARE(seam.messages[1].title, QStringLiteral("警告"));
+    QStringList told;
+    for (const QString &name : entry.contains("All") ? rowsBefore : rowsBefore.mid(0, 1))
+        told << QDir::toNativeSeparators(lib + "/" + folderName + "/" + name)
+                    + QStringLiteral("文件删除出错！");
+    QCOMPARE(seam.messages[1].text, told.join('\n'));
 }
 
 void TestLibraryBar::renderBar()
