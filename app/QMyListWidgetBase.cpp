@@ -122,7 +122,8 @@ void QMyListWidgetBase::mouseMoveEvent(QMouseEvent *event)
 bool QMyListWidgetBase::prepareContextMenu(QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    const QPoint local = mapFromGlobal(global);
+    // Rows are placed in the viewport, which lies inside the list's frame.
+    const QPoint local = viewport()->mapFromGlobal(global);
     QListWidgetItem *item = itemAt(local);
     if (item)
         setCurrentItem(item);

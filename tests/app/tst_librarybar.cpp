@@ -126,6 +126,8 @@ private slots:
     void menuEntryRunsOnce();
     void unreadableEmblemChangesNothing_data();
     void unreadableEmblemChangesNothing();
+    void rightPressAtARowsEdge_data();
+    void rightPressAtARowsEdge();
     void fileThatStaysKeepsItsRow_data();
     void fileThatStaysKeepsItsRow();
     void renderBar();
@@ -916,6 +918,48 @@ void TestLibraryBar::unreadableEmblemChangesNothing()
     QCOMPARE(itemBytes(seal), sealBefore);
     QVERIFY(!doc->docIsModify());
     QCOMPARE(doc->getSealNum(), 1);
+}
+
+void TestLibraryBar::rightPressAtARowsEdge_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::newRow("top left") << 0;
+    QTest::newRow("top right") << 1;
+    QTest::newRow("bottom left") << 2;
+    QTest::newRow("bottom right") << 3;
+}
+
+// A right press anywhere on a row, its edges too, opens the menu for that row, and the
+// entry picked runs on it.
+void TestLibraryBar::rightPressAtARowsEdge()
+{
+    QFETCH(int, corner);
+    CJiHeBar bar;
+    CMyMdiSubWindow window;
+    bar.OnSubWindowActivated(&window);
+    bar.resize(300, 700);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSealSysWidget *list = bar.sysList();
+    QVERIFY(list->isVisible());
+    list->setCurrentRow(0);
+    const QRect rect = list->visualItemRect(list->item(1));
+    const QPoint at = QList<QPoint>{rect.topLeft(), rect.topRight(), rect.bottomLeft(),
+                                    rect.bottomRight()}[corner];
+    QCOMPARE(list->itemAt(at), list->item(1));
+    QSignalSpy inserted(&bar, &CJiHeBar::insertTempSeal);
+    ScriptedDialogSeam seam;
+    seam.menuAnswers << list->actInsSys;
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(seam.menuRequests, 1);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(inserted.size(), 1);
+    const auto items = inserted[0][0].value<QList<QGraphicsItem *>>();
+    QCOMPARE(items.size(), 1);
+    // Row 1 is the second system seal, kind 23.
+    QCOMPARE(static_cast<CSealBase *>(items[0])->iSealType, 23);
+    qDeleteAll(items);
 }
 
 void TestLibraryBar::fileThatStaysKeepsItsRow_data()
