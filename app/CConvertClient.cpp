@@ -488,6 +488,13 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
     if (name.isEmpty())
         return;
     lastExportDir = QFileInfo(name).absolutePath();
+    // The reply written over an open document's file would replace that document's work.
+    CMyMdiSubWindow *document = activeWindow ? activeWindow() : nullptr;
+    if (document && document->isOpenDocumentFile(name)) {
+        qWarning("export %s refused: the file is an open document", qPrintable(name));
+        sealCritical(pWindow, tr("警告"), name + tr("是已打开的文档，不能覆盖！"));
+        return;
+    }
     // Written whole or not at all; a failure is told, not passed over.
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {

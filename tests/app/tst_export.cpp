@@ -164,6 +164,8 @@ private slots:
     void noDocumentNoRequest();
     void mainWindowCommands();
     void mainWindowReplySavedOnce();
+    void replyNotWrittenOverOpenDocument_data();
+    void replyNotWrittenOverOpenDocument();
     void exportImgDialog();
     void infaceBaseDialog();
     void renderDialogs();
@@ -840,6 +842,57 @@ void TestExport::mainWindowReplySavedOnce()
     QVERIFY(main.findChildren<QNetworkAccessManager *>().isEmpty());
     QTest::qWait(100);
     QCOMPARE(seam.saveRequests.size(), 1);
+    server.reply = "converted file";
+}
+
+void TestExport::replyNotWrittenOverOpenDocument_data()
+{
+    QTest::addColumn<bool>("sameWindow");
+    QTest::newRow("the exported document's own file") << true;
+    QTest::newRow("a document open in another window") << false;
+}
+
+// A reply saved under the name of an open document's file is refused: the document file
+// stays as it was.
+void TestExport::replyNotWrittenOverOpenDocument()
+{
+    QFETCH(bool, sameWindow);
+    ShownMainWindow main;
+    QVERIFY(main.exposed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("合同章.qhz");
+    DialogDriver seam;
+    main.OnNewFile();
+    CMyMdiSubWindow *saved = main.getActiveMdiSubWin();
+    putOnPage(saved, {new CYuanGSeal()});
+    seam.fileAnswers << path;
+    main.OnSaveFile();
+    QVERIFY(!saved->docIsModify());
+    const QByteArray document = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!document.isEmpty());
+    if (!sameWindow)
+        main.OnNewFile();
+    CMyMdiSubWindow *doc = main.getActiveMdiSubWin();
+    auto *round = new CYuanGSeal();
+    putOnPage(doc, {round});
+    selectOnly(doc, {round});
+    main.convertClient()->setBaseUrl(server.url());
+    seam.fileAnswers << path;
+    server.reply = "DOCX body";
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^export .* refused"));
+    main.sendToWordAct.trigger();
+    QTRY_COMPARE(seam.saveRequests.size(), 2);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QCOMPARE(seam.messages[0].text, path + QStringLiteral("是已打开的文档，不能覆盖！"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), document);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"合同章.qhz"});
     server.reply = "converted file";
 }
 
