@@ -609,6 +609,19 @@ void TestLibraryBar::oneDragPerPress()
     moveOn(viewport, start + QPoint(0, 4 * distance), Qt::LeftButton);
     QCOMPARE(seam.dragRequests, 2);
     QCOMPARE(list.ownDragAttempts, 0);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(0, 4 * distance));
+
+    // A press beside the rows, with a row still current, drags nothing however far the
+    // mouse goes.
+    const QRect last = list.visualItemRect(list.item(1));
+    const QPoint beside(last.center().x(), last.bottom() + 40);
+    QVERIFY(!list.itemAt(beside));
+    list.setCurrentRow(1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, beside);
+    moveOn(viewport, beside + QPoint(distance, 0), Qt::LeftButton);
+    moveOn(viewport, start, Qt::LeftButton);
+    QCOMPARE(seam.dragRequests, 2);
+    QCOMPARE(list.ownDragAttempts, 0);
 }
 
 void TestLibraryBar::listShortcuts_data()
