@@ -21,7 +21,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -151,6 +153,7 @@ private slots:
     void repliesKeepTheirFilters();
     void oversizedReplyRefused();
     void emptyPictureSendsNothing();
+    void saveFailureWarns_data();
     void saveFailureWarns();
     void replySavedWhereChosen();
     void replyNameGetsTheSuffix_data();
@@ -496,21 +499,77 @@ void TestExport::emptyPictureSendsNothing()
     QVERIFY(seam.messages.isEmpty());
 }
 
+void TestExport::saveFailureWarns_data()
+{
+    QTest::addColumn<QString>("place"); // "missing folder" or "full disk"
+    QTest::addColumn<bool>("older");    // a file of that name is there already
+    QTest::newRow("a folder that is not there") << "missing folder" << false;
+    QTest::newRow("a full disk") << "full disk" << false;
+    QTest::newRow("a full disk, an older file there") << "full disk" << true;
+}
+
+// A reply that cannot be saved is told; no empty or cut file is left, an older one stays.
 void TestExport::saveFailureWarns()
 {
+    QFETCH(QString, place);
+    QFETCH(bool, older);
+    QTemporaryDir dir;
+    QString folder = dir.filePath("missing-folder");
+    const QString disk = dir.filePath("disk");
+    struct Unmount
+    {
+        QString folder;
+        bool mounted = false;
+        ~Unmount()
+        {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {folder});
+        }
+    } unmount{disk};
+    const QByteArray olderBytes("an older picture");
+    if (place == "full disk") {
+        // One 4 KB page, filled but for what the older file takes (needs root and tmpfs).
+        unmount.mounted = QDir().mkpath(disk)
+                          && QProcess::execute(QStringLiteral("mount"),
+                                               {"-t", "tmpfs", "-o", "size=4k", "tmpfs", disk})
+                                 == 0;
+        if (!unmount.mounted)
+            QSKIP("no small file system can be mounted here (needs root and tmpfs)");
+        folder = disk;
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(older ? 0 : 4096, 'f'));
+        filler.close();
+        if (older) {
+            QFile file(disk + "/out.png");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(olderBytes), olderBytes.size());
+        }
+    }
+    const QString target = folder + "/out.png";
     QObject owner;
     CConvertClient *client = makeClient(&owner);
     ScriptedDialogSeam seam;
-    QTemporaryDir dir;
-    seam.fileAnswers << dir.filePath("missing-folder/out.png");
+    seam.fileAnswers << target;
     QPixmap picture(4, 4);
     picture.fill(Qt::red);
     QString filter = QStringLiteral("图像文件(*.png)");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^export .*out.png: "));
     client->postImgToHttp(picture, filter);
     QTRY_COMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
     QVERIFY(seam.messages[0].text.contains(QStringLiteral("out.png")));
-    QVERIFY(!QFile::exists(dir.filePath("missing-folder/out.png")));
+    if (older) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), olderBytes);
+    } else {
+        QVERIFY(!QFile::exists(target));
+    }
+    if (place == "full disk") {
+        const QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, older ? QStringList({"filler", "out.png"}) : QStringList{"filler"});
+    }
 }
 
 void TestExport::replySavedWhereChosen()
