@@ -271,30 +271,36 @@ void CJiHeBar::OnCloseBar()
     setVisible(false);
 }
 
-// Deletes the files of the rows from `first` on (only the current row when `one`) and takes
-// out the rows whose file is gone. A file that stays keeps its row, and the files that
-// stayed are told in one "警告".
-void CJiHeBar::deleteRows(QListWidget *list, int first, bool one, const QString &folder)
+// Deletes the named files of a folder and takes out their rows (found by name, since a
+// reload while the question was open may have moved them). A file that stays keeps its row,
+// and the files that stayed are told in one "警告".
+void CJiHeBar::deleteFiles(QListWidget *list, const QStringList &names, const QString &folder)
 {
     QStringList kept;
-    int row = first;
-    while (row < list->count()) {
-        const QString path = libraryRoot() + folder + list->item(row)->text();
+    for (const QString &name : names) {
+        const QString path = libraryRoot() + folder + name;
         QFile file(path);
         // A file already gone (taken away by another program) is what was asked for.
         if (file.remove() || !QFileInfo::exists(path)) {
-            delete list->takeItem(row);
+            qDeleteAll(list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
         } else {
             qWarning("cannot delete %s: %s", qPrintable(path), qPrintable(file.errorString()));
             kept << QDir::toNativeSeparators(path) + tr("文件删除出错！");
-            ++row;
         }
-        if (one)
-            break;
     }
     if (!kept.isEmpty())
         sealCritical(this, tr("警告"), kept.join(QLatin1Char('\n')));
 }
+
+namespace {
+QStringList rowTexts(const QListWidget *list, int first)
+{
+    QStringList texts;
+    for (int row = first; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+} // namespace
 
 void CJiHeBar::OnDelIcon()
 {
@@ -304,14 +310,14 @@ void CJiHeBar::OnDelIcon()
     const QString name = pIconList->item(row)->text();
     if (!askDelete(tr("确定要删除图符：") + name + tr("吗？")))
         return;
-    deleteRows(pIconList, row, true, QStringLiteral("/SealIcons/"));
+    deleteFiles(pIconList, {name}, QStringLiteral("/SealIcons/"));
 }
 
 void CJiHeBar::OnDelAllIcon()
 {
     if (!askDelete(tr("确定要删除全部扩展图符吗？")))
         return;
-    deleteRows(pIconList, 48, false, QStringLiteral("/SealIcons/"));
+    deleteFiles(pIconList, rowTexts(pIconList, 48), QStringLiteral("/SealIcons/"));
 }
 
 void CJiHeBar::OnDelTmp()
@@ -322,12 +328,12 @@ void CJiHeBar::OnDelTmp()
     const QString name = pTmpList->item(row)->text();
     if (!askDelete(tr("确定要删除模版：") + name + tr("吗？")))
         return;
-    deleteRows(pTmpList, row, true, QStringLiteral("/SealLibs/"));
+    deleteFiles(pTmpList, {name}, QStringLiteral("/SealLibs/"));
 }
 
 void CJiHeBar::OnDelAllTmp()
 {
     if (!askDelete(tr("确定要删除全部模版吗？")))
         return;
-    deleteRows(pTmpList, 0, false, QStringLiteral("/SealLibs/"));
+    deleteFiles(pTmpList, rowTexts(pTmpList, 0), QStringLiteral("/SealLibs/"));
 }

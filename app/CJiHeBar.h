@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QToolBar>
 
 class QFileSystemWatcher;
@@ -75,7 +76,7 @@ public slots:
     void onItemDoubleClicked(QListWidgetItem *item);
 
 private:
-    void deleteRows(QListWidget *list, int first, bool one, const QString &folder);
+    void deleteFiles(QListWidget *list, const QStringList &names, const QString &folder);
 
     CMyMdiSubWindow *pCurWindow = nullptr;
     QTabWidget *pTabWidget;

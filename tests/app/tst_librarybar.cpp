@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(QList<QGraphicsItem *>)
@@ -128,6 +129,7 @@ private slots:
     void unreadableEmblemChangesNothing();
     void rightPressAtARowsEdge_data();
     void rightPressAtARowsEdge();
+    void deleteFollowsTheNameThroughAReload();
     void fileThatStaysKeepsItsRow_data();
     void fileThatStaysKeepsItsRow();
     void renderBar();
@@ -973,6 +975,57 @@ void TestLibraryBar::rightPressAtARowsEdge()
     // Row 1 is the second system seal, kind 23.
     QCOMPARE(static_cast<CSealBase *>(items[0])->iSealType, 23);
     qDeleteAll(items);
+}
+
+// A question whose answer waits while the folder is listed again.
+class ReloadingSeam : public ScriptedDialogSeam
+{
+public:
+    std::function<void()> whileAsked;
+    QMessageBox::StandardButton showMessage(const SealMessage &message) override
+    {
+        if (whileAsked)
+            whileAsked();
+        return ScriptedDialogSeam::showMessage(message);
+    }
+};
+
+// The template folder changes while 删除选定模版 asks (another program adds a file, the list
+// is read again): 是 deletes the file asked about and its row, nothing else.
+void TestLibraryBar::deleteFollowsTheNameThroughAReload()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("SealLibs"));
+    const QString libs = dir.path() + "/SealLibs/";
+    const auto writeTemplate = [&libs](const char *name) {
+        QList<QGraphicsItem *> items{new CYuanGSeal()};
+        const SealFileStatus status = writeSealTemplate(libs + name, QPixmap(), items);
+        qDeleteAll(items);
+        return status == SealFileStatus::Ok;
+    };
+    QVERIFY(writeTemplate("p.qhzl") && writeTemplate("q.qhzl"));
+    const LibraryRoot root(dir.path(), folder);
+    CJiHeBar bar;
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.tabWidget()->setCurrentIndex(1);
+    QSealTmpListWidget *list = bar.tmpList();
+    list->setCurrentRow(0);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("p.qhzl"));
+    ReloadingSeam seam;
+    seam.whileAsked = [&] {
+        QVERIFY(writeTemplate("a.qhzl")); // listed before p.qhzl
+        bar.reloadLib();
+    };
+    seam.messageAnswers << QMessageBox::Yes;
+    bar.OnDelTmp();
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].text, QStringLiteral("确定要删除模版：p.qhzl吗？"));
+    QCOMPARE(QDir(libs).entryList(QDir::Files), QStringList({"a.qhzl", "q.qhzl"}));
+    QStringList rows;
+    for (int r = 0; r < list->count(); ++r)
+        rows << list->item(r)->text();
+    QCOMPARE(rows, QStringList({"a.qhzl", "q.qhzl"}));
 }
 
 void TestLibraryBar::fileThatStaysKeepsItsRow_data()
