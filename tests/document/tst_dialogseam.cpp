@@ -5,6 +5,8 @@
 #include "support/menupicker.h"
 #include "support/sealtest.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,6 +169,12 @@ void TestDialogSeam::stopEndedNameAsksBeforeReplacing()
         if (!modal || !modal->isVisible())
             return;
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            // Typed into the focused name box of the active dialog, as a user types: the
+            // dialog drops the file it picked for "two" from its list only then.
+            if (!dialog->isActiveWindow()) {
+                dialog->activateWindow();
+                return;
+            }
             seen << QStringLiteral("dialog");
             if (seen.count(QStringLiteral("dialog")) > 1) {
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -175,8 +183,13 @@ void TestDialogSeam::stopEndedNameAsksBeforeReplacing()
             auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit);
             edit->setFocus();
+            QVERIFY(edit->hasFocus());
             QTest::keyClicks(edit, QStringLiteral("two."));
-            QTest::keyClick(edit, Qt::Key_Return);
+            // The completer's list would take the Return for its own entry "two.qhz".
+            if (edit->completer() && edit->completer()->popup())
+                edit->completer()->popup()->hide();
+            // Pressed from the event loop, so that this timer answers the box it brings.
+            QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             seen << QStringLiteral("box");
             question = box->text();
