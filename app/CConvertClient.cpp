@@ -488,11 +488,31 @@ void CConvertClient::OnNetReply(QNetworkReply *reply)
     if (name.isEmpty())
         return;
     lastExportDir = QFileInfo(name).absolutePath();
+    // The reply written over an open document's file would replace that document's work.
+    CMyMdiSubWindow *document = activeWindow ? activeWindow() : nullptr;
+    if (document && document->isOpenDocumentFile(name)) {
+        qWarning("export %s refused: the file is an open document", qPrintable(name));
+        sealCritical(pWindow, tr("警告"), name + tr("是已打开的文档，不能覆盖！"));
+        return;
+    }
     // Written whole or not at all; a failure is told, not passed over.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-        qWarning("export %s: %s", qPrintable(name), qPrintable(file.errorString()));
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly)) {
+        failure = file.errorString();
+    } else if (file.write(body) != body.size() || !file.flush()
+               || file.error() != QFileDevice::NoError) {
+        // The buffered bytes are flushed here: commit() does not report a failure of its
+        // last flush (a full disk) and would put a cut or empty file in place.
+        failure = file.errorString();
+        file.cancelWriting();
+        file.commit();
+    } else if (!file.commit()) {
+        failure = file.errorString();
+    }
+    if (!failure.isEmpty()) {
+        qWarning("export %s: %s", qPrintable(name), qPrintable(failure));
         sealCritical(pWindow, tr("警告"),
-                     tr("无法保存文件 %1：%2").arg(QFileInfo(name).fileName(), file.errorString()));
+                     tr("无法保存文件 %1：%2").arg(QFileInfo(name).fileName(), failure));
     }
 }

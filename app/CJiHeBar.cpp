@@ -271,6 +271,37 @@ void CJiHeBar::OnCloseBar()
     setVisible(false);
 }
 
+// Deletes the named files of a folder and takes out their rows (found by name, since a
+// reload while the question was open may have moved them). A file that stays keeps its row,
+// and the files that stayed are told in one "警告".
+void CJiHeBar::deleteFiles(QListWidget *list, const QStringList &names, const QString &folder)
+{
+    QStringList kept;
+    for (const QString &name : names) {
+        const QString path = libraryRoot() + folder + name;
+        QFile file(path);
+        // A file already gone (taken away by another program) is what was asked for.
+        if (file.remove() || !QFileInfo::exists(path)) {
+            qDeleteAll(list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        } else {
+            qWarning("cannot delete %s: %s", qPrintable(path), qPrintable(file.errorString()));
+            kept << QDir::toNativeSeparators(path) + tr("文件删除出错！");
+        }
+    }
+    if (!kept.isEmpty())
+        sealCritical(this, tr("警告"), kept.join(QLatin1Char('\n')));
+}
+
+namespace {
+QStringList rowTexts(const QListWidget *list, int first)
+{
+    QStringList texts;
+    for (int row = first; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+} // namespace
+
 void CJiHeBar::OnDelIcon()
 {
     const int row = pIconList->currentRow();
@@ -279,19 +310,14 @@ void CJiHeBar::OnDelIcon()
     const QString name = pIconList->item(row)->text();
     if (!askDelete(tr("确定要删除图符：") + name + tr("吗？")))
         return;
-    delete pIconList->takeItem(row);
-    QFile::remove(libraryRoot() + QStringLiteral("/SealIcons/") + name);
+    deleteFiles(pIconList, {name}, QStringLiteral("/SealIcons/"));
 }
 
 void CJiHeBar::OnDelAllIcon()
 {
     if (!askDelete(tr("确定要删除全部扩展图符吗？")))
         return;
-    while (pIconList->count() > 48) {
-        QListWidgetItem *item = pIconList->takeItem(48);
-        QFile::remove(libraryRoot() + QStringLiteral("/SealIcons/") + item->text());
-        delete item;
-    }
+    deleteFiles(pIconList, rowTexts(pIconList, 48), QStringLiteral("/SealIcons/"));
 }
 
 void CJiHeBar::OnDelTmp()
@@ -302,17 +328,12 @@ void CJiHeBar::OnDelTmp()
     const QString name = pTmpList->item(row)->text();
     if (!askDelete(tr("确定要删除模版：") + name + tr("吗？")))
         return;
-    delete pTmpList->takeItem(row);
-    QFile::remove(libraryRoot() + QStringLiteral("/SealLibs/") + name);
+    deleteFiles(pTmpList, {name}, QStringLiteral("/SealLibs/"));
 }
 
 void CJiHeBar::OnDelAllTmp()
 {
     if (!askDelete(tr("确定要删除全部模版吗？")))
         return;
-    while (pTmpList->count() > 0) {
-        QListWidgetItem *item = pTmpList->takeItem(0);
-        QFile::remove(libraryRoot() + QStringLiteral("/SealLibs/") + item->text());
-        delete item;
-    }
+    deleteFiles(pTmpList, rowTexts(pTmpList, 0), QStringLiteral("/SealLibs/"));
 }

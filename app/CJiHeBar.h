@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QToolBar>
 
 class QFileSystemWatcher;
+class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
 class CMyMdiSubWindow;
@@ -74,6 +76,8 @@ public slots:
     void onItemDoubleClicked(QListWidgetItem *item);
 
 private:
+    void deleteFiles(QListWidget *list, const QStringList &names, const QString &folder);
+
     CMyMdiSubWindow *pCurWindow = nullptr;
     QTabWidget *pTabWidget;
     QIconListWidget *pIconList;

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "app/QIconListWidget.h"
 #include "core/CSealBase.h"
 #include "core/sealclamp.h"
 #include "document/CMyMdiSubWindow.h"
@@ -116,8 +117,12 @@ void CToolBarInMenu::OnEmboss(bool)
             this, tr("装入图像..."), QCoreApplication::applicationDirPath(),
             QStringLiteral("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;"
                            "PNG Files(*.png);;BMP Files(*.bmp);;gif Files(*.gif)"));
-        if (file.isEmpty())
+        // Cancelled, or a file that is no picture: the seal stays as it was, and so does
+        // the box the click has just ticked.
+        if (file.isEmpty() || !QIconListWidget::isReadableEmblem(this, file)) {
+            chkEmboss->setChecked(pSeal->bEmboss);
             return;
+        }
         pSeal->SetEmboss(file);
     }
     changed();

@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/QCustomStatusBar.h"
+#include "app/QIconListWidget.h"
 #include "core/CIcon.h"
 #include "core/CSealBase.h"
 #include "document/CMyMdiSubWindow.h"
@@ -291,7 +292,8 @@ void MainWindow::OnIconFromFile()
     const QString path = DialogSeam::instance()->getOpenFileName(
         this, QCoreApplication::translate("MainWindow", "打开图像..."),
         QCoreApplication::applicationDirPath(), QString::fromUtf8(kImageFilter));
-    if (path.isEmpty())
+    // A file that is no picture would leave the seal with an empty emblem.
+    if (path.isEmpty() || !QIconListWidget::isReadableEmblem(this, path))
         return;
     seal->SetSealIcon(CIcon(path));
     window->setDocModidy(true);
@@ -307,7 +309,7 @@ void MainWindow::OnImgFileToSeal()
     const QString path = DialogSeam::instance()->getOpenFileName(
         this, QCoreApplication::translate("MainWindow", "打开图像..."),
         QCoreApplication::applicationDirPath(), QString::fromUtf8(kImageFilter));
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !QIconListWidget::isReadableEmblem(this, path)) {
         delete item;
         return;
     }

@@ -95,7 +95,9 @@ void QMyListWidgetBase::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         bDragDone = false;
         const QPoint pt = event->position().toPoint();
-        if (itemAt(pt))
+        // A press beside the rows drags nothing: the current row is not what it points at.
+        bPressOnRow = itemAt(pt) != nullptr;
+        if (bPressOnRow)
             ptDragStart = pt;
     }
     QListWidget::mousePressEvent(event);
@@ -107,7 +109,7 @@ void QMyListWidgetBase::mouseMoveEvent(QMouseEvent *event)
         if (bDragDone)
             return;
         const QPoint delta = event->position().toPoint() - ptDragStart;
-        if (delta.manhattanLength() >= QApplication::startDragDistance()) {
+        if (bPressOnRow && delta.manhattanLength() >= QApplication::startDragDistance()) {
             bDragDone = true;
             performDrag();
             // The drag ate the release: the view's own drag handling must not start a
@@ -122,7 +124,8 @@ void QMyListWidgetBase::mouseMoveEvent(QMouseEvent *event)
 bool QMyListWidgetBase::prepareContextMenu(QMouseEvent *event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    const QPoint local = mapFromGlobal(global);
+    // Rows are placed in the viewport, which lies inside the list's frame.
+    const QPoint local = viewport()->mapFromGlobal(global);
     QListWidgetItem *item = itemAt(local);
     if (item)
         setCurrentItem(item);

@@ -40,6 +40,7 @@ protected:
     QPoint ptDragStart;
     QMenu *pContextMenu;
     bool bDragDone = false; // this press has had its drag
+    bool bPressOnRow = false; // the last left press was on a row
 };
 
 #endif // QMYLISTWIDGETBASE_H

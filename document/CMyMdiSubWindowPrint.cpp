@@ -98,6 +98,12 @@ void CMyMdiSubWindow::print(QPrinter *printer)
 void CMyMdiSubWindow::printToPdfFile(QPrinter *printer)
 {
     const QString target = printer->outputFileName();
+    // A PDF written over an open document's file would replace that document's work.
+    if (isOpenDocumentFile(target)) {
+        qWarning("Printing to %s refused: the file is an open document", qPrintable(target));
+        sealCritical(this, tr("警告"), target + tr("是已打开的文档，不能覆盖！"));
+        return;
+    }
     QTemporaryFile part(QFileInfo(target).absolutePath() + QStringLiteral("/.XXXXXX.pdf"));
     if (!part.open()) {
         reportFileFailure("Printing", target, part.errorString(), tr("文件打开出错！"));

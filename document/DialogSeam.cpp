@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QDrag>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPageSetupDialog>
@@ -74,9 +77,27 @@ QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, con
     // The dialog completes a bare name with the filter's suffix itself, so it also asks
     // before replacing an existing file of the completed name.
     dialog.setDefaultSuffix(filterSuffix(filter));
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.selectedFiles().value(0);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        const QString chosen = dialog.selectedFiles().value(0);
+        // A name ending in a full stop passes the dialog's own question and is completed
+        // only afterwards; an existing file of the completed name is asked about here, and
+        // any answer but 是 returns to the dialog.
+        const QString completed = withFilterSuffix(chosen, filter);
+        if (completed == chosen || !QFileInfo(completed).exists())
+            return completed;
+        SealMessage question = sealMessage(
+            parent, QMessageBox::Warning, caption,
+            QCoreApplication::translate("DialogSeam", "%1 已存在。\n要替换它吗？")
+                .arg(QDir::toNativeSeparators(completed)),
+            QMessageBox::Yes | QMessageBox::No);
+        question.defaultButton = QMessageBox::No;
+        question.buttonTexts.insert(QMessageBox::Yes, QStringLiteral("是"));
+        question.buttonTexts.insert(QMessageBox::No, QStringLiteral("否"));
+        if (showMessage(question) == QMessageBox::Yes)
+            return completed;
+    }
 }
 
 QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,

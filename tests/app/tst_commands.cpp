@@ -15,6 +15,8 @@
 
 #include <QFile>
 #include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QFontComboBox>
 #include <QLabel>
 #include <QPixmap>
@@ -37,6 +39,8 @@ private slots:
     void undoRedoRefresh();
     void iconFromFileSkipsStars();
     void pictureItem();
+    void unreadablePictureChangesNothing_data();
+    void unreadablePictureChangesNothing();
     void colourDialog();
     void fontChange();
     void fontFilterLeavesDocument();
@@ -248,9 +252,89 @@ void TestCommands::iconFromFileSkipsStars()
     QCOMPARE(seam.openRequests.first().filter,
              QStringLiteral("图像文件(*.jpg *.png *.bmp *.gif);;JPEG Files(*.jpg);;PNG Files(*.png);;"
                             "BMP Files(*.bmp);;gif Files(*.gif)"));
-    // An unreadable picture still sets an emblem; the document is marked modified.
-    QVERIFY(doc->docIsModify());
+    // A file that cannot be read is told and changes nothing.
+    QCOMPARE(seam.messages.size(), 1);
+    QVERIFY(!doc->docIsModify());
     QVERIFY(!doc->EnableUndo());
+}
+
+void TestCommands::unreadablePictureChangesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("cancel"); // the file dialog cancelled instead
+    QTest::newRow("Ctrl+D") << "Ctrl+D" << false;
+    QTest::newRow("图像粘贴为图符印章") << "picture item" << false;
+    QTest::newRow("浮雕") << "emboss" << false;
+    QTest::newRow("浮雕, dialog cancelled") << "emboss" << true;
+}
+
+// A picture file that cannot be read: one "警告" naming it, and the seal, the page, the
+// document's state and the quick-settings box stay as they were.
+void TestCommands::unreadablePictureChangesNothing()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, cancel);
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG, and nothing of a picture after it");
+    file.close();
+
+    ScriptedDialogSeam seam;
+    if (!cancel)
+        seam.fileAnswers << broken;
+    ShownMainWindow window;
+    QVERIFY(window.exposed);
+    window.OnNewFile();
+    CMyMdiSubWindow *doc = window.getActiveMdiSubWin();
+    auto *seal = new CYuanGSeal(); // its emblem is the star
+    putOnPage(doc, {seal});
+    selectOnly(doc, {seal});
+    window.OnSelectionChanged();
+    doc->setDocModidy(false);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Drawn once, so that the text placements it lays out are in the bytes already.
+    doc->getView()->viewport()->grab();
+    QByteArray before;
+    {
+        QDataStream out(&before, QIODevice::WriteOnly);
+        out << QList<QGraphicsItem *>{seal};
+    }
+
+    QCheckBox *emboss = nullptr;
+    for (QCheckBox *box : window.quickToolBar()->findChildren<QCheckBox *>())
+        if (box->text() == QStringLiteral("浮雕"))
+            emboss = box;
+    QVERIFY(emboss && emboss->isEnabled() && !emboss->isChecked());
+    if (!cancel)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^not a picture: .*broken.png$"));
+    if (how == "Ctrl+D")
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_D, Qt::ControlModifier);
+    else if (how == "picture item")
+        window.imgToSealAct.trigger();
+    else
+        QTest::mouseClick(emboss, Qt::LeftButton);
+
+    QCOMPARE(seam.openRequests.size(), 1);
+    QCOMPARE(seam.messages.size(), cancel ? 0 : 1);
+    if (!cancel) {
+        QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+        QCOMPARE(seam.messages[0].text,
+                 QDir::toNativeSeparators(broken) + QStringLiteral("不是可以读取的图像文件！"));
+    }
+    QByteArray after;
+    {
+        QDataStream out(&after, QIODevice::WriteOnly);
+        out << QList<QGraphicsItem *>{seal};
+    }
+    QCOMPARE(after, before);
+    QVERIFY(!seal->bEmboss);
+    QVERIFY(!emboss->isChecked());
+    QVERIFY(!doc->docIsModify());
+    QVERIFY(doc->getView()->getCreatObjLst().isEmpty());
+    QCOMPARE(doc->getSealNum(), 1);
 }
 
 void TestCommands::pictureItem()

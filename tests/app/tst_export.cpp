@@ -22,7 +22,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -153,6 +155,7 @@ private slots:
     void repliesKeepTheirFilters();
     void oversizedReplyRefused();
     void emptyPictureSendsNothing();
+    void saveFailureWarns_data();
     void saveFailureWarns();
     void replySavedWhereChosen();
     void replyNameGetsTheSuffix_data();
@@ -166,6 +169,8 @@ private slots:
     void noDocumentNoRequest();
     void mainWindowCommands();
     void mainWindowReplySavedOnce();
+    void replyNotWrittenOverOpenDocument_data();
+    void replyNotWrittenOverOpenDocument();
     void exportImgDialog();
     void infaceBaseDialog();
     void renderDialogs();
@@ -551,21 +556,77 @@ void TestExport::emptyPictureSendsNothing()
     QVERIFY(seam.messages.isEmpty());
 }
 
+void TestExport::saveFailureWarns_data()
+{
+    QTest::addColumn<QString>("place"); // "missing folder" or "full disk"
+    QTest::addColumn<bool>("older");    // a file of that name is there already
+    QTest::newRow("a folder that is not there") << "missing folder" << false;
+    QTest::newRow("a full disk") << "full disk" << false;
+    QTest::newRow("a full disk, an older file there") << "full disk" << true;
+}
+
+// A reply that cannot be saved is told; no empty or cut file is left, an older one stays.
 void TestExport::saveFailureWarns()
 {
+    QFETCH(QString, place);
+    QFETCH(bool, older);
+    QTemporaryDir dir;
+    QString folder = dir.filePath("missing-folder");
+    const QString disk = dir.filePath("disk");
+    struct Unmount
+    {
+        QString folder;
+        bool mounted = false;
+        ~Unmount()
+        {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {folder});
+        }
+    } unmount{disk};
+    const QByteArray olderBytes("an older picture");
+    if (place == "full disk") {
+        // One 4 KB page, filled but for what the older file takes (needs root and tmpfs).
+        unmount.mounted = QDir().mkpath(disk)
+                          && QProcess::execute(QStringLiteral("mount"),
+                                               {"-t", "tmpfs", "-o", "size=4k", "tmpfs", disk})
+                                 == 0;
+        if (!unmount.mounted)
+            QSKIP("no small file system can be mounted here (needs root and tmpfs)");
+        folder = disk;
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(older ? 0 : 4096, 'f'));
+        filler.close();
+        if (older) {
+            QFile file(disk + "/out.png");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(olderBytes), olderBytes.size());
+        }
+    }
+    const QString target = folder + "/out.png";
     QObject owner;
     CConvertClient *client = makeClient(&owner);
     ScriptedDialogSeam seam;
-    QTemporaryDir dir;
-    seam.fileAnswers << dir.filePath("missing-folder/out.png");
+    seam.fileAnswers << target;
     QPixmap picture(4, 4);
     picture.fill(Qt::red);
     QString filter = QStringLiteral("图像文件(*.png)");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^export .*out.png: "));
     client->postImgToHttp(picture, filter);
     QTRY_COMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
     QVERIFY(seam.messages[0].text.contains(QStringLiteral("out.png")));
-    QVERIFY(!QFile::exists(dir.filePath("missing-folder/out.png")));
+    if (older) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), olderBytes);
+    } else {
+        QVERIFY(!QFile::exists(target));
+    }
+    if (place == "full disk") {
+        const QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left, older ? QStringList({"filler", "out.png"}) : QStringList{"filler"});
+    }
 }
 
 void TestExport::replySavedWhereChosen()
@@ -897,6 +958,57 @@ void TestExport::mainWindowReplySavedOnce()
     QVERIFY(main.findChildren<QNetworkAccessManager *>().isEmpty());
     QTest::qWait(100);
     QCOMPARE(seam.saveRequests.size(), 1);
+    server.reply = "converted file";
+}
+
+void TestExport::replyNotWrittenOverOpenDocument_data()
+{
+    QTest::addColumn<bool>("sameWindow");
+    QTest::newRow("the exported document's own file") << true;
+    QTest::newRow("a document open in another window") << false;
+}
+
+// A reply saved under the name of an open document's file is refused: the document file
+// stays as it was.
+void TestExport::replyNotWrittenOverOpenDocument()
+{
+    QFETCH(bool, sameWindow);
+    ShownMainWindow main;
+    QVERIFY(main.exposed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("合同章.qhz");
+    DialogDriver seam;
+    main.OnNewFile();
+    CMyMdiSubWindow *saved = main.getActiveMdiSubWin();
+    putOnPage(saved, {new CYuanGSeal()});
+    seam.fileAnswers << path;
+    main.OnSaveFile();
+    QVERIFY(!saved->docIsModify());
+    const QByteArray document = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!document.isEmpty());
+    if (!sameWindow)
+        main.OnNewFile();
+    CMyMdiSubWindow *doc = main.getActiveMdiSubWin();
+    auto *round = new CYuanGSeal();
+    putOnPage(doc, {round});
+    selectOnly(doc, {round});
+    main.convertClient()->setBaseUrl(server.url());
+    seam.fileAnswers << path;
+    server.reply = "DOCX body";
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^export .* refused"));
+    main.sendToWordAct.trigger();
+    QTRY_COMPARE(seam.saveRequests.size(), 2);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
+    QCOMPARE(seam.messages[0].text, path + QStringLiteral("是已打开的文档，不能覆盖！"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), document);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"合同章.qhz"});
     server.reply = "converted file";
 }
 

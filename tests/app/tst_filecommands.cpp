@@ -166,15 +166,19 @@ void TestFileCommands::printToFile()
 void TestFileCommands::templateOverOpenDocument_data()
 {
     QTest::addColumn<bool>("sameWindow");
-    QTest::newRow("this document's own file") << true;
-    QTest::newRow("a document open in another window") << false;
+    QTest::addColumn<bool>("print"); // 打印 to a PDF file, else 保存为模版
+    QTest::newRow("template, this document's own file") << true << false;
+    QTest::newRow("template, a document open in another window") << false << false;
+    QTest::newRow("PDF, this document's own file") << true << true;
+    QTest::newRow("PDF, a document open in another window") << false << true;
 }
 
-// 保存为模版 (Ctrl+T) onto a file that an open document holds is refused: the document file
-// stays as it was and the document keeps its state.
+// 保存为模版 (Ctrl+T), or 打印 (Ctrl+P) to a PDF, onto a file that an open document holds is
+// refused: the document file stays as it was and the document keeps its state.
 void TestFileCommands::templateOverOpenDocument()
 {
     QFETCH(bool, sameWindow);
+    QFETCH(bool, print);
     QTemporaryDir dir;
     ScriptedDialogSeam seam;
     ShownMainWindow window;
@@ -192,18 +196,38 @@ void TestFileCommands::templateOverOpenDocument()
     active->setDocModidy(true);
 
     // The same file, named through a detour.
-    seam.fileAnswers << dir.path() + "/./合同章.qhz";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving the template .* refused"));
-    pressKeys(window, Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(seam.saveRequests.size(), 2);
+    const QString detour = dir.path() + "/./合同章.qhz";
+    if (print) {
+        window.sharedPrinter()->setOutputFormat(QPrinter::PdfFormat);
+        window.sharedPrinter()->setOutputFileName(detour);
+        seam.dialogAnswers << QDialog::Accepted;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Printing to .* refused"));
+        pressKeys(window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(seam.dialogRequests, 1);
+    } else {
+        seam.fileAnswers << detour;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Saving the template .* refused"));
+        pressKeys(window, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(seam.saveRequests.size(), 2);
+    }
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages[0].title, QStringLiteral("警告"));
     QVERIFY(seam.messages[0].text.contains(QStringLiteral("合同章.qhz")));
     QCOMPARE(readAll(path), saved);
     QVERIFY(active->docIsModify());
     QCOMPARE(window.midArea()->subWindowList().size(), sameWindow ? 1 : 2);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"合同章.qhz"});
 
-    // Another name is written as a template.
+    // Another name is written.
+    if (print) {
+        const QString pdf = dir.filePath("合同章.pdf");
+        window.sharedPrinter()->setOutputFileName(pdf);
+        seam.dialogAnswers << QDialog::Accepted;
+        pressKeys(window, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(seam.messages.size(), 1);
+        QVERIFY(readAll(pdf).startsWith("%PDF"));
+        return;
+    }
     const QString other = dir.filePath("合同章模版.qhzl");
     seam.fileAnswers << other;
     pressKeys(window, Qt::Key_T, Qt::ControlModifier);

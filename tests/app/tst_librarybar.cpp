@@ -26,11 +26,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(QList<QGraphicsItem *>)
@@ -125,6 +127,11 @@ private slots:
     void menuEntryRunsOnce();
     void unreadableEmblemChangesNothing_data();
     void unreadableEmblemChangesNothing();
+    void rightPressAtARowsEdge_data();
+    void rightPressAtARowsEdge();
+    void deleteFollowsTheNameThroughAReload();
+    void fileThatStaysKeepsItsRow_data();
+    void fileThatStaysKeepsItsRow();
     void renderBar();
 
 private:
@@ -604,6 +611,19 @@ void TestLibraryBar::oneDragPerPress()
     moveOn(viewport, start + QPoint(0, 4 * distance), Qt::LeftButton);
     QCOMPARE(seam.dragRequests, 2);
     QCOMPARE(list.ownDragAttempts, 0);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(0, 4 * distance));
+
+    // A press beside the rows, with a row still current, drags nothing however far the
+    // mouse goes.
+    const QRect last = list.visualItemRect(list.item(1));
+    const QPoint beside(last.center().x(), last.bottom() + 40);
+    QVERIFY(!list.itemAt(beside));
+    list.setCurrentRow(1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, beside);
+    moveOn(viewport, beside + QPoint(distance, 0), Qt::LeftButton);
+    moveOn(viewport, start, Qt::LeftButton);
+    QCOMPARE(seam.dragRequests, 2);
+    QCOMPARE(list.ownDragAttempts, 0);
 }
 
 void TestLibraryBar::listShortcuts_data()
@@ -913,6 +933,200 @@ void TestLibraryBar::unreadableEmblemChangesNothing()
     QCOMPARE(itemBytes(seal), sealBefore);
     QVERIFY(!doc->docIsModify());
     QCOMPARE(doc->getSealNum(), 1);
+}
+
+void TestLibraryBar::rightPressAtARowsEdge_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::newRow("top left") << 0;
+    QTest::newRow("top right") << 1;
+    QTest::newRow("bottom left") << 2;
+    QTest::newRow("bottom right") << 3;
+}
+
+// A right press anywhere on a row, its edges too, opens the menu for that row, and the
+// entry picked runs on it.
+void TestLibraryBar::rightPressAtARowsEdge()
+{
+    QFETCH(int, corner);
+    CJiHeBar bar;
+    CMyMdiSubWindow window;
+    bar.OnSubWindowActivated(&window);
+    bar.resize(300, 700);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSealSysWidget *list = bar.sysList();
+    QVERIFY(list->isVisible());
+    list->setCurrentRow(0);
+    const QRect rect = list->visualItemRect(list->item(1));
+    const QPoint at = QList<QPoint>{rect.topLeft(), rect.topRight(), rect.bottomLeft(),
+                                    rect.bottomRight()}[corner];
+    QCOMPARE(list->itemAt(at), list->item(1));
+    QSignalSpy inserted(&bar, &CJiHeBar::insertTempSeal);
+    ScriptedDialogSeam seam;
+    seam.menuAnswers << list->actInsSys;
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(seam.menuRequests, 1);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(inserted.size(), 1);
+    const auto items = inserted[0][0].value<QList<QGraphicsItem *>>();
+    QCOMPARE(items.size(), 1);
+    // Row 1 is the second system seal, kind 23.
+    QCOMPARE(static_cast<CSealBase *>(items[0])->iSealType, 23);
+    qDeleteAll(items);
+}
+
+// A question whose answer waits while the folder is listed again.
+class ReloadingSeam : public ScriptedDialogSeam
+{
+public:
+    std::function<void()> whileAsked;
+    QMessageBox::StandardButton showMessage(const SealMessage &message) override
+    {
+        if (whileAsked)
+            whileAsked();
+        return ScriptedDialogSeam::showMessage(message);
+    }
+};
+
+// The template folder changes while 删除选定模版 asks (another program adds a file, the list
+// is read again): 是 deletes the file asked about and its row, nothing else.
+void TestLibraryBar::deleteFollowsTheNameThroughAReload()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("SealLibs"));
+    const QString libs = dir.path() + "/SealLibs/";
+    const auto writeTemplate = [&libs](const char *name) {
+        QList<QGraphicsItem *> items{new CYuanGSeal()};
+        const SealFileStatus status = writeSealTemplate(libs + name, QPixmap(), items);
+        qDeleteAll(items);
+        return status == SealFileStatus::Ok;
+    };
+    QVERIFY(writeTemplate("p.qhzl") && writeTemplate("q.qhzl"));
+    const LibraryRoot root(dir.path(), folder);
+    CJiHeBar bar;
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.tabWidget()->setCurrentIndex(1);
+    QSealTmpListWidget *list = bar.tmpList();
+    list->setCurrentRow(0);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("p.qhzl"));
+    ReloadingSeam seam;
+    seam.whileAsked = [&] {
+        QVERIFY(writeTemplate("a.qhzl")); // listed before p.qhzl
+        bar.reloadLib();
+    };
+    seam.messageAnswers << QMessageBox::Yes;
+    bar.OnDelTmp();
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].text, QStringLiteral("确定要删除模版：p.qhzl吗？"));
+    QCOMPARE(QDir(libs).entryList(QDir::Files), QStringList({"a.qhzl", "q.qhzl"}));
+    QStringList rows;
+    for (int r = 0; r < list->count(); ++r)
+        rows << list->item(r)->text();
+    QCOMPARE(rows, QStringList({"a.qhzl", "q.qhzl"}));
+}
+
+void TestLibraryBar::fileThatStaysKeepsItsRow_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("readOnly"); // else the picked row's file is gone already
+    QTest::newRow("删除选定扩展徽标, read-only folder") << 0 << "delIcon" << true;
+    QTest::newRow("删除所有扩展徽标, read-only folder") << 0 << "delAllIcon" << true;
+    QTest::newRow("删除选定模版, read-only folder") << 1 << "delTmp" << true;
+    QTest::newRow("删除所有模版, read-only folder") << 1 << "delAllTmp" << true;
+    QTest::newRow("删除选定扩展徽标, file gone") << 0 << "delIcon" << false;
+}
+
+// A delete answered 是 whose file cannot be deleted keeps the row and says so in one "警告"
+// naming the files; a row whose file is gone already just goes.
+void TestLibraryBar::fileThatStaysKeepsItsRow()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, entry);
+    QFETCH(bool, readOnly);
+    QTemporaryDir dir;
+    const QString lib = dir.path() + "/lib";
+    QVERIFY(QDir().mkpath(lib));
+    // A small file system of its own, made read-only once filled (needs root and tmpfs).
+    const auto mount = [&lib](const QString &options) {
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {"-t", "tmpfs", "-o", options, "tmpfs", lib}) == 0;
+    };
+    struct Unmount
+    {
+        QString folder;
+        bool mounted;
+        ~Unmount()
+        {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {folder});
+        }
+    } unmount{lib, readOnly && mount(QStringLiteral("size=1m"))};
+    if (readOnly && !unmount.mounted)
+        QSKIP("no file system can be mounted here (needs root and tmpfs)");
+    QVERIFY(QDir(lib).mkdir("SealIcons"));
+    QVERIFY(QDir(lib).mkdir("SealLibs"));
+    for (const char *name : {"x.gif", "y.gif"})
+        writeGif(lib + "/SealIcons/" + name, Qt::black);
+    for (const char *name : {"p.qhzl", "q.qhzl"}) {
+        QList<QGraphicsItem *> items{new CYuanGSeal()};
+        QCOMPARE(writeSealTemplate(lib + "/SealLibs/" + name, QPixmap(), items), SealFileStatus::Ok);
+        qDeleteAll(items);
+    }
+    if (readOnly)
+        QVERIFY(mount(QStringLiteral("remount,ro")));
+    const LibraryRoot root(lib, folder);
+    CJiHeBar bar;
+    CMyMdiSubWindow window;
+    bar.OnSubWindowActivated(&window);
+    bar.resize(300, 700);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.tabWidget()->setCurrentIndex(tab);
+    auto *list = qobject_cast<QListWidget *>(bar.tabWidget()->currentWidget());
+    const int row = tab == 0 ? 48 : 0; // x.gif, p.qhzl
+    const QString folderName = tab == 0 ? QStringLiteral("SealIcons") : QStringLiteral("SealLibs");
+    const QStringList rowsBefore = {list->item(row)->text(), list->item(row + 1)->text()};
+    QCOMPARE(rowsBefore, tab == 0 ? QStringList({"x.gif", "y.gif"}) : QStringList({"p.qhzl", "q.qhzl"}));
+    if (!readOnly)
+        QVERIFY(QFile::remove(lib + "/" + folderName + "/" + rowsBefore[0]));
+    const QStringList filesBefore = QDir(lib + "/" + folderName).entryList(QDir::Files);
+
+    QAction *action = entry == "delIcon"      ? bar.iconList()->actDelIcon
+                      : entry == "delAllIcon" ? bar.iconList()->actDelAllIcon
+                      : entry == "delTmp"     ? bar.tmpList()->actDelTmp
+                                              : bar.tmpList()->actDelAllTmp;
+    ScriptedDialogSeam seam;
+    seam.messageAnswers << QMessageBox::Yes;
+    seam.menuAnswers << action;
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    if (readOnly)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^cannot delete .*"));
+    if (readOnly && entry.contains("All"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^cannot delete .*"));
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+
+    QCOMPARE(QDir(lib + "/" + folderName).entryList(QDir::Files), filesBefore);
+    QStringList rowsAfter;
+    for (int r = tab == 0 ? 48 : 0; r < list->count(); ++r)
+        rowsAfter << list->item(r)->text();
+    if (!readOnly) {
+        QCOMPARE(seam.messages.size(), 1); // the question only
+        QCOMPARE(rowsAfter, QStringList{rowsBefore[1]});
+        return;
+    }
+    QCOMPARE(rowsAfter, rowsBefore);
+    QCOMPARE(seam.messages.size(), 2);
+    QCOMPARE(seam.messages[1].title, QStringLiteral("警告"));
+    QStringList told;
+    for (const QString &name : entry.contains("All") ? rowsBefore : rowsBefore.mid(0, 1))
+        told << QDir::toNativeSeparators(lib + "/" + folderName + "/" + name)
+                    + QStringLiteral("文件删除出错！");
+    QCOMPARE(seam.messages[1].text, told.join('\n'));
 }
 
 void TestLibraryBar::renderBar()

@@ -5,8 +5,14 @@
 #include "support/menupicker.h"
 #include "support/sealtest.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -47,6 +53,8 @@ private slots:
     void escapeAnswersAsTheBox();
     void menuRunsThePickedEntryOnce_data();
     void menuRunsThePickedEntryOnce();
+    void stopEndedNameAsksBeforeReplacing_data();
+    void stopEndedNameAsksBeforeReplacing();
 };
 
 void TestDialogSeam::escapeAnswersAsTheBox_data()
@@ -131,6 +139,84 @@ void TestDialogSeam::menuRunsThePickedEntryOnce()
     for (int i = 0; i < entries.size(); ++i)
         QCOMPARE(runs.at(i), i == triggered ? 1 : 0);
     QCOMPARE(menuTriggered.size(), triggered >= 0 ? 1 : 0);
+}
+
+void TestDialogSeam::stopEndedNameAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("answer"); // to the replace question: "是", "Escape" or "close"
+    QTest::newRow("是") << "是";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close button") << "close";
+}
+
+// "two." is completed to "two.qhz" after the toolkit's dialog has checked the name as typed;
+// the file of that name is not replaced without a 是. Through the real dialog and box.
+void TestDialogSeam::stopEndedNameAsksBeforeReplacing()
+{
+    QFETCH(QString, answer);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("two.qhz"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("older work");
+    file.close();
+
+    QStringList seen; // what each modal widget was, in order
+    QString question;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            // Typed into the focused name box of the active dialog, as a user types: the
+            // dialog drops the file it picked for "two" from its list only then.
+            if (!dialog->isActiveWindow()) {
+                dialog->activateWindow();
+                return;
+            }
+            seen << QStringLiteral("dialog");
+            if (seen.count(QStringLiteral("dialog")) > 1) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setFocus();
+            QVERIFY(edit->hasFocus());
+            QTest::keyClicks(edit, QStringLiteral("two."));
+            // The completer's list would take the Return for its own entry "two.qhz".
+            if (edit->completer() && edit->completer()->popup())
+                edit->completer()->popup()->hide();
+            // Pressed from the event loop, so that this timer answers the box it brings.
+            QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen << QStringLiteral("box");
+            question = box->text();
+            if (answer == QLatin1String("是"))
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            else if (answer == QLatin1String("close"))
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    timer.start(20);
+    const QString name = DialogSeam::instance()->getSaveFileName(
+        nullptr, QStringLiteral("另存为"), dir.path(), QStringLiteral("印章文件(*.qhz)"));
+    timer.stop();
+
+    QCOMPARE(question, QDir::toNativeSeparators(existing) + QStringLiteral(" 已存在。\n要替换它吗？"));
+    if (answer == QLatin1String("是")) {
+        QCOMPARE(seen, QStringList({"dialog", "box"}));
+        QCOMPARE(name, existing);
+    } else {
+        // Back in the dialog, which is then cancelled.
+        QCOMPARE(seen, QStringList({"dialog", "box", "dialog"}));
+        QVERIFY(name.isEmpty());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("older work"));
 }
 
 SEAL_TEST_MAIN(TestDialogSeam)
