@@ -663,6 +663,17 @@ void TstDrawItems::tableNegativeAndHugeCounts()
     QVERIFY(rows.last() <= 1931.5);
     for (int i = 1; i < rows.size(); ++i)
         QVERIFY(rows.at(i) - rows.at(i - 1) >= 0.999);
+
+    // A table of no width puts all its columns' separators in one place: one is drawn.
+    table.SetRowNum(3);
+    table.SetColNum(9999);
+    table.SetWidth(0);
+    device.clear();
+    record(device, table);
+    columns = 0;
+    for (const QLineF &line : linesOfWidth(device, 30))
+        columns += line.x1() == line.x2() ? 1 : 0;
+    QCOMPARE(columns, 1);
 }
 
 void TstDrawItems::tableSettersAndAssignment()
