@@ -164,14 +164,30 @@ void CSealBase::DrawRectangle(QPainter *painter, const QBrush *brush)
     const double H = mainKuang.dHeight * 100;
     const double t = mainKuang.dLineWidth * 100;
     QPen pen = makePen(sealColor, t, Qt::SquareCap, Qt::MiterJoin, brush);
+    // A rectangle far larger than the view (turned, it is no longer the painter's quick
+    // case) is cut to it.
     if (bYangSeal) {
         painter->setPen(pen);
-        painter->drawRect(QRectF(-W / 2 + t / 2, -H / 2 + t / 2, W - t, H - t));
+        const QRectF box(-W / 2 + t / 2, -H / 2 + t / 2, W - t, H - t);
+        if (sealDrawsWhole(painter, box, pen)) {
+            painter->drawRect(box);
+        } else {
+            QPainterPath outline;
+            outline.addRect(box);
+            drawOutline(painter, outline, pen);
+        }
     } else {
         pen.setWidthF(0);
         painter->setPen(pen);
         // The face of a negative rectangle is always the plain colour.
-        painter->fillRect(insetBox(W, H, t), sealColor);
+        const QRectF face = insetBox(W, H, t);
+        if (sealDrawsWhole(painter, face, pen)) {
+            painter->fillRect(face, sealColor);
+        } else {
+            QPainterPath outline;
+            outline.addRect(face);
+            sealFillVisible(painter, outline, sealColor);
+        }
         painter->drawRect(QRectF(-W / 2, -H / 2, W, H));
     }
 }

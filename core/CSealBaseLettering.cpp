@@ -115,6 +115,19 @@ void initCodeRun(CWenZi &run, const CBianMa &code)
     run.strFontName = code.strFontName;
 }
 
+// Draws the line with the painter's pen; one far longer than the view is cut to it.
+void drawBandLine(QPainter *painter, const QLineF &line)
+{
+    const QPen pen = painter->pen();
+    if (sealDrawsWhole(painter, QRectF(line.p1(), line.p2()).normalized(), pen)) {
+        painter->drawLine(line);
+        return;
+    }
+    QPainterPath path(line.p1());
+    path.lineTo(line.p2());
+    sealStrokeVisible(painter, path, pen);
+}
+
 } // namespace
 
 void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush)
@@ -388,8 +401,8 @@ void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBr
     const double y0 = -band.dYOffset * 100.0; // a positive offset moves the band up
 
     if (band.bCenterLine) {
-        painter->drawLine(QLineF(x0 - w / 2, y0, x0 - g / 2, y0));
-        painter->drawLine(QLineF(x0 + g / 2, y0, x0 + w / 2, y0));
+        drawBandLine(painter, QLineF(x0 - w / 2, y0, x0 - g / 2, y0));
+        drawBandLine(painter, QLineF(x0 + g / 2, y0, x0 + w / 2, y0));
         return;
     }
 
@@ -417,10 +430,10 @@ void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBr
         }
     }
 
-    painter->drawLine(QLineF(xL, yB, x0 - g / 2, yB));
-    painter->drawLine(QLineF(xL, yT, x0 - g / 2, yT));
-    painter->drawLine(QLineF(xR, yT, x0 + g / 2, yT));
-    painter->drawLine(QLineF(x0 + g / 2, yB, xR, yB));
-    painter->drawLine(QLineF(x0 - w / 2, yT, x0 - w / 2, yB));
-    painter->drawLine(QLineF(x0 + w / 2, yT, x0 + w / 2, yB));
+    drawBandLine(painter, QLineF(xL, yB, x0 - g / 2, yB));
+    drawBandLine(painter, QLineF(xL, yT, x0 - g / 2, yT));
+    drawBandLine(painter, QLineF(xR, yT, x0 + g / 2, yT));
+    drawBandLine(painter, QLineF(x0 + g / 2, yB, xR, yB));
+    drawBandLine(painter, QLineF(x0 - w / 2, yT, x0 - w / 2, yB));
+    drawBandLine(painter, QLineF(x0 + w / 2, yT, x0 + w / 2, yB));
 }
