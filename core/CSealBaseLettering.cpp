@@ -13,7 +13,9 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLineF>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <algorithm>
@@ -181,6 +183,16 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
     const double cosT = std::cos(theta);
     const double sinT = std::sin(theta);
     const int n = std::min({int(run.lstZiPt.size()), units, int(unitTexts.size())});
+    // A glyph that lands on the one drawn before it, within a device pixel, the same
+    // character at the same size and pen (thousands of characters on a small seal), adds
+    // nothing a screen can show: on screen it is left out, so that such a run costs what
+    // shows rather than its length times its size. Printers draw every glyph.
+    const bool thinned = sealDeviceHasSize(painter) && !sealPaintsForPrinter(painter);
+    const QTransform toDevice = painter->transform().inverted() * painter->combinedTransform();
+    QPolygonF lastCorners;
+    int lastGlyph = -1;
+    int lastPixelSize = 0;
+    double lastPen = 0;
     for (int i = 0; i < n; ++i) {
         const CWenZiPt &p = run.lstZiPt.at(i);
         double w = run.dZiWidth + p.dZiWidth;
@@ -246,9 +258,29 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         if (!(std::abs(t.determinant()) * 1e8 >= largest * largest))
             continue;
 
+        const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;
+        if (thinned) {
+            const QPolygonF corners = (t * toDevice).map(QPolygonF(outline.boundingRect()));
+            // The last glyph is always drawn: the run ends where it did.
+            bool near = lastGlyph >= 0 && i + 1 < n && unitTexts.at(lastGlyph) == unit
+                        && lastPixelSize == pixelSize && lastPen == penWidth
+                        && corners.size() == lastCorners.size();
+            // Within a pixel, and within a sixteenth of the glyph's size: a glyph of a few
+            // pixels shifted by one is a glyph beside it, not on it.
+            const double within =
+                corners.size() >= 3 ? std::min(1.0, QLineF(corners.at(0), corners.at(2)).length() / 16)
+                                    : 0.0;
+            for (int k = 0; near && k < corners.size(); ++k)
+                near = QLineF(corners.at(k), lastCorners.at(k)).length() < within;
+            if (near)
+                continue;
+            lastCorners = corners;
+            lastGlyph = i;
+            lastPixelSize = pixelSize;
+            lastPen = penWidth;
+        }
         painter->save();
         painter->setTransform(t);
-        const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;
         QPen pen(brush ? *brush : QBrush(color), sealPenWidth(penWidth), Qt::SolidLine, Qt::RoundCap,
                  Qt::BevelJoin);
         // Cut to the view, and a stroke as wide as the view filled, so that a huge character
