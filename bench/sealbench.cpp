@@ -32,12 +32,17 @@
 //                                         round seal of that side over its picture
 //   ItemList10000                         writing and reading 10,000 round seals
 //   LatinLayout/<shape>/<n>               laying out a Latin run of n code units (words of
-//                                         a company name) along a line (0) or a ring (1)
+//                                         a company name) along a line (0) or a ring (1),
+//                                         or a slanted text item's run, drawn tiny (2)
 //   Bounds/ellipselines/<n>               9,999 straight pattern lines on a flat ellipse
 //                                         (999.99 x 3, 200 x 3, 99999 x 10 mm)
 //   Bounds/largest/<item>/<zoom>/<at>     a frame over a 99999 mm star, arc, sector,
-//                                         slanted line, triangle or diamond shape or seal
-//                                         at 400 % or 1000 %, its middle (0) or edge (1)
+//                                         slanted line, triangle or diamond shape or seal,
+//                                         round seal, turned square wheel seal or table of
+//                                         no width with 9999 columns at 400 % or 1000 %,
+//                                         its middle (0) or edge (1)
+//   Bounds/longtext/<zoom>                an edit of a round seal with a 32,767-character
+//                                         run, and a frame at 100 % or 1000 %
 //   Bounds/group/<op>/<n>                 grouping n items through the command (0),
 //                                         ungrouping them (1), adding to a placed group (2)
 //   Bounds/widestroke/<case>              text strokes thickened to the largest widths: a
@@ -575,13 +580,24 @@ void BoundsEllipseLines(benchmark::State &state)
 
 // Drawing items and seals at 99999 mm: 0 star, 1 arc, 2 sector, 3 sector of a negative
 // item (filled), 4 slanted line, 5 triangle shape, 6 diamond shape, 7 triangle seal,
-// 8 diamond seal, 9 diamond shape of a negative item.
+// 8 diamond seal, 9 diamond shape of a negative item, 10 round seal (oval frame, star
+// emblem), 11 square wheel seal turned by 30 degrees (rectangle frame, wheel band),
+// 12 table of no width with 9999 columns.
 CSealBase *largestDrawing(int which)
 {
-    static const SEAL_TYPE kinds[] = {ST_STARX, ST_HUX,    ST_HUX,     ST_HUX,     ST_RENYX,
-                                      ST_SANJX, ST_LINGXX, ST_SANJIAO, ST_LINXING, ST_LINGXX};
+    static const SEAL_TYPE kinds[] = {ST_STARX,   ST_HUX,     ST_HUX,    ST_HUX,
+                                      ST_RENYX,   ST_SANJX,   ST_LINGXX, ST_SANJIAO,
+                                      ST_LINXING, ST_LINGXX,  ST_YUANG,  ST_FZHUANLUN2,
+                                      ST_TABLE};
     auto *item = dynamic_cast<CSealBase *>(createSeal(kinds[which]));
     item->SetSize(9999900, 9999900);
+    if (which == 11)
+        item->dRotate = 30;
+    if (which == 12) {
+        auto *table = static_cast<CTableSeal *>(item);
+        table->SetWidth(0);
+        table->SetColNum(9999);
+    }
     if (which == 1)
         static_cast<CHuXSeal *>(item)->SetArc(true);
     if (which == 3 || which == 9)
@@ -613,6 +629,30 @@ void BoundsLargest(benchmark::State &state)
     for (auto _ : state) {
         page.window.getView()->getScene()->dropPictures();
         item->ResetImg();
+        page.frame();
+    }
+}
+
+// An edit of a round seal whose first run holds 32,767 characters (laid out anew) and a
+// frame of the document window at a zoom (percent) over its middle.
+void BoundsLongText(benchmark::State &state)
+{
+    const float zoom = float(state.range(0)) / 100;
+    DocumentPage page(At100, false);
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(ST_YUANG));
+    const QPointF middle(105, 148.5);
+    seal->SetCenterPt(middle);
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    run->strText = QString(32767, QChar(0x5370));
+    QList<QGraphicsItem *> items{seal};
+    page.window.getView()->addSealItems(items);
+    page.window.setViewScale(zoom);
+    page.window.getView()->centerOn(middle * 100);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        page.window.getView()->getScene()->dropPictures();
+        run->bPtsValid = false;
+        seal->ResetImg();
         page.frame();
     }
 }
@@ -923,15 +963,36 @@ private:
 } // namespace
 
 // A Latin run of n code units: the words of a company name over and over.
-void LatinLayout(benchmark::State &state)
+QString latinText(int n)
 {
-    const bool ring = state.range(0) != 0;
-    const int n = int(state.range(1));
     const QString words = QStringLiteral("JIANGYU QINGHE SOFTWARE CO LTD ");
     QString text;
     while (text.size() < n)
         text += words;
     text.truncate(n);
+    return text;
+}
+
+// Laid out along a line (shape 0), a ring (1) or as the run of a slanted text item (2).
+void LatinLayout(benchmark::State &state)
+{
+    const bool ring = state.range(0) == 1;
+    const int n = int(state.range(1));
+    const QString text = latinText(n);
+    if (state.range(0) == 2) {
+        std::unique_ptr<CSealBase> item(dynamic_cast<CSealBase *>(createSeal(ST_RENYWENZI)));
+        CWenZi *run = item->GetDiYiWenZiPtr();
+        run->strText = text;
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        for (auto _ : state) {
+            run->bPtsValid = false;
+            QPainter painter(&image);
+            painter.scale(0.001, 0.001);
+            item->DrawObject(&painter);
+            benchmark::DoNotOptimize(run->lstZiPt.size());
+        }
+        return;
+    }
     CWenZi run(QString(), text, 37, 37, 4.5, 7.5, 0, 0, 1, 260, 0, true, true, ring, true, false,
                false, false, false, 0, STR_DEFAULT);
     for (auto _ : state) {
@@ -964,7 +1025,8 @@ BENCHMARK(LargeTallPicture)->Name("Large/tallpicture")->Unit(benchmark::kMillise
 BENCHMARK(TemplateList)->Name("Template/list")->Unit(benchmark::kMillisecond);
 BENCHMARK(TemplateInsert)->Name("Template/insert")->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsEllipseLines)->Name("Bounds/ellipselines")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BoundsLargest)->Name("Bounds/largest")->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {400, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsLargest)->Name("Bounds/largest")->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {400, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsLongText)->Name("Bounds/longtext")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsGroup)->Name("Bounds/group")->ArgsProduct({{0, 1, 2}, {2000, 5000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsWideStroke)->Name("Bounds/widestroke")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);
@@ -975,7 +1037,7 @@ BENCHMARK(NoiseEdit)->Name("NoiseEdit")->Arg(4200)->Arg(99999)->Arg(290000)->Uni
 BENCHMARK(HostileValues)->Name("HostileValues")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmbossFrame)->Name("EmbossFrame")->ArgsProduct({{4200, 99999}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(ItemList10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(LatinLayout)->ArgsProduct({{0, 1}, {30, 700, 1000, 32767}})->Unit(benchmark::kMillisecond);
+BENCHMARK(LatinLayout)->ArgsProduct({{0, 1, 2}, {30, 700, 1000, 32767}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -81,4 +81,8 @@ void CBianMa::deserialize(QDataStream &stream, short version)
         >> strText >> strFontName >> bHollow >> bXieTi >> dLiKuang;
     iPenWidth = sealPenUnits(iPenWidth);
     dAngle = sealAngle(dAngle);
+    dLong = sealMeasure(dLong);
+    dZiHeight = sealMeasure(dZiHeight);
+    dZiWidth = sealMeasure(dZiWidth);
+    dLiKuang = sealMeasure(dLiKuang);
 }

@@ -49,4 +49,5 @@ void CChenLine::deserialize(QDataStream &stream, short version)
     Q_UNUSED(version);
     stream >> dJianJu >> dLineWidth;
     dLineWidth = sealLineWidth(dLineWidth);
+    dJianJu = sealMeasure(dJianJu);
 }

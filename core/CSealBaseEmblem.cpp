@@ -3,6 +3,7 @@
 
 #include "core/CIcon.h"
 #include "core/sealclamp.h"
+#include "core/sealvisiblearea.h"
 
 #include <QImage>
 #include <QPainter>
@@ -222,24 +223,29 @@ void CSealBase::DrawStar(QPainter *painter, const QBrush *texture)
     const QPolygonF star = starPolygon(corners);
     const QPainterPath starPath = closedPath(star);
 
+    // A star far larger than the view is cut to it.
     if (bYangSeal) {
-        painter->fillPath(starPath, texture ? *texture : QBrush(sealColor));
+        sealFillVisible(painter, starPath, texture ? *texture : QBrush(sealColor));
     } else if (sealIcon.dLineWidth > 0.02) {
         // The outline is 0.2 mm whatever the width; the width only selects this form.
         QPen pen(texture ? *texture : QBrush(QColor(255, 255, 255)), 20, Qt::SolidLine);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
-        painter->drawPolygon(star, Qt::OddEvenFill);
+        if (sealDrawsWhole(painter, starPath.controlPointRect(), pen))
+            painter->drawPolygon(star, Qt::OddEvenFill);
+        else
+            sealStrokeVisible(painter, starPath, pen);
     } else {
         StarCorners shrunk = corners;
         insetStar(shrunk, std::min(100.0 * sealIcon.dLineWidth, 2.0));
-        painter->fillPath(closedPath(starPolygon(shrunk)),
-                          texture ? *texture : QBrush(QColor(255, 255, 255)));
+        sealFillVisible(painter, closedPath(starPolygon(shrunk)),
+                        texture ? *texture : QBrush(QColor(255, 255, 255)));
     }
 
     const QColor lineColor = emblemLineColor(sealColor);
     // Intersect, so a caller's clip (a printed region, a preview cell) still bounds the lines.
-    painter->setClipPath(starPath, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter->setClipPath(sealVisibleRegionPath(painter, starPath),
+                         painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     sealIcon.DrawWenXian(painter, lineColor);
     painter->setClipping(false);
     painter->restore();

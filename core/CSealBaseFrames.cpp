@@ -92,6 +92,18 @@ void drawOutline(QPainter *painter, const QPainterPath &outline, const QPen &pen
     sealStrokeVisible(painter, outline, pen);
 }
 
+// Whether the painter draws the ellipse in box itself: when it is not far larger than the
+// view, or no more than kWholeEllipsePixels device pixels across. The painter's own ellipse
+// costs its size in pixels, little up to there, and its antialiasing is kept exactly.
+constexpr double kWholeEllipsePixels = 65536;
+
+bool ellipseDrawsWhole(const QPainter *painter, const QRectF &box, const QPen &pen)
+{
+    return sealDrawsWhole(painter, box, pen)
+           || std::max(box.width(), box.height()) * sealDevicePixelsPerUnit(painter)
+                  <= kWholeEllipsePixels;
+}
+
 // Ring shapes: a 0.01 mm outline on O, and the band between O and I filled (positive)
 // or the face inside I filled (negative; an empty I fills nothing).
 void drawRing(QPainter *painter, const QColor &colour, bool yang, const QBrush *brush,
@@ -152,14 +164,30 @@ void CSealBase::DrawRectangle(QPainter *painter, const QBrush *brush)
     const double H = mainKuang.dHeight * 100;
     const double t = mainKuang.dLineWidth * 100;
     QPen pen = makePen(sealColor, t, Qt::SquareCap, Qt::MiterJoin, brush);
+    // A rectangle far larger than the view (turned, it is no longer the painter's quick
+    // case) is cut to it.
     if (bYangSeal) {
         painter->setPen(pen);
-        painter->drawRect(QRectF(-W / 2 + t / 2, -H / 2 + t / 2, W - t, H - t));
+        const QRectF box(-W / 2 + t / 2, -H / 2 + t / 2, W - t, H - t);
+        if (sealDrawsWhole(painter, box, pen)) {
+            painter->drawRect(box);
+        } else {
+            QPainterPath outline;
+            outline.addRect(box);
+            drawOutline(painter, outline, pen);
+        }
     } else {
         pen.setWidthF(0);
         painter->setPen(pen);
         // The face of a negative rectangle is always the plain colour.
-        painter->fillRect(insetBox(W, H, t), sealColor);
+        const QRectF face = insetBox(W, H, t);
+        if (sealDrawsWhole(painter, face, pen)) {
+            painter->fillRect(face, sealColor);
+        } else {
+            QPainterPath outline;
+            outline.addRect(face);
+            sealFillVisible(painter, outline, sealColor);
+        }
         painter->drawRect(QRectF(-W / 2, -H / 2, W, H));
     }
 }
@@ -173,8 +201,16 @@ void CSealBase::DrawEllipse(QPainter *painter, const QBrush *brush)
     if (bYangSeal) {
         if (t > 0) {
             painter->setPen(pen);
-            painter->drawEllipse(QRectF(-W / 2 + t / 2, -H / 2 + t / 2, std::max(0.0, W - t),
-                                        std::max(0.0, H - t)));
+            const QRectF box(-W / 2 + t / 2, -H / 2 + t / 2, std::max(0.0, W - t),
+                             std::max(0.0, H - t));
+            // An ellipse far larger than the view is cut to it.
+            if (ellipseDrawsWhole(painter, box, pen)) {
+                painter->drawEllipse(box);
+            } else {
+                QPainterPath outline;
+                outline.addEllipse(box);
+                drawOutline(painter, outline, pen);
+            }
         }
     } else {
         pen.setWidthF(0);
@@ -182,7 +218,7 @@ void CSealBase::DrawEllipse(QPainter *painter, const QBrush *brush)
         painter->drawEllipse(QRectF(-W / 2, -H / 2, W, H));
         QPainterPath face;
         face.addEllipse(insetBox(W, H, t));
-        painter->fillPath(face, brush ? *brush : QBrush(sealColor));
+        sealFillVisible(painter, face, brush ? *brush : QBrush(sealColor));
     }
 }
 

@@ -14,7 +14,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLineF>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <algorithm>
@@ -119,6 +121,19 @@ void initCodeRun(CWenZi &run, const CBianMa &code)
     run.strFontName = code.strFontName;
 }
 
+// Draws the line with the painter's pen; one far longer than the view is cut to it.
+void drawBandLine(QPainter *painter, const QLineF &line)
+{
+    const QPen pen = painter->pen();
+    if (sealDrawsWhole(painter, QRectF(line.p1(), line.p2()).normalized(), pen)) {
+        painter->drawLine(line);
+        return;
+    }
+    QPainterPath path(line.p1());
+    path.lineTo(line.p2());
+    sealStrokeVisible(painter, path, pen);
+}
+
 } // namespace
 
 void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush)
@@ -175,6 +190,16 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
     const double cosT = std::cos(theta);
     const double sinT = std::sin(theta);
     const int n = std::min({int(run.lstZiPt.size()), units, int(unitTexts.size())});
+    // A glyph that lands on the one drawn before it, within a device pixel, the same
+    // character at the same size and pen (thousands of characters on a small seal), adds
+    // nothing a screen can show: on screen it is left out, so that such a run costs what
+    // shows rather than its length times its size. Printers draw every glyph.
+    const bool thinned = sealDeviceHasSize(painter) && !sealPaintsForPrinter(painter);
+    const QTransform toDevice = painter->transform().inverted() * painter->combinedTransform();
+    QPolygonF lastCorners;
+    int lastGlyph = -1;
+    int lastPixelSize = 0;
+    double lastPen = 0;
     for (int i = 0; i < n; ++i) {
         const CWenZiPt &p = run.lstZiPt.at(i);
         double w = run.dZiWidth + p.dZiWidth;
@@ -248,9 +273,29 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
         if (!(std::abs(t.determinant()) * 1e8 >= largest * largest))
             continue;
 
+        const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;
+        if (thinned) {
+            const QPolygonF corners = (t * toDevice).map(QPolygonF(outline.boundingRect()));
+            // The last glyph is always drawn: the run ends where it did.
+            bool near = lastGlyph >= 0 && i + 1 < n && unitTexts.at(lastGlyph) == unit
+                        && lastPixelSize == pixelSize && lastPen == penWidth
+                        && corners.size() == lastCorners.size();
+            // Within a pixel, and within a sixteenth of the glyph's size: a glyph of a few
+            // pixels shifted by one is a glyph beside it, not on it.
+            const double within =
+                corners.size() >= 3 ? std::min(1.0, QLineF(corners.at(0), corners.at(2)).length() / 16)
+                                    : 0.0;
+            for (int k = 0; near && k < corners.size(); ++k)
+                near = QLineF(corners.at(k), lastCorners.at(k)).length() < within;
+            if (near)
+                continue;
+            lastCorners = corners;
+            lastGlyph = i;
+            lastPixelSize = pixelSize;
+            lastPen = penWidth;
+        }
         painter->save();
         painter->setTransform(t);
-        const double penWidth = 100.0 * p.dPenWidth + run.iPenWidth;
         QPen pen(brush ? *brush : QBrush(color), sealPenWidth(penWidth), Qt::SolidLine, Qt::RoundCap,
                  Qt::BevelJoin);
         // Cut to the view, and a stroke as wide as the view filled, so that a huge character
@@ -407,8 +452,8 @@ void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBr
     const double y0 = -band.dYOffset * 100.0; // a positive offset moves the band up
 
     if (band.bCenterLine) {
-        painter->drawLine(QLineF(x0 - w / 2, y0, x0 - g / 2, y0));
-        painter->drawLine(QLineF(x0 + g / 2, y0, x0 + w / 2, y0));
+        drawBandLine(painter, QLineF(x0 - w / 2, y0, x0 - g / 2, y0));
+        drawBandLine(painter, QLineF(x0 + g / 2, y0, x0 + w / 2, y0));
         return;
     }
 
@@ -436,10 +481,10 @@ void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBr
         }
     }
 
-    painter->drawLine(QLineF(xL, yB, x0 - g / 2, yB));
-    painter->drawLine(QLineF(xL, yT, x0 - g / 2, yT));
-    painter->drawLine(QLineF(xR, yT, x0 + g / 2, yT));
-    painter->drawLine(QLineF(x0 + g / 2, yB, xR, yB));
-    painter->drawLine(QLineF(x0 - w / 2, yT, x0 - w / 2, yB));
-    painter->drawLine(QLineF(x0 + w / 2, yT, x0 + w / 2, yB));
+    drawBandLine(painter, QLineF(xL, yB, x0 - g / 2, yB));
+    drawBandLine(painter, QLineF(xL, yT, x0 - g / 2, yT));
+    drawBandLine(painter, QLineF(xR, yT, x0 + g / 2, yT));
+    drawBandLine(painter, QLineF(x0 + g / 2, yB, xR, yB));
+    drawBandLine(painter, QLineF(x0 - w / 2, yT, x0 - w / 2, yB));
+    drawBandLine(painter, QLineF(x0 + w / 2, yT, x0 + w / 2, yB));
 }

@@ -172,6 +172,13 @@ void CWenZi::deserialize(QDataStream &in, short version)
         >> strText >> bHollow >> bXieTi >> bXiPenWidth >> bReservedFlag >> dWenZiJiao >> bPtsValid;
     iPenWidth = sealPenUnits(penWidth);
     dHuanPaiJiao = sealAngle(dHuanPaiJiao);
+    dWenZiJiao = sealAngle(dWenZiJiao);
+    dYOffset = sealMeasure(dYOffset);
+    dHeight = sealMeasure(dHeight);
+    dXOffset = sealMeasure(dXOffset);
+    dWidth = sealMeasure(dWidth);
+    dZiHeight = sealMeasure(dZiHeight);
+    dZiWidth = sealMeasure(dZiWidth);
     iRowNum = rowNum;
     // Stored placements may come from a narrowed layout: the drawing asks again.
     dWordFit = bPtsValid ? std::numeric_limits<double>::quiet_NaN() : 1.0;

@@ -41,7 +41,11 @@ void CWenZiPt::deserialize(QDataStream &in, short version)
     Q_UNUSED(version);
     double posX = 0, posY = 0, offX = 0, offY = 0;
     in >> dAngle >> posX >> posY >> offX >> offY >> dZiJiao >> dPenWidth >> dZiWidth >> dZiHeight;
-    ptPos = QPointF(posX, posY);
-    ptOffset = QPointF(offX, offY);
+    ptPos = QPointF(sealPlacement(posX), sealPlacement(posY));
+    ptOffset = QPointF(sealMeasure(offX), sealMeasure(offY));
     dPenWidth = sealMeasure(dPenWidth);
+    dAngle = sealAngle(dAngle);
+    dZiJiao = sealAngle(dZiJiao);
+    dZiWidth = sealMeasure(dZiWidth);
+    dZiHeight = sealMeasure(dZiHeight);
 }

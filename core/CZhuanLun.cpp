@@ -66,4 +66,9 @@ void CZhuanLun::deserialize(QDataStream &stream, short version)
     stream >> bToMainKuang >> bCenterLine >> dYOffset >> dHeight >> dJianJu >> dLineWidth
         >> dXOffset >> dWidth;
     dLineWidth = sealLineWidth(dLineWidth);
+    dYOffset = sealMeasure(dYOffset);
+    dHeight = sealMeasure(dHeight);
+    dJianJu = sealMeasure(dJianJu);
+    dXOffset = sealMeasure(dXOffset);
+    dWidth = sealMeasure(dWidth);
 }

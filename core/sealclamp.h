@@ -70,6 +70,14 @@ inline double sealMeasure(double mm)
     return sealClamp(mm, -kSealMaxMeasure, kSealMaxMeasure);
 }
 
+// A stored character placement (page units). A run on the largest frame moved by the
+// largest offset reaches one and a half times the largest measure; twice it bounds any
+// layout the pages can make.
+inline double sealPlacement(double units)
+{
+    return sealClamp(units, -2.0 * kSealMaxUnits, 2.0 * kSealMaxUnits);
+}
+
 // A stored stroke thickening in whole page units, within the pages' signed range.
 inline qint32 sealPenUnits(qint32 units)
 {

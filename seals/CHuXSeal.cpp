@@ -1,5 +1,6 @@
 #include "seals/CHuXSeal.h"
 
+#include "core/sealclamp.h"
 #include "core/sealvisiblearea.h"
 #include "seals/sealdrawitem.h"
 
@@ -66,6 +67,9 @@ void CHuXSeal::serialize(QDataStream &out) const
 void CHuXSeal::deserialize(QDataStream &in, short version)
 {
     in >> iStartJiao >> iEndJiao >> bArc;
+    // Angles within the measures' range: the painter's arc loses its precision far beyond.
+    iStartJiao = sealToInt(iStartJiao, -int(kSealMaxMeasure), int(kSealMaxMeasure));
+    iEndJiao = sealToInt(iEndJiao, -int(kSealMaxMeasure), int(kSealMaxMeasure));
     if (in.status() == QDataStream::Ok)
         CSealBase::deserialize(in, version);
 }

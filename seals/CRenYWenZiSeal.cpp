@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineF>
 
 #include <algorithm>
@@ -153,18 +154,37 @@ void CRenYWenZiSeal::InitMultiWordZiPt(QPointF P0, QPointF P1)
     const int entries = int(run.getMultiWordStr(run.strText).size());
     const QStringList units = run.GetUnits();
     const int n = int(units.size());
-    const double natural = run.getMultiCharOutPutLens(0).value(n);
+    // The distances are measured once, without gaps: the gap adds itself once per word
+    // after the first and once per space before each unit.
+    const QVector<double> natural = run.getMultiCharOutPutLens(0);
     // A text longer than the diagonal is narrowed to it, as a straight run is to its line.
-    run.dWordFit = CWenZi::lineWordFit(length, natural);
-    const double gap = run.dWordFit < 1 ? 0 : entries >= 2 ? (length - natural) / (entries - 1) : 0;
-    const QVector<double> centres = run.getMultiCharOutPutLens(gap);
+    run.dWordFit = CWenZi::lineWordFit(length, natural.value(n));
+    const double gap = run.dWordFit < 1 ? 0
+        : entries >= 2                   ? (length - natural.value(n)) / (entries - 1)
+                                         : 0;
     const QFontMetrics metrics(run.getFont());
+    QHash<QString, int> widths;
+    int gaps = -1;
+    bool inWord = false;
     for (int i = 0; i < n; ++i) {
         const QString &unit = units.at(i);
-        const double d = run.dWordFit * centres.at(i);
-        const double w = run.dWordFit
-            * (unit == QLatin1String(" ") ? 100 * run.dZiWidth
-                                          : double(metrics.boundingRect(unit).width()));
+        const bool space = unit == QLatin1String(" ");
+        if (space) {
+            inWord = false;
+            ++gaps;
+        } else if (!inWord) {
+            inWord = true;
+            ++gaps;
+        }
+        const double d = run.dWordFit * (natural.at(i) + gaps * gap);
+        double w = 100 * run.dZiWidth;
+        if (!space) {
+            auto known = widths.constFind(unit);
+            if (known == widths.constEnd())
+                known = widths.insert(unit, metrics.boundingRect(unit).width());
+            w = double(*known);
+        }
+        w *= run.dWordFit;
         CWenZiPt pt = run.getZhiXianPos(P0, P1, run.bLetToRight ? d : length - d);
         // The centre is at d: the glyph starts half its width before.
         pt.ptPos -= w / 2 * dir;

@@ -49,8 +49,11 @@ SeparatorRange visibleSeparators(const QPainter *painter, const QRectF &table, q
         range.last = 0;
         return range;
     }
-    if (!(length > 0))
+    // A side of no length puts every separator in one place: one of them is drawn.
+    if (!(length > 0)) {
+        range.last = range.first;
         return range;
+    }
     const double pen = painter->pen().widthF();
     const double reach = (pen > 0 ? pen / 2 : 0.5 / perUnit) + 2 / perUnit;
     const double spacing = length / count;

@@ -1,10 +1,14 @@
 // The drawing items without text of their own: vertical and slanted lines, arc, table,
 // the six framed shapes, star and picture. Defaults, own stream fields, operators and
 // setters, resizing, and the geometry they draw.
+#include "core/CBianMa.h"
+#include "core/CChenLine.h"
 #include "core/CIcon.h"
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
+#include "core/CWenZi.h"
+#include "core/CZhuanLun.h"
 #include "core/sealrandom.h"
 #include "seals/CEllipseXSeal.h"
 #include "seals/CHuXSeal.h"
@@ -221,6 +225,8 @@ private Q_SLOTS:
     void hostileStoredWidths();
     void hostileStoredGeometry_data();
     void hostileStoredGeometry();
+    void hostileStoredElements_data();
+    void hostileStoredElements();
     void pictureItem();
     void pictureAssignmentAndStarFlag();
     void pictureEmblemLinesFollowTheFrame();
@@ -663,6 +669,17 @@ void TstDrawItems::tableNegativeAndHugeCounts()
     QVERIFY(rows.last() <= 1931.5);
     for (int i = 1; i < rows.size(); ++i)
         QVERIFY(rows.at(i) - rows.at(i - 1) >= 0.999);
+
+    // A table of no width puts all its columns' separators in one place: one is drawn.
+    table.SetRowNum(3);
+    table.SetColNum(9999);
+    table.SetWidth(0);
+    device.clear();
+    record(device, table);
+    columns = 0;
+    for (const QLineF &line : linesOfWidth(device, 30))
+        columns += line.x1() == line.x2() ? 1 : 0;
+    QCOMPARE(columns, 1);
 }
 
 void TstDrawItems::tableSettersAndAssignment()
@@ -1448,8 +1465,8 @@ void TstDrawItems::hostileStarOutline()
         QVERIFY(std::isfinite(op.pen.widthF()) && op.pen.widthF() >= 0);
 }
 
-// A stored placement with a NaN angle (a hostile file; stroking under the NaN transform
-// took seconds) leaves that character out and draws the others.
+// A placement with a NaN angle (stroking under the NaN transform took seconds) leaves that
+// character out and draws the others; read from a file, the angle counts as 0.
 void TstDrawItems::hostilePlacement()
 {
     std::unique_ptr<CSealBase> seal = makeSeal(24);
@@ -1464,9 +1481,9 @@ void TstDrawItems::hostilePlacement()
     run->lstZiPt.first().dPenWidth = 99999;
     const std::unique_ptr<CSealBase> back = readBack(*seal);
     QVERIFY(back);
-    QVERIFY(std::isnan(back->GetDiYiWenZiPtr()->lstZiPt.first().dAngle));
+    QCOMPARE(back->GetDiYiWenZiPtr()->lstZiPt.first().dAngle, 0.0);
     RecordingPaintDevice device;
-    record(device, *back);
+    record(device, *seal);
     QVERIFY(device.count(RecordedOp::Path) < drawn);
     QVERIFY(device.count(RecordedOp::Path) > 0);
     for (const RecordedOp &op : device.ops()) {
@@ -1616,6 +1633,87 @@ void TstDrawItems::hostileStoredGeometry()
     const std::unique_ptr<CSealBase> moved = readBack(*seal);
     QVERIFY(moved);
     QCOMPARE(moved->GetCenterPt(), QPointF(read, read));
+}
+
+void TstDrawItems::hostileStoredElements_data()
+{
+    hostileStoredGeometry_data();
+}
+
+// An element written with the given values and read back as a file's would be.
+template <typename Element>
+Element elementReadBack(const Element &written)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        written.serialize(out);
+    }
+    Element back(written);
+    QDataStream in(bytes);
+    back.deserialize(in, 3);
+    return back;
+}
+
+// The measures and angles of the wheel band, code run, liner, text run and its character
+// placements, and the arc's angles, as a file may hold them: each reads back within the
+// pages' range (placements, in page units, within twice the largest measure), non-finite
+// as 0.
+void TstDrawItems::hostileStoredElements()
+{
+    QFETCH(double, value);
+    QFETCH(double, read);
+
+    CZhuanLun band(1, 10, 5, 2, 0, 0, false, false);
+    band.dXOffset = band.dYOffset = band.dWidth = band.dHeight = band.dJianJu = value;
+    const CZhuanLun bandBack = elementReadBack(band);
+    for (double field : {bandBack.dXOffset, bandBack.dYOffset, bandBack.dWidth,
+                         bandBack.dHeight, bandBack.dJianJu})
+        QCOMPARE(field, read);
+
+    CBianMa code;
+    code.dLong = code.dZiHeight = code.dZiWidth = code.dLiKuang = value;
+    const CBianMa codeBack = elementReadBack(code);
+    for (double field : {codeBack.dLong, codeBack.dZiHeight, codeBack.dZiWidth, codeBack.dLiKuang})
+        QCOMPARE(field, read);
+
+    CChenLine liner(0.5, value);
+    QCOMPARE(elementReadBack(liner).dJianJu, read);
+
+    CWenZi run;
+    run.strText = QStringLiteral("印章");
+    run.InitWenZiPtArr();
+    QCOMPARE(run.lstZiPt.size(), 2);
+    for (CWenZiPt &pt : run.lstZiPt) {
+        pt.ptPos = QPointF(100 * value, 100 * value);
+        pt.ptOffset = QPointF(value, value);
+        pt.dAngle = pt.dZiJiao = pt.dZiWidth = pt.dZiHeight = value;
+    }
+    run.dWidth = run.dHeight = run.dXOffset = run.dYOffset = value;
+    run.dZiWidth = run.dZiHeight = run.dWenZiJiao = value;
+    const CWenZi runBack = elementReadBack(run);
+    for (double field : {runBack.dWidth, runBack.dHeight, runBack.dXOffset, runBack.dYOffset,
+                         runBack.dZiWidth, runBack.dZiHeight, runBack.dWenZiJiao})
+        QCOMPARE(field, read);
+    QCOMPARE(runBack.lstZiPt.size(), 2);
+    const double units = std::abs(read) == 99999 ? 2 * 100 * read : 100 * read;
+    for (const CWenZiPt &pt : runBack.lstZiPt) {
+        for (double field : {pt.ptOffset.x(), pt.ptOffset.y(), pt.dAngle, pt.dZiJiao,
+                             pt.dZiWidth, pt.dZiHeight})
+            QCOMPARE(field, read);
+        QCOMPARE(pt.ptPos, QPointF(units, units));
+    }
+
+    // The arc's whole-degree angles at the ends of a stored int32.
+    CHuXSeal arc;
+    arc.iStartJiao = std::isfinite(value) ? INT_MIN : 0;
+    arc.iEndJiao = std::isfinite(value) ? INT_MAX : 0;
+    const std::unique_ptr<CSealBase> back = readBack(arc);
+    const auto *arcBack = dynamic_cast<const CHuXSeal *>(back.get());
+    QVERIFY(arcBack);
+    QCOMPARE(arcBack->iStartJiao, std::isfinite(value) ? -99999 : 0);
+    QCOMPARE(arcBack->iEndJiao, std::isfinite(value) ? 99999 : 0);
+    QVERIFY(arcBack->GetInkRect().height() < 10000);
 }
 
 void TstDrawItems::lookAtEveryKind()

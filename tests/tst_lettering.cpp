@@ -149,6 +149,8 @@ private slots:
     void penAndFill_data();
     void penAndFill();
     void negativeAndTexture();
+    void glyphsOnOneAnother_data();
+    void glyphsOnOneAnother();
     void reversedLatinWords_data();
     void reversedLatinWords();
     void codeOnCircle();
@@ -324,6 +326,45 @@ void TestLettering::penAndFill()
         QCOMPARE(f.brush.color(), QColor(255, 0, 0));
         QCOMPARE(f.brush.style(), Qt::SolidPattern);
     }
+}
+
+void TestLettering::glyphsOnOneAnother_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("step");  // device pixels between placements
+    QTest::addColumn<double>("scale"); // device pixels a page unit
+    QTest::addColumn<int>("drawn");
+    // 20 placements; a glyph is 430 units high.
+    QTest::newRow("one character 0.3 px apart") << QString(20, QChar(0x56FD)) << 0.3 << 1.0 << 6;
+    QTest::newRow("two characters in turn") << QStringLiteral("国青").repeated(10) << 0.3 << 1.0 << 20;
+    QTest::newRow("one character 1.5 px apart") << QString(20, QChar(0x56FD)) << 1.5 << 1.0 << 20;
+    QTest::newRow("glyphs of 4 px 0.5 px apart") << QString(20, QChar(0x56FD)) << 0.5 << 0.01 << 20;
+}
+
+// On screen a glyph landing on the one drawn before it, within a device pixel and a
+// sixteenth of its size, is left out (the first, every one a pixel on, and the last
+// stay); other characters, glyphs further apart and small glyphs are all drawn.
+void TestLettering::glyphsOnOneAnother()
+{
+    QFETCH(QString, text);
+    QFETCH(double, step);
+    QFETCH(double, scale);
+    QFETCH(int, drawn);
+    LetteringSeal seal;
+    QList<CWenZiPt> pts;
+    for (int i = 0; i < 20; ++i)
+        pts.append(placement(QPointF(1000 + i * step / scale, 1000), 0));
+    CWenZi run = placedRun(text, pts);
+
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    painter.scale(scale, scale);
+    seal.DrawSealText(&painter, run, nullptr);
+    painter.end();
+    const QList<RecordedOp> ops = device.ops(RecordedOp::Path);
+    QCOMPARE(ops.size(), drawn);
+    QCOMPARE(ops.first().transform.dx(), 1000 * scale);
+    QVERIFY(qAbs(ops.last().transform.dx() - (1000 * scale + 19 * step)) < 1e-6);
 }
 
 void TestLettering::negativeAndTexture()

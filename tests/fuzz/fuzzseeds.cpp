@@ -1,10 +1,13 @@
 #include "fuzz/fuzzseeds.h"
 
 #include "core/CBianMa.h"
+#include "core/CChenLine.h"
 #include "core/CSealBase.h"
 #include "core/CWenZi.h"
+#include "core/CZhuanLun.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
+#include "seals/CHuXSeal.h"
 #include "seals/CImageSeal.h"
 #include "seals/CZhuHeSeal.h"
 
@@ -16,6 +19,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -160,12 +164,38 @@ QList<QPair<QString, QByteArray>> itemListSeeds()
             seeds.append({QStringLiteral("ring-span-") + QLatin1String(h.name),
                           withMode(0, listBytes({seal}))});
             delete seal;
+            // The other measures of the elements: wheel band, code run, liner, text run and
+            // its placements, and an arc's angles.
+            seal = makeSeal(ST_YUANZL1);
+            if (CZhuanLun *band = seal->GetZhuanLunXianPtr())
+                band->dXOffset = band->dYOffset = band->dWidth = band->dHeight = band->dJianJu =
+                    h.value;
+            if (CBianMa *code = seal->GetSealBianMaPtr())
+                code->dLong = code->dZiHeight = code->dZiWidth = code->dLiKuang = h.value;
+            if (CChenLine *liner = seal->GetChenXianPtr())
+                liner->dJianJu = h.value;
+            if (CWenZi *run = seal->GetDiYiWenZiPtr()) {
+                run->InitWenZiPtArr();
+                for (CWenZiPt &pt : run->lstZiPt) {
+                    pt.ptPos = pt.ptOffset = QPointF(h.value, h.value);
+                    pt.dAngle = pt.dZiJiao = pt.dZiWidth = pt.dZiHeight = h.value;
+                }
+                run->dWidth = run->dXOffset = run->dZiHeight = run->dWenZiJiao = h.value;
+            }
+            seeds.append({QStringLiteral("element-measures-") + QLatin1String(h.name),
+                          withMode(0, listBytes({seal}))});
+            delete seal;
             seal = makeSeal(ST_YUANG);
             seal->SetCenterPt(QPointF(h.value, h.value));
             seeds.append({QStringLiteral("centre-") + QLatin1String(h.name),
                           withMode(0, listBytes({seal}))});
             delete seal;
         }
+        auto *arc = static_cast<CHuXSeal *>(makeSeal(ST_HUX));
+        arc->iStartJiao = INT_MIN;
+        arc->iEndJiao = INT_MAX;
+        seeds.append({QStringLiteral("arc-angles-of-an-int32"), withMode(0, listBytes({arc}))});
+        delete arc;
         CSealBase *turned = makeSeal(ST_YUANG);
         turned->dRotate = nan;
         seeds.append({QStringLiteral("group-rotation-not-a-number"),
