@@ -2,6 +2,8 @@
 // tree nodes opened with the mouse, numbers typed into the boxes key by key (every
 // keystroke reloads the pages), undo and redo from the tool bar, a second document, a
 // group, files that are no pictures and the text item page's history.
+#include "app/CToolBar2.h"
+#include "app/CToolBarInMenu.h"
 #include "app/MainWindow.h"
 #include "app/QCustomStatusBar.h"
 #include "core/CSealBase.h"
@@ -20,7 +22,10 @@
 #include "support/sealtest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QFontComboBox>
+#include <QSpinBox>
 #include <QDataStream>
 #include <QLayout>
 #include <QLineEdit>
@@ -319,6 +324,8 @@ private slots:
     void straightRunKeepsItsRows();
     void textLeftInFieldIsRecordedOnRedo_data();
     void textLeftInFieldIsRecordedOnRedo();
+    void laterUnrecordedChangesStay_data();
+    void laterUnrecordedChangesStay();
 };
 
 void TestPropertyWindow::typingStoresWhatIsTyped_data()
@@ -1354,6 +1361,95 @@ void TestPropertyWindow::textLeftInFieldIsRecordedOnRedo()
     QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
     QVERIFY(drawnBytes(seal) == before);
     QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == edited);
+}
+
+void TestPropertyWindow::laterUnrecordedChangesStay_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node"); // child of the top node, -1 the top node itself
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("later");
+    // Round official seal: text 1, emblem 6, code 8.
+    QTest::newRow("emblem width, then the star box") << int(ST_YUANG) << 6 << "#width"
+                                                     << "emblem width" << "star";
+    QTest::newRow("emblem width, then the emblem box") << int(ST_YUANG) << 6 << "#width"
+                                                       << "emblem width" << "emblem";
+    QTest::newRow("emblem width, then a picture by Ctrl+D") << int(ST_YUANG) << 6 << "#width"
+                                                            << "emblem width" << "picture";
+    QTest::newRow("text run width, then the font box") << int(ST_YUANG) << 1 << "#width"
+                                                       << "run width" << "font";
+    QTest::newRow("text item width, then the font box") << int(ST_SHUPWENZI) << -1 << "宽度："
+                                                        << "run width" << "font";
+    QTest::newRow("picture item width, then the emblem box") << int(ST_IMAGE) << -1 << "宽度："
+                                                             << "picture width" << "emblem";
+}
+
+// A page visit is recorded; afterwards the quick-settings bar, the font box or Ctrl+D
+// change the same element without a record. Undoing the visit takes back only what the
+// visit changed and is still there: the later setting stays, and redo gives the page as
+// it was before undo.
+void TestPropertyWindow::laterUnrecordedChangesStay()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(QString, later);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Shell shell;
+    CSealBase *seal = shell.put({newSeal(kind)});
+    const Field &value = fields().at(field);
+    const double start = value.get(seal);
+
+    QVERIFY(shell.open(node));
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box)), "7"));
+    QCOMPARE(value.get(seal), 7.0);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    selectOnly(shell.doc, {seal});
+
+    // The later change, as a person makes it, and what it set.
+    std::function<QVariant()> setting;
+    CToolBarInMenu *quick = shell.window.quickToolBar();
+    if (later == "star" || later == "emblem") {
+        QCheckBox *check = later == "star" ? quick->chkStar : quick->chkIcon;
+        QVERIFY(check->isEnabled());
+        QTest::mouseClick(check, Qt::LeftButton);
+        setting = [seal, later] {
+            return QVariant(later == "star" ? seal->sealIcon.bStarIcon : seal->sealIcon.bHasIcon);
+        };
+    } else if (later == "picture") {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString path = dir.filePath("blue.png");
+        QVERIFY(picture.save(path));
+        shell.seam.fileAnswers << path;
+        shell.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+        QTest::keyClick(shell.window.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        setting = [seal] { return QVariant(seal->sealIcon.iconImage); };
+    } else {
+        QFontComboBox *fonts = shell.window.fontToolBar()->pFontBox;
+        QVERIFY(fonts->count() > 1);
+        fonts->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fonts, fonts->currentIndex() + 1 < fonts->count() ? Qt::Key_Down : Qt::Key_Up);
+        setting = [seal] { return QVariant(seal->GetDiYiWenZiPtr()->strFontName); };
+    }
+    const QVariant set = setting();
+    const QByteArray edited = drawnBytes(seal);
+    const double now = value.get(seal);
+    QCOMPARE(shell.steps(), 1);
+
+    // A typed value that the later change replaced (a picture from a file comes with a
+    // box of its own) is no longer there to take back.
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QCOMPARE(value.get(seal), now == 7.0 ? start : now);
+    QCOMPARE(setting(), set);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(value.get(seal), now);
     QVERIFY(drawnBytes(seal) == edited);
 }
 
