@@ -2,8 +2,8 @@
 // selections, mouse moves and handle resizes on the viewport, colour, layer, alignment
 // and delete commands (the question answered either way), cut, group and ungroup, new
 // items from the drawing tool bar, system seals from the library bar and pasted copies
-// placed by a click, quick-settings bar changes (which no record keeps and no undo may
-// take back), and element edits through
+// placed by a click, quick-settings bar and font box changes (which no record keeps and
+// no undo may take back), and element edits through
 // every property page by keys (arrows, typed numbers and text, check boxes, lists), left by
 // a window change or by undo or redo from the tool bar. One history runs across all of
 // them: undoing to the start gives back the first page byte for byte, beside the items
@@ -13,11 +13,13 @@
 #include "support/sealtest.h"
 
 #include "app/CJiHeBar.h"
+#include "app/CToolBar2.h"
 #include "app/CToolBarInMenu.h"
 #include "app/ExpandPane1.h"
 #include "app/MainWindow.h"
 #include "app/QSealSysWidget.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "document/CMyMdiSubWindow.h"
@@ -33,6 +35,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QSpinBox>
 #include <QComboBox>
 #include <QDataStream>
@@ -103,7 +106,7 @@ QByteArrayList itemBytes(const QList<QGraphicsItem *> &items)
 // The bytes of the items with what the quick-settings bar sets (no record keeps it)
 // put to one value: the bar's settings survive every undo and redo, and the page undone
 // to the start is compared without them; redoing to the end compares them too.
-QByteArrayList withoutQuickSettings(const QByteArrayList &records)
+QByteArrayList withoutQuickSettings(const QByteArrayList &records, bool fonts)
 {
     QByteArrayList result;
     for (const QByteArray &record : records) {
@@ -121,6 +124,15 @@ QByteArrayList withoutQuickSettings(const QByteArrayList &records)
                 seal->sealIcon.bImageWhiteTran = false;
                 // Follows the positive flag.
                 seal->sealIcon.setAntiColor(false);
+                // The font box's fonts, and the placements laid out with them.
+                for (CWenZi *run : {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
+                                    seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()}) {
+                    if (run && fonts) {
+                        run->strFontName.clear();
+                        run->lstZiPt.clear();
+                        run->bPtsValid = false;
+                    }
+                }
             }
             for (QGraphicsItem *child : item->childItems())
                 level(child);
@@ -255,6 +267,9 @@ private:
     // with their bytes as placed.
     QList<QGraphicsItem *> placed;
     QByteArrayList placedBytes;
+    // Whether the font box was used: the first page is then compared without fonts and
+    // placements (which the font box lays out again).
+    bool fontsChanged = false;
 };
 
 QPoint Sequence::toViewport(const QPointF &pagePt)
@@ -525,6 +540,19 @@ bool Sequence::insertSystemSeal()
 // mirror box. None makes a record, and no undo or redo may take it back.
 bool Sequence::quickSettings()
 {
+    if (bounded(6) == 0) {
+        // The font box for a random selection: the next or the previous family by key.
+        selectRandom();
+        QFontComboBox *fonts = desk.fontToolBar()->pFontBox;
+        if (!fonts->isVisible() || !fonts->isEnabled() || fonts->count() < 2)
+            return false;
+        fonts->setFocus(Qt::TabFocusReason);
+        const bool down = fonts->currentIndex() + 1 < fonts->count() && bounded(2);
+        log << QStringLiteral("  font box: %1").arg(down ? "Down" : "Up");
+        QTest::keyClick(fonts, down ? Qt::Key_Down : Qt::Key_Up);
+        fontsChanged = true;
+        return true;
+    }
     if (!clickOneSeal())
         return false;
     CToolBarInMenu *bar = desk.quickToolBar();
@@ -716,8 +744,8 @@ QString Sequence::undoRedoAll()
         desk.undoAct.trigger();
     // The first page, topmost first, and beside it every placed item as it was placed.
     const QList<QGraphicsItem *> items = topItems();
-    const QByteArrayList bytes = withoutQuickSettings(itemBytes(items));
-    const QByteArrayList placedAsPlaced = withoutQuickSettings(placedBytes);
+    const QByteArrayList bytes = withoutQuickSettings(itemBytes(items), fontsChanged);
+    const QByteArrayList placedAsPlaced = withoutQuickSettings(placedBytes, fontsChanged);
     QByteArrayList rest;
     int found = 0;
     for (int i = 0; i < items.size(); ++i) {
@@ -734,7 +762,7 @@ QString Sequence::undoRedoAll()
     if (found != placed.size())
         return QStringLiteral("undo to the start: %1 of %2 placed items on the page")
             .arg(found).arg(placed.size());
-    const QByteArrayList start = withoutQuickSettings(first);
+    const QByteArrayList start = withoutQuickSettings(first, fontsChanged);
     if (rest != start)
         return QStringLiteral("undo to the start: ") + difference(start, rest);
     while (history()->EnableRedo())
