@@ -2,6 +2,7 @@
 
 #include "core/CSealBase.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -23,9 +24,15 @@ enum RunPart : unsigned {
     RunFont = 1u << 0,
 };
 
+// Bit for bit: one step of a box is a change, and so is 0 against -0 (a box stepped down
+// to zero can give it), so that undo gives back every bit.
+bool differs(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) != 0;
+}
+
 } // namespace
 
-// Exact comparisons: one step of a box is a change.
 template <>
 unsigned snapshotOwnParts<CIcon>(const CIcon &before, const CIcon &after)
 {
@@ -34,17 +41,17 @@ unsigned snapshotOwnParts<CIcon>(const CIcon &before, const CIcon &after)
         own |= IconShown;
     if (before.bStarIcon != after.bStarIcon)
         own |= IconStar;
-    if (before.dLineWidth != after.dLineWidth)
+    if (differs(before.dLineWidth, after.dLineWidth))
         own |= IconLineWidth;
-    if (before.dXOffset != after.dXOffset || before.dYOffset != after.dYOffset)
+    if (differs(before.dXOffset, after.dXOffset) || differs(before.dYOffset, after.dYOffset))
         own |= IconOffset;
-    if (before.dWidth != after.dWidth || before.dHeight != after.dHeight)
+    if (differs(before.dWidth, after.dWidth) || differs(before.dHeight, after.dHeight))
         own |= IconSize;
     if (before.bColorFromPen != after.bColorFromPen)
         own |= IconPenColour;
     if (before.bImageWhiteTran != after.bImageWhiteTran)
         own |= IconWhiteClear;
-    if (before.dWenXianWidth != after.dWenXianWidth || before.iWenXianNum != after.iWenXianNum
+    if (differs(before.dWenXianWidth, after.dWenXianWidth) || before.iWenXianNum != after.iWenXianNum
         || before.bWenXianZhiXian != after.bWenXianZhiXian)
         own |= IconPattern;
     if (before.iconImage != after.iconImage)
