@@ -103,12 +103,14 @@ void CToolBarInMenu::changed()
         pCurWindow->setDocModidy(true);
         pCurWindow->updateView();
     }
+    emit settingChanged();
 }
 
 void CToolBarInMenu::OnEmboss(bool)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     if (pSeal->bEmboss) {
         pSeal->ClearEmboss();
     } else {
@@ -127,6 +129,7 @@ void CToolBarInMenu::OnChangeMirror(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetMirror(bChecked);
     changed();
 }
@@ -135,6 +138,7 @@ void CToolBarInMenu::OnHasIcon(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetHasIcon(bChecked);
     changed();
 }
@@ -143,6 +147,7 @@ void CToolBarInMenu::OnIconStar(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetStarIcon(bChecked);
     changed();
 }
@@ -151,6 +156,7 @@ void CToolBarInMenu::OnChangeYang(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetYangSeal(bChecked);
     changed();
 }
@@ -159,6 +165,7 @@ void CToolBarInMenu::OnChangeMoHu(int iMoHu)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetNoice(iMoHu);
     changed();
 }
@@ -167,6 +174,7 @@ void CToolBarInMenu::OnChangeRotate(int iNewVal)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->dRotate = double(iNewVal);
     changed();
 }

@@ -293,9 +293,11 @@ void MainWindow::OnIconFromFile()
         QCoreApplication::applicationDirPath(), QString::fromUtf8(kImageFilter));
     if (path.isEmpty())
         return;
+    pPropertyDlg->commitOpenPage();
     seal->SetSealIcon(CIcon(path));
     window->setDocModidy(true);
     window->updateView();
+    pPropertyDlg->restartOpenPage();
 }
 
 void MainWindow::OnImgFileToSeal()
@@ -369,12 +371,14 @@ void MainWindow::OnChangeFont(const QFont &font)
     const QList<QGraphicsItem *> selected = window->getSelectedItems();
     if (selected.isEmpty())
         return;
+    pPropertyDlg->commitOpenPage();
     for (QGraphicsItem *item : selected) {
         if (auto *seal = dynamic_cast<CSealBase *>(item))
             seal->SetSealSameFont(font.family());
     }
     window->setDocModidy(true);
     window->updateView();
+    pPropertyDlg->restartOpenPage();
 }
 
 void MainWindow::OnOnlyListChinese(bool bChinese)

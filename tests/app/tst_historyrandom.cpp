@@ -255,6 +255,7 @@ private:
     bool cut();
     bool insertSystemSeal();
     bool quickSettings();
+    bool barChange();
     bool propertyEdit();
     bool undoOrRedoSome();
 
@@ -555,6 +556,12 @@ bool Sequence::quickSettings()
     }
     if (!clickOneSeal())
         return false;
+    return barChange();
+}
+
+// One change on the quick-settings bar for the selected seal.
+bool Sequence::barChange()
+{
     CToolBarInMenu *bar = desk.quickToolBar();
     const int which = bounded(6);
     if (which < 2) {
@@ -692,6 +699,12 @@ bool Sequence::propertyEdit()
             for (int t = 0; t < tabs && QApplication::focusWidget(); ++t)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
+    }
+    // Sometimes the quick-settings bar changes the seal while its page is open: no record
+    // of the visit may take that change back.
+    if (bounded(6) == 0) {
+        log << QStringLiteral("  with the page open:");
+        barChange();
     }
     // Undo or redo from the tool bar with the page still open (only inside the current
     // run of records, and redo only when there is something to redo) commits the page

@@ -1371,23 +1371,37 @@ void TestPropertyWindow::laterUnrecordedChangesStay_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("later");
-    // Round official seal: text 1, emblem 6, code 8.
-    QTest::newRow("emblem width, then the star box") << int(ST_YUANG) << 6 << "#width"
-                                                     << "emblem width" << "star";
-    QTest::newRow("emblem width, then the emblem box") << int(ST_YUANG) << 6 << "#width"
-                                                       << "emblem width" << "emblem";
-    QTest::newRow("emblem width, then a picture by Ctrl+D") << int(ST_YUANG) << 6 << "#width"
-                                                            << "emblem width" << "picture";
-    QTest::newRow("text run width, then the font box") << int(ST_YUANG) << 1 << "#width"
-                                                       << "run width" << "font";
-    QTest::newRow("text item width, then the font box") << int(ST_SHUPWENZI) << -1 << "宽度："
-                                                        << "run width" << "font";
-    QTest::newRow("picture item width, then the emblem box") << int(ST_IMAGE) << -1 << "宽度："
-                                                             << "picture width" << "emblem";
+    QTest::addColumn<bool>("pageOpen"); // the later change made before the page is left
+    struct Row
+    {
+        const char *name;
+        int kind;
+        int node;
+        const char *box;
+        const char *field;
+        const char *later;
+    };
+    // Round official seal: text 1, emblem 6.
+    const Row rows[] = {
+        {"emblem width, then the star box", ST_YUANG, 6, "#width", "emblem width", "star"},
+        {"emblem width, then the emblem box", ST_YUANG, 6, "#width", "emblem width", "emblem"},
+        {"emblem width, then a picture by Ctrl+D", ST_YUANG, 6, "#width", "emblem width", "picture"},
+        {"text run width, then the font box", ST_YUANG, 1, "#width", "run width", "font"},
+        {"text item width, then the font box", ST_SHUPWENZI, -1, "宽度：", "run width", "font"},
+        {"picture item width, then the emblem box", ST_IMAGE, -1, "宽度：", "picture width", "emblem"},
+    };
+    for (bool pageOpen : {false, true}) {
+        for (const Row &row : rows) {
+            const QString name = QString::fromUtf8(row.name) + (pageOpen ? ", page open" : "");
+            QTest::newRow(qPrintable(name)) << row.kind << row.node << QString::fromUtf8(row.box)
+                                            << QString::fromUtf8(row.field)
+                                            << QString::fromUtf8(row.later) << pageOpen;
+        }
+    }
 }
 
-// A page visit is recorded; afterwards the quick-settings bar, the font box or Ctrl+D
-// change the same element without a record. Undoing the visit takes back only what the
+// A page visit is recorded; afterwards (or while the page is still open) the
+// quick-settings bar, the font box or Ctrl+D change the same element without a record. Undoing the visit takes back only what the
 // visit changed and is still there: the later setting stays, and redo gives the page as
 // it was before undo.
 void TestPropertyWindow::laterUnrecordedChangesStay()
@@ -1397,6 +1411,7 @@ void TestPropertyWindow::laterUnrecordedChangesStay()
     QFETCH(QString, box);
     QFETCH(QString, field);
     QFETCH(QString, later);
+    QFETCH(bool, pageOpen);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Shell shell;
@@ -1407,9 +1422,11 @@ void TestPropertyWindow::laterUnrecordedChangesStay()
     QVERIFY(shell.open(node));
     QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box)), "7"));
     QCOMPARE(value.get(seal), 7.0);
-    shell.leave();
-    QCOMPARE(shell.steps(), 1);
-    selectOnly(shell.doc, {seal});
+    if (!pageOpen) {
+        shell.leave();
+        QCOMPARE(shell.steps(), 1);
+        selectOnly(shell.doc, {seal});
+    }
 
     // The later change, as a person makes it, and what it set.
     std::function<QVariant()> setting;
@@ -1441,6 +1458,10 @@ void TestPropertyWindow::laterUnrecordedChangesStay()
     const QVariant set = setting();
     const QByteArray edited = drawnBytes(seal);
     const double now = value.get(seal);
+    if (pageOpen) {
+        QVERIFY(shell.dlg->stack()->currentIndex() > 0);
+        shell.leave();
+    }
     QCOMPARE(shell.steps(), 1);
 
     // A typed value that the later change replaced (a picture from a file comes with a
