@@ -551,7 +551,8 @@ bool Sequence::quickSettings()
         QFontComboBox *fonts = desk.fontToolBar()->pFontBox;
         if (!fonts->isVisible() || !fonts->isEnabled() || fonts->count() < 2)
             return false;
-        fonts->setFocus(Qt::TabFocusReason);
+        QApplication::setActiveWindow(&desk);
+        fonts->setFocus(Qt::MouseFocusReason);
         const bool down = fonts->currentIndex() + 1 < fonts->count() && bounded(2);
         log << QStringLiteral("  font box: %1").arg(down ? "Down" : "Up");
         QTest::keyClick(fonts, down ? Qt::Key_Down : Qt::Key_Up);
@@ -572,8 +573,15 @@ bool Sequence::barChange()
         QSpinBox *box = which == 0 ? bar->spinRotate : bar->spinMoHu;
         if (!box->isVisible() || !box->isEnabled())
             return false;
-        box->setFocus(Qt::TabFocusReason);
-        QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        // A click into the box: the main window becomes the active window and the box
+        // takes the focus, the keys go to it.
+        QApplication::setActiveWindow(&desk);
+        box->setFocus(Qt::MouseFocusReason);
+        QWidget *keys = QApplication::focusWidget();
+        if (!keys || (keys != box && !box->isAncestorOf(keys))) {
+            log << QStringLiteral("  (the box takes no focus)");
+            return false;
+        }
         if (which == 0) {
             const QString typed = QString::number(bounded(361) - 180);
             log << QStringLiteral("  rotation: type %1").arg(typed);
