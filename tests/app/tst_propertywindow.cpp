@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -326,6 +327,7 @@ private slots:
     void textLeftInFieldIsRecordedOnRedo();
     void laterUnrecordedChangesStay_data();
     void laterUnrecordedChangesStay();
+    void typedMinusZeroIsUndone();
 };
 
 void TestPropertyWindow::typingStoresWhatIsTyped_data()
@@ -1471,6 +1473,28 @@ void TestPropertyWindow::laterUnrecordedChangesStay()
     QCOMPARE(setting(), set);
     QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
     QCOMPARE(value.get(seal), now);
+    QVERIFY(drawnBytes(seal) == edited);
+}
+
+// An emblem offset typed as 5 and then as -0 (a minus sign and a zero) holds -0: the
+// visit is recorded, and undo gives back the emblem bit for bit.
+void TestPropertyWindow::typedMinusZeroIsUndone()
+{
+    Shell shell;
+    CSealBase *seal = shell.put({newSeal(ST_YUANG)});
+    QCOMPARE(seal->sealIcon.dYOffset, 0.0);
+    const QByteArray before = drawnBytes(seal);
+    QVERIFY(shell.open(6));
+    auto *box = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#yOffset"));
+    QVERIFY(shell.type(box, "5"));
+    QVERIFY(shell.type(box, "-0"));
+    QVERIFY(std::signbit(seal->sealIcon.dYOffset) && seal->sealIcon.dYOffset == 0);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    const QByteArray edited = drawnBytes(seal);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
     QVERIFY(drawnBytes(seal) == edited);
 }
 
