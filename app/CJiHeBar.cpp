@@ -211,12 +211,14 @@ void CJiHeBar::OnUseIcon()
     // An unreadable file would leave the seal with an empty emblem.
     if (!QIconListWidget::isReadableEmblem(this, path))
         return;
+    emit emblemAboutToChange();
     seal->sealIcon.setColorFromPen(true);
     seal->sealIcon.bHasIcon = true;
     seal->sealIcon.bStarIcon = false;
     seal->sealIcon.LoadIconBmp(path);
     pCurWindow->setDocModidy(true);
     pCurWindow->updateView();
+    emit emblemChanged();
 }
 
 void CJiHeBar::onItemDoubleClicked(QListWidgetItem *)

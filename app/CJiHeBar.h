@@ -62,6 +62,9 @@ public:
 signals:
     void statusChange();
     void insertTempSeal(QList<QGraphicsItem *> lst);
+    // Around an emblem given to the selected seal (no record is made).
+    void emblemAboutToChange();
+    void emblemChanged();
 
 public slots:
     void OnUseIcon();

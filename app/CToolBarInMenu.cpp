@@ -104,12 +104,14 @@ void CToolBarInMenu::changed()
         pCurWindow->setDocModidy(true);
         pCurWindow->updateView();
     }
+    emit settingChanged();
 }
 
 void CToolBarInMenu::OnEmboss(bool)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     if (pSeal->bEmboss) {
         pSeal->ClearEmboss();
     } else {
@@ -132,6 +134,7 @@ void CToolBarInMenu::OnChangeMirror(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetMirror(bChecked);
     changed();
 }
@@ -140,6 +143,7 @@ void CToolBarInMenu::OnHasIcon(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetHasIcon(bChecked);
     changed();
 }
@@ -148,6 +152,7 @@ void CToolBarInMenu::OnIconStar(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetStarIcon(bChecked);
     changed();
 }
@@ -156,6 +161,7 @@ void CToolBarInMenu::OnChangeYang(bool bChecked)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetYangSeal(bChecked);
     changed();
 }
@@ -164,6 +170,7 @@ void CToolBarInMenu::OnChangeMoHu(int iMoHu)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->SetNoice(iMoHu);
     changed();
 }
@@ -172,6 +179,7 @@ void CToolBarInMenu::OnChangeRotate(int iNewVal)
 {
     if (!pSeal)
         return;
+    emit settingAboutToChange();
     pSeal->dRotate = double(iNewVal);
     changed();
 }

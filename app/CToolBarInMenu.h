@@ -34,6 +34,11 @@ public:
     QCheckBox *chkMirror;
     QCheckBox *chkEmboss;
 
+signals:
+    // Around every change of the item (neither makes a record).
+    void settingAboutToChange();
+    void settingChanged();
+
 private slots:
     void OnEmboss(bool bChecked);
     void OnChangeMirror(bool bChecked);

@@ -220,6 +220,13 @@ void MainWindow::initSignalSlot()
             qDeleteAll(items);
     });
     connect(pPropertyDlg, &CSealPropertyDlg::PropertyDlgClose, this, &MainWindow::OnPropertyDlgClose);
+    // Changes made without a record are no part of an open page's visit.
+    connect(&toolBarInMenu, &CToolBarInMenu::settingAboutToChange, pPropertyDlg,
+            &CSealPropertyDlg::commitOpenPage);
+    connect(&toolBarInMenu, &CToolBarInMenu::settingChanged, pPropertyDlg,
+            &CSealPropertyDlg::restartOpenPage);
+    connect(&jiHeBar, &CJiHeBar::emblemAboutToChange, pPropertyDlg, &CSealPropertyDlg::commitOpenPage);
+    connect(&jiHeBar, &CJiHeBar::emblemChanged, pPropertyDlg, &CSealPropertyDlg::restartOpenPage);
     // The group entry works on whichever document window is active when it is chosen.
     connect(&zuHeAct, &QAction::triggered, this, [this] {
         if (CMyMdiSubWindow *window = getActiveMdiSubWin())

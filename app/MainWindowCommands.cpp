@@ -295,9 +295,11 @@ void MainWindow::OnIconFromFile()
     // A file that is no picture would leave the seal with an empty emblem.
     if (path.isEmpty() || !QIconListWidget::isReadableEmblem(this, path))
         return;
+    pPropertyDlg->commitOpenPage();
     seal->SetSealIcon(CIcon(path));
     window->setDocModidy(true);
     window->updateView();
+    pPropertyDlg->restartOpenPage();
 }
 
 void MainWindow::OnImgFileToSeal()
@@ -371,12 +373,14 @@ void MainWindow::OnChangeFont(const QFont &font)
     const QList<QGraphicsItem *> selected = window->getSelectedItems();
     if (selected.isEmpty())
         return;
+    pPropertyDlg->commitOpenPage();
     for (QGraphicsItem *item : selected) {
         if (auto *seal = dynamic_cast<CSealBase *>(item))
             seal->SetSealSameFont(font.family());
     }
     window->setDocModidy(true);
     window->updateView();
+    pPropertyDlg->restartOpenPage();
 }
 
 void MainWindow::OnOnlyListChinese(bool bChinese)

@@ -422,20 +422,6 @@ QPointF CSealBase::GetCenterPt() const
     return pos();
 }
 
-namespace {
-
-bool hasFineTuning(const CWenZi &run)
-{
-    for (const CWenZiPt &pt : run.lstZiPt) {
-        if (!pt.ptOffset.isNull() || pt.dZiJiao != 0 || pt.dPenWidth != 0 || pt.dZiWidth != 0
-            || pt.dZiHeight != 0)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void CSealBase::SetSealSameFont(QString family)
 {
     if (family.isEmpty())
@@ -459,7 +445,7 @@ void CSealBase::SetSealSameFont(QString family)
         scratch.strFontName = family;
         // Latin widths depend on the font: a run without fine-tuning is laid out again
         // for the new one; fine-tuned placements are the user's work and stay.
-        if (!hasFineTuning(scratch))
+        if (!scratch.hasFineTuning())
             scratch.bPtsValid = false;
         (this->*run.set)(scratch);
     }

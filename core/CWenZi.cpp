@@ -130,6 +130,16 @@ bool CWenZi::operator==(const CWenZi &other) const
     return false;
 }
 
+bool CWenZi::hasFineTuning() const
+{
+    for (const CWenZiPt &pt : lstZiPt) {
+        if (!pt.ptOffset.isNull() || pt.dZiJiao != 0 || pt.dPenWidth != 0 || pt.dZiWidth != 0
+            || pt.dZiHeight != 0)
+            return true;
+    }
+    return false;
+}
+
 bool CWenZi::sameRun(const CWenZi &before) const
 {
     // The fields first, without placements (a stale copy stores none).

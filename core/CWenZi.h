@@ -42,6 +42,9 @@ public:
     // and before's placements kept where before was laid out. Stale placements are laid out
     // afresh from the fields, so a run laid out since its stale copy is still the same run.
     bool sameRun(const CWenZi &before) const;
+    // Whether a placement carries the user's fine-tuning (an offset, angle, stroke or size
+    // of its own).
+    bool hasFineTuning() const;
     ~CWenZi() override;
 
     virtual void serialize(QDataStream &out) const;

@@ -54,6 +54,7 @@ CEditChangeSize::SizeState CEditChangeSize::stateOf(CSealBase *seal)
             box.dHeight = run->dHeight;
             box.lstZiPt = run->lstZiPt;
             box.bPtsValid = run->bPtsValid;
+            box.strFontName = run->strFontName;
         }
         state.runs.append(box);
     }
@@ -80,6 +81,9 @@ void CEditChangeSize::restore(CSealBase *seal, const SizeState &state)
             run->dHeight = box.dHeight;
             run->lstZiPt = box.lstZiPt;
             run->bPtsValid = box.bPtsValid;
+            // The font box changed the font since, as it does without a record.
+            if (box.strFontName != run->strFontName && !run->hasFineTuning())
+                run->bPtsValid = false;
         }
     }
     if (auto *line = dynamic_cast<CRenYXSeal *>(seal))

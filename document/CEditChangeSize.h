@@ -17,8 +17,9 @@ class CSealBase;
 // the seal's GetSealRect() before the change, and everything the resizing changed in the
 // other state: centre, frame size with its pattern lines, emblem box, the text runs' boxes
 // with their character placements, a line's slant. Undo gives back exactly those and
-// leaves every other setting (rotation, wear, mirror, colour ...) as it is now. The seal
-// is not owned.
+// leaves every other setting (rotation, wear, mirror, colour, a run's font ...) as it is
+// now; placements laid out with a font the run no longer has are laid out again unless
+// they are fine-tuned. The seal is not owned.
 class CEditChangeSize : public CEditRecord
 {
 public:
@@ -37,6 +38,8 @@ private:
         double dHeight = 0;
         QList<CWenZiPt> lstZiPt;
         bool bPtsValid = false;
+        // The font the placements were laid out with.
+        QString strFontName;
     };
     struct SizeState
     {

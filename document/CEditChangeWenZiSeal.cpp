@@ -1,6 +1,7 @@
 #include "document/CEditChangeWenZiSeal.h"
 
 #include "core/CSealBase.h"
+#include "document/CEditElementRecords.h"
 
 CEditChangeWenZiSeal::CEditChangeWenZiSeal(LabelGraphicsView *view, CSealBase *item,
                                            const CWenZi &oldRun, QSizeF oldKuang, QSizeF oldIcon)
@@ -10,6 +11,10 @@ CEditChangeWenZiSeal::CEditChangeWenZiSeal(LabelGraphicsView *view, CSealBase *i
     , oldIconSize(oldIcon)
 {
     oldValue = oldRun;
+    if (const CWenZi *run = item ? item->GetDiYiWenZiPtr() : nullptr) {
+        ownRunParts = snapshotOwnParts<CWenZi>(oldRun, *run);
+        fontPut = run->strFontName;
+    }
 }
 
 void CEditChangeWenZiSeal::Operate()
@@ -26,7 +31,12 @@ void CEditChangeWenZiSeal::Operate()
         pLive->mainKuang.dHeight = oldKuangSize.height();
         pLive->mainKuang.wenLine.bPathValid = false;
         pLive->sealIcon.SetSize(oldIconSize.width(), oldIconSize.height());
-        *run = oldValue;
+        CWenZi incoming;
+        incoming = oldValue;
+        const unsigned changedSince = currentRun.strFontName != fontPut ? ~0u : 0u;
+        snapshotKeepOthers<CWenZi>(incoming, currentRun, ownRunParts & ~changedSince);
+        *run = incoming;
+        fontPut = run->strFontName;
         oldValue = currentRun;
         oldKuangSize = currentKuang;
         oldIconSize = currentIcon;

@@ -7,6 +7,7 @@
 // and drops the live item's cached picture; everything else stays on the live item. The
 // live item is not owned.
 
+#include "document/CEditElementRecords.h"
 #include "document/CEditSnapshotRecord.h"
 
 #include "seals/CHuXSeal.h"
@@ -22,6 +23,36 @@ template <>
 inline void snapshotAssign<CImageSeal>(CImageSeal &target, const CImageSeal &source)
 {
     target = const_cast<CImageSeal &>(source);
+}
+
+// The picture item and the star keep their emblem part by part (the emblem's own rule in
+// CEditElementRecords.h): what the quick-settings bar, the library bar or a picture from a
+// file set since stays unless the visit changed it too.
+template <>
+inline constexpr bool snapshotByParts<CImageSeal> = true;
+template <>
+inline constexpr bool snapshotByParts<CStarXSeal> = true;
+template <>
+inline unsigned snapshotOwnParts<CImageSeal>(const CImageSeal &before, const CImageSeal &after)
+{
+    return snapshotOwnParts<CIcon>(before.sealIcon, after.sealIcon);
+}
+template <>
+inline void snapshotKeepOthers<CImageSeal>(CImageSeal &incoming, const CImageSeal &current,
+                                           unsigned own)
+{
+    snapshotKeepOthers<CIcon>(incoming.sealIcon, current.sealIcon, own);
+}
+template <>
+inline unsigned snapshotOwnParts<CStarXSeal>(const CStarXSeal &before, const CStarXSeal &after)
+{
+    return snapshotOwnParts<CIcon>(before.sealIcon, after.sealIcon);
+}
+template <>
+inline void snapshotKeepOthers<CStarXSeal>(CStarXSeal &incoming, const CStarXSeal &current,
+                                           unsigned own)
+{
+    snapshotKeepOthers<CIcon>(incoming.sealIcon, current.sealIcon, own);
 }
 
 // Horizontal line: centre, colour, frame.

@@ -33,6 +33,25 @@ inline CChenLine snapshotBlank<CChenLine>()
     return CChenLine(0, 0);
 }
 
+// The emblem: part by part, so that what the quick-settings bar, the library bar or a
+// picture from a file set since stays unless the record's own change set it too.
+template <>
+inline constexpr bool snapshotByParts<CIcon> = true;
+template <>
+unsigned snapshotOwnParts<CIcon>(const CIcon &before, const CIcon &after);
+template <>
+void snapshotKeepOthers<CIcon>(CIcon &incoming, const CIcon &current, unsigned own);
+
+// A text run: the font box sets the font without a record. A run given another font than
+// the one it was laid out with is laid out again unless it is fine-tuned, as the font box
+// does.
+template <>
+inline constexpr bool snapshotByParts<CWenZi> = true;
+template <>
+unsigned snapshotOwnParts<CWenZi>(const CWenZi &before, const CWenZi &after);
+template <>
+void snapshotKeepOthers<CWenZi>(CWenZi &incoming, const CWenZi &current, unsigned own);
+
 // Centre of a seal, millimetres.
 class CEditChangeSingleCenter : public CEditSnapshotRecord<CSealBase, QPointF>
 {
@@ -52,7 +71,7 @@ using CEditChangeSingleChenLine = CEditWholeSnapshot<CChenLine>;
 // Pattern-line settings of a frame with the cached path and its valid flag.
 using CEditChangeWenLine = CEditWholeSnapshot<CWenLine>;
 
-// A whole text run, placements included.
+// A whole text run, placements included; its font only when the visit changed it.
 using CEditChangeWenZi = CEditWholeSnapshot<CWenZi>;
 
 // Rotation of a whole run (degrees); the placements stay.
@@ -81,7 +100,8 @@ protected:
 // A whole code run.
 using CEditSingleBianMa = CEditWholeSnapshot<CBianMa>;
 
-// The emblem through its assignment (the live emblem keeps its colour and anti-colour flag).
+// The emblem through its assignment (the live emblem keeps its colour and anti-colour
+// flag), the parts the visit changed only.
 using CEditSingleIcon = CEditWholeSnapshot<CIcon>;
 
 // All eight wheel-band values.

@@ -23,6 +23,29 @@ void snapshotAssign(Kept &target, const Kept &source)
     target = source;
 }
 
+// Which parts of a state a record's own change touched (bits, one per part), and the
+// state a record puts live: the kept state, except that the parts its own change left
+// alone stay as they are now. Other commands change some kinds without a record (the
+// quick-settings bar, the font box, emblems from the library or a file); those kinds
+// specialise both, so that undo and redo take back only the record's own change. By
+// default the whole kept state goes live.
+// A part that changed since the record last put its state live (another command changed
+// it without a record) is left as it is: the record's change is no longer there to take
+// back, and undo then redo give the page as it was.
+template <typename Kept>
+constexpr bool snapshotByParts = false;
+
+template <typename Kept>
+unsigned snapshotOwnParts(const Kept &, const Kept &)
+{
+    return ~0u;
+}
+
+template <typename Kept>
+void snapshotKeepOthers(Kept &, const Kept &, unsigned)
+{
+}
+
 // Base of the records made after their change was written into a live element or item:
 // the constructor keeps a copy of the state before the change and applies nothing.
 // Operate() exchanges the live state with the copy, drops the cached picture that makes
@@ -70,16 +93,39 @@ template <typename Element>
 class CEditWholeSnapshot : public CEditSnapshotRecord<Element, Element>
 {
 public:
-    using CEditSnapshotRecord<Element, Element>::CEditSnapshotRecord;
+    CEditWholeSnapshot(LabelGraphicsView *view, Element *live, const Element &old)
+        : CEditSnapshotRecord<Element, Element>(view, live, old)
+        , ownParts(live ? snapshotOwnParts<Element>(old, *live) : 0u)
+        , livePut(snapshotBlank<Element>())
+    {
+        if (snapshotByParts<Element> && live)
+            snapshotAssign(livePut, *live);
+    }
+
+    // The parts the change made before the record touched (snapshotOwnParts).
+    const unsigned ownParts;
 
 protected:
     void exchange() override
     {
         Element current = snapshotBlank<Element>();
-        current = *this->pLive;
-        *this->pLive = this->oldValue;
-        this->oldValue = current;
+        snapshotAssign(current, *this->pLive);
+        if constexpr (snapshotByParts<Element>) {
+            Element incoming = snapshotBlank<Element>();
+            snapshotAssign(incoming, this->oldValue);
+            const unsigned changedSince = snapshotOwnParts<Element>(livePut, current);
+            snapshotKeepOthers(incoming, current, ownParts & ~changedSince);
+            snapshotAssign(*this->pLive, incoming);
+            snapshotAssign(livePut, *this->pLive);
+        } else {
+            snapshotAssign(*this->pLive, this->oldValue);
+        }
+        snapshotAssign(this->oldValue, current);
     }
+
+private:
+    // What the record left live (kinds kept by parts only).
+    Element livePut;
 };
 
 #endif // CEDITSNAPSHOTRECORD_H

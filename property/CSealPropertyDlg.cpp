@@ -189,6 +189,22 @@ bool CSealPropertyDlg::hasPendingEdit(CMyMdiSubWindow *window)
         && page->hasUnrecordedEdit();
 }
 
+void CSealPropertyDlg::commitOpenPage()
+{
+    if (m_stack.currentIndex() > 0) {
+        if (auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget()))
+            page->commitVisit();
+    }
+}
+
+void CSealPropertyDlg::restartOpenPage()
+{
+    if (m_stack.currentIndex() > 0) {
+        if (auto *page = qobject_cast<PropertyBase *>(m_stack.currentWidget()))
+            page->restartVisit();
+    }
+}
+
 void CSealPropertyDlg::closeEvent(QCloseEvent *event)
 {
     // The open page stays current for the next showing; its edits so far become steps of

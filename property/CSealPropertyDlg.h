@@ -52,6 +52,12 @@ public:
     // Whether the open element page holds an edit for window's history that is not
     // recorded yet (undo then finishes the page first and takes the edit back).
     bool hasPendingEdit(CMyMdiSubWindow *window);
+    // Another command (the quick-settings bar, the font box, an emblem from the library or
+    // a file) is about to change the selected item without a record: the open page records
+    // its edits so far. When the change is made, the page takes its snapshot again, so
+    // that no record of the visit takes that change back.
+    void commitOpenPage();
+    void restartOpenPage();
 
     QStackedWidget *stack() { return &m_stack; }
     mainPage *treePage() { return &m_mainPage; }

@@ -5,6 +5,8 @@
 #include "core/CSealBase.h"
 #include "document/DialogSeam.h"
 
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QVBoxLayout>
@@ -79,10 +81,12 @@ bool IconProperty::bChangeProValue()
         return false;
     const CIcon &live = *m_element;
     const CIcon &old = m_snapshot;
+    // Bit for bit: a box stepped back to zero may leave -0, which undo must give back too.
+    const auto differs = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) != 0; };
     return live.bHasIcon != old.bHasIcon || live.bStarIcon != old.bStarIcon
-        || live.dLineWidth != old.dLineWidth || live.dWidth != old.dWidth
-        || live.dHeight != old.dHeight || live.dXOffset != old.dXOffset
-        || live.dYOffset != old.dYOffset || live.dWenXianWidth != old.dWenXianWidth
+        || differs(live.dLineWidth, old.dLineWidth) || differs(live.dWidth, old.dWidth)
+        || differs(live.dHeight, old.dHeight) || differs(live.dXOffset, old.dXOffset)
+        || differs(live.dYOffset, old.dYOffset) || differs(live.dWenXianWidth, old.dWenXianWidth)
         || live.iWenXianNum != old.iWenXianNum || live.bWenXianZhiXian != old.bWenXianZhiXian
         || live.bColorFromPen != old.bColorFromPen || live.bImageWhiteTran != old.bImageWhiteTran
         || live.iconImage != old.iconImage;

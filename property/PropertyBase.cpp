@@ -125,6 +125,12 @@ void PropertyBase::commitVisit()
         saveInitValue();
 }
 
+void PropertyBase::restartVisit()
+{
+    if (m_bInVisit && !m_bRecording)
+        saveInitValue();
+}
+
 void PropertyBase::recordVisit()
 {
     m_bRecording = true;

@@ -67,6 +67,9 @@ public:
     void startVisit();
     void finishVisit();
     void commitVisit();
+    // Takes the snapshot again during a visit: a change made meanwhile by another command
+    // without a record is then no part of the visit's records.
+    void restartVisit();
     // Whether finishing the visit would record an edit; undo and redo ask it to offer
     // undo early and to keep such a visit. Pages whose bChangeProValue() does not tell
     // (it also decides whether a focus-out finishes the page) answer from their own flags.

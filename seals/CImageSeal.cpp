@@ -32,6 +32,9 @@ CImageSeal &CImageSeal::operator=(CImageSeal &source)
         return *this;
     SetCenterPt(source.GetCenterPt());
     SetSealIcon(source.sealIcon);
+    // A copy shows or hides its picture as the source does (the quick-settings bar can
+    // hide it).
+    sealIcon.bHasIcon = source.sealIcon.bHasIcon;
     SetSize(source.mainKuang.dWidth * 100, source.mainKuang.dHeight * 100);
     return *this;
 }

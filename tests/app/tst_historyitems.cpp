@@ -5,10 +5,12 @@
 // bar. Nothing is lost, nothing freed is touched (under the sanitizers), and undoing
 // everything gives back the first page byte for byte. Released members are not left
 // marked selected, and undoing a resize keeps what was set on the quick-settings bar since.
+#include "app/CToolBar2.h"
 #include "app/CToolBarInMenu.h"
 #include "app/ExpandPane1.h"
 #include "app/MainWindow.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "document/DialogSeam.h"
@@ -16,6 +18,8 @@
 #include "support/sealtest.h"
 
 #include <QCheckBox>
+#include <QFontComboBox>
+#include <QPainter>
 #include <QDataStream>
 #include <QFile>
 #include <QMenu>
@@ -155,6 +159,7 @@ private slots:
     void groupingDeletingPlacing();
     void releasedMembersAreNotSelected();
     void resizeUndoKeepsLaterSettings();
+    void resizeUndoLaysOutForTheLaterFont();
 };
 
 void TestHistoryItems::groupingDeletingPlacing_data()
@@ -364,6 +369,72 @@ void TestHistoryItems::resizeUndoKeepsLaterSettings()
     QCOMPARE(seal->dRotate, 35.0);
     QCOMPARE(seal->iNoice, 30);
     QVERIFY(seal->bMirror);
+}
+
+// A seal with a Latin ring text resized by a handle, then given another font with the
+// font box (no record): undoing the resize gives back the frame, and the text is laid out
+// for the font it has now, as a fresh seal of that size and font is, not with the
+// placements of the old font; redo gives the resized seal with the new font.
+void TestHistoryItems::resizeUndoLaysOutForTheLaterFont()
+{
+    const auto placements = [](CSealBase *seal) {
+        QImage canvas(16, 16, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&canvas);
+        painter.scale(0.01, 0.01);
+        seal->DrawObject(&painter);
+        painter.end();
+        QList<QPointF> points;
+        for (const CWenZiPt &pt : seal->GetDiYiWenZiPtr()->lstZiPt)
+            points << pt.ptPos;
+        return points;
+    };
+    const auto latinSeal = [] {
+        auto *seal = static_cast<CSealBase *>(createSeal(ST_YUANG));
+        seal->SetCenterPt(QPointF(60, 60));
+        seal->GetDiYiWenZiPtr()->strText = QStringLiteral("WIDE iiii MMMM llll");
+        seal->GetDiYiWenZiPtr()->bPtsValid = false;
+        return seal;
+    };
+    Desk desk;
+    QVERIFY(desk.active);
+    CSealBase *seal = latinSeal();
+    putOnPage(desk.doc, {seal});
+    desk.click(desk.at(seal));
+    const QList<QPointF> first = placements(seal);
+
+    const QPoint handle = desk.at(seal->GetSealRect().bottomRight());
+    desk.drag(handle, handle + QPoint(30, 30));
+    QVERIFY(seal->mainKuang.dWidth > 43);
+
+    QFontComboBox *fonts = desk.window.fontToolBar()->pFontBox;
+    const QString before = seal->GetDiYiWenZiPtr()->strFontName;
+    fonts->setFocus(Qt::TabFocusReason);
+    QString font;
+    // The next family whose Latin widths differ from the run's present font.
+    for (int i = 0; i < 40 && fonts->currentIndex() + 1 < fonts->count(); ++i) {
+        QTest::keyClick(fonts, Qt::Key_Down);
+        font = seal->GetDiYiWenZiPtr()->strFontName;
+        CSealBase *fresh = latinSeal();
+        fresh->SetSealSameFont(font);
+        const bool differs = placements(fresh) != first;
+        delete fresh;
+        if (differs)
+            break;
+    }
+    QVERIFY(font != before);
+    const QList<QPointF> resized = placements(seal);
+
+    desk.undo();
+    QCOMPARE(seal->mainKuang.dWidth, 42.0);
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strFontName, font);
+    CSealBase *fresh = latinSeal();
+    fresh->SetSealSameFont(font);
+    QCOMPARE(placements(seal), placements(fresh));
+    QVERIFY(placements(seal) != first);
+    delete fresh;
+    desk.redo();
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strFontName, font);
+    QCOMPARE(placements(seal), resized);
 }
 
 SEAL_TEST_MAIN(TestHistoryItems)

@@ -1,7 +1,9 @@
 // The edit history under random edit sequences, through the real main window: random
 // selections, mouse moves and handle resizes on the viewport, colour, layer, alignment
-// and delete commands (the question answered either way), group and ungroup, new items
-// from the drawing tool bar and pasted copies placed by a click, and element edits through
+// and delete commands (the question answered either way), cut, group and ungroup, new
+// items from the drawing tool bar, system seals from the library bar and pasted copies
+// placed by a click, quick-settings bar and font box changes (which no record keeps and
+// no undo may take back), and element edits through
 // every property page by keys (arrows, typed numbers and text, check boxes, lists), left by
 // a window change or by undo or redo from the tool bar. One history runs across all of
 // them: undoing to the start gives back the first page byte for byte, beside the items
@@ -10,9 +12,14 @@
 // every step so far.
 #include "support/sealtest.h"
 
+#include "app/CJiHeBar.h"
+#include "app/CToolBar2.h"
+#include "app/CToolBarInMenu.h"
 #include "app/ExpandPane1.h"
 #include "app/MainWindow.h"
+#include "app/QSealSysWidget.h"
 #include "core/CSealBase.h"
+#include "core/CWenZi.h"
 #include "core/SealFactory.h"
 #include "core/SealItemList.h"
 #include "document/CMyMdiSubWindow.h"
@@ -26,7 +33,9 @@
 #include "seals/CZhuHeSeal.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QSpinBox>
 #include <QComboBox>
 #include <QDataStream>
@@ -92,6 +101,55 @@ QByteArrayList itemBytes(const QList<QGraphicsItem *> &items)
         records.append(bytes);
     }
     return records;
+}
+
+// The bytes of the items with what the quick-settings bar sets (no record keeps it)
+// put to one value: the bar's settings survive every undo and redo, and the page undone
+// to the start is compared without them; redoing to the end compares them too.
+QByteArrayList withoutQuickSettings(const QByteArrayList &records, bool fonts)
+{
+    QByteArrayList result;
+    for (const QByteArray &record : records) {
+        QList<QGraphicsItem *> items;
+        QDataStream in(record);
+        in >> items;
+        std::function<void(QGraphicsItem *)> level = [&](QGraphicsItem *item) {
+            if (auto *seal = dynamic_cast<CSealBase *>(item)) {
+                seal->dRotate = 0;
+                seal->iNoice = 0;
+                seal->bMirror = false;
+                seal->bYangSeal = false;
+                seal->sealIcon.bHasIcon = false;
+                seal->sealIcon.bStarIcon = false;
+                seal->sealIcon.bImageWhiteTran = false;
+                // Follows the positive flag.
+                seal->sealIcon.setAntiColor(false);
+                // The font box's fonts, and the placements laid out with them.
+                for (CWenZi *run : {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
+                                    seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()}) {
+                    if (run && fonts) {
+                        run->strFontName.clear();
+                        run->lstZiPt.clear();
+                        run->bPtsValid = false;
+                        // The two-character name seals keep two units of a longer text
+                        // when the font box writes the run back through their setter.
+                        if (seal->iSealType == ST_LIANGZI || seal->iSealType == ST_SHULIANGZIF)
+                            run->strText = run->strText.left(2);
+                    }
+                }
+            }
+            for (QGraphicsItem *child : item->childItems())
+                level(child);
+        };
+        for (QGraphicsItem *item : items)
+            level(item);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << items;
+        result.append(bytes);
+        qDeleteAll(items);
+    }
+    return result;
 }
 
 QByteArrayList pageBytes(CMyMdiSubWindow *doc)
@@ -198,6 +256,10 @@ private:
     bool paste();
     bool place();
     bool groupOrUngroup();
+    bool cut();
+    bool insertSystemSeal();
+    bool quickSettings();
+    bool barChange();
     bool propertyEdit();
     bool undoOrRedoSome();
 
@@ -210,6 +272,9 @@ private:
     // with their bytes as placed.
     QList<QGraphicsItem *> placed;
     QByteArrayList placedBytes;
+    // Whether the font box was used: the first page is then compared without fonts and
+    // placements (which the font box lays out again).
+    bool fontsChanged = false;
 };
 
 QPoint Sequence::toViewport(const QPointF &pagePt)
@@ -440,6 +505,107 @@ bool Sequence::groupOrUngroup()
     return true;
 }
 
+// Cut: a copy for the paste list and a deletion without the question.
+bool Sequence::cut()
+{
+    selectRandom();
+    log << QStringLiteral("cut the selection");
+    desk.cutAct.trigger();
+    return true;
+}
+
+// A system seal from the library bar, by Ctrl+Ins on a row of its list, placed by a
+// click.
+bool Sequence::insertSystemSeal()
+{
+    QSealSysWidget *list = desk.libraryBar()->sysList();
+    if (!list->isVisible())
+        return false;
+    // The list is clicked into: the main window becomes the active window, as the window
+    // system makes it.
+    QApplication::setActiveWindow(&desk);
+    if (QApplication::activeWindow() != &desk)
+        return false;
+    const int row = bounded(24);
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentRow(row);
+    const QList<QGraphicsItem *> before = topItems();
+    QTest::keyClick(list, Qt::Key_Insert, Qt::ControlModifier);
+    const QPointF at(2000 + bounded(15000), 2000 + bounded(20000));
+    log << QStringLiteral("system seal row %1 by Ctrl+Ins, place at (%2,%3)").arg(row).arg(at.x()).arg(at.y());
+    const QPoint pt = toViewport(at);
+    mouse(QEvent::MouseMove, pt, Qt::NoButton, Qt::NoButton);
+    click(pt);
+    notePlaced(before);
+    return true;
+}
+
+// One setting of the quick-settings bar for one clicked seal: a rotation typed into its
+// box, the wear noise stepped by arrow keys, or a click on the positive, star, emblem or
+// mirror box. None makes a record, and no undo or redo may take it back.
+bool Sequence::quickSettings()
+{
+    if (bounded(6) == 0) {
+        // The font box for a random selection: the next or the previous family by key.
+        selectRandom();
+        QFontComboBox *fonts = desk.fontToolBar()->pFontBox;
+        if (!fonts->isVisible() || !fonts->isEnabled() || fonts->count() < 2)
+            return false;
+        QApplication::setActiveWindow(&desk);
+        fonts->setFocus(Qt::MouseFocusReason);
+        const bool down = fonts->currentIndex() + 1 < fonts->count() && bounded(2);
+        log << QStringLiteral("  font box: %1").arg(down ? "Down" : "Up");
+        QTest::keyClick(fonts, down ? Qt::Key_Down : Qt::Key_Up);
+        fontsChanged = true;
+        return true;
+    }
+    if (!clickOneSeal())
+        return false;
+    return barChange();
+}
+
+// One change on the quick-settings bar for the selected seal.
+bool Sequence::barChange()
+{
+    CToolBarInMenu *bar = desk.quickToolBar();
+    const int which = bounded(6);
+    if (which < 2) {
+        QSpinBox *box = which == 0 ? bar->spinRotate : bar->spinMoHu;
+        if (!box->isVisible() || !box->isEnabled())
+            return false;
+        // A click into the box: the main window becomes the active window and the box
+        // takes the focus, the keys go to it.
+        QApplication::setActiveWindow(&desk);
+        box->setFocus(Qt::MouseFocusReason);
+        QWidget *keys = QApplication::focusWidget();
+        if (!keys || (keys != box && !box->isAncestorOf(keys))) {
+            log << QStringLiteral("  (the box takes no focus)");
+            return false;
+        }
+        if (which == 0) {
+            const QString typed = QString::number(bounded(361) - 180);
+            log << QStringLiteral("  rotation: type %1").arg(typed);
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(keys, typed);
+        } else {
+            const int times = 1 + bounded(6);
+            const bool up = bounded(3) > 0;
+            log << QStringLiteral("  wear: %1 x%2").arg(up ? "Up" : "Down").arg(times);
+            for (int t = 0; t < times; ++t)
+                QTest::keyClick(keys, up ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QTest::keyClick(keys, bounded(2) ? Qt::Key_Return : Qt::Key_Tab);
+        return true;
+    }
+    QCheckBox *boxes[] = {bar->chkYang, bar->chkStar, bar->chkIcon, bar->chkMirror};
+    QCheckBox *box = boxes[which - 2];
+    if (!box->isVisible() || !box->isEnabled())
+        return false;
+    log << QStringLiteral("  click \"%1\"").arg(box->text());
+    QTest::mouseClick(box, Qt::LeftButton);
+    return true;
+}
+
 // Opens a random element of one clicked seal in the property window, works one to three
 // of the page's controls with the keyboard, and leaves the page.
 bool Sequence::propertyEdit()
@@ -546,6 +712,12 @@ bool Sequence::propertyEdit()
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
     }
+    // Sometimes the quick-settings bar changes the seal while its page is open: no record
+    // of the visit may take that change back.
+    if (bounded(6) == 0) {
+        log << QStringLiteral("  with the page open:");
+        barChange();
+    }
     // Undo or redo from the tool bar with the page still open (only inside the current
     // run of records, and redo only when there is something to redo) commits the page
     // first; Esc closes the window, which records the page, and the tool bar's toggle shows
@@ -597,7 +769,8 @@ QString Sequence::undoRedoAll()
         desk.undoAct.trigger();
     // The first page, topmost first, and beside it every placed item as it was placed.
     const QList<QGraphicsItem *> items = topItems();
-    const QByteArrayList bytes = itemBytes(items);
+    const QByteArrayList bytes = withoutQuickSettings(itemBytes(items), fontsChanged);
+    const QByteArrayList placedAsPlaced = withoutQuickSettings(placedBytes, fontsChanged);
     QByteArrayList rest;
     int found = 0;
     for (int i = 0; i < items.size(); ++i) {
@@ -607,15 +780,16 @@ QString Sequence::undoRedoAll()
             continue;
         }
         ++found;
-        if (bytes.at(i) != placedBytes.at(at))
+        if (bytes.at(i) != placedAsPlaced.at(at))
             return QStringLiteral("undo to the start: placed item %1 ").arg(at)
-                + difference({placedBytes.at(at)}, {bytes.at(i)});
+                + difference({placedAsPlaced.at(at)}, {bytes.at(i)});
     }
     if (found != placed.size())
         return QStringLiteral("undo to the start: %1 of %2 placed items on the page")
             .arg(found).arg(placed.size());
-    if (rest != first)
-        return QStringLiteral("undo to the start: ") + difference(first, rest);
+    const QByteArrayList start = withoutQuickSettings(first, fontsChanged);
+    if (rest != start)
+        return QStringLiteral("undo to the start: ") + difference(start, rest);
     while (history()->EnableRedo())
         desk.redoAct.trigger();
     const QByteArrayList redone = pageBytes(doc);
@@ -646,32 +820,36 @@ QString Sequence::run(int steps, int pageKind)
         }
         const int pick = bounded(100);
         log << QStringLiteral("step %1:").arg(s);
-        if (pick < 50) {
+        if (pick < 46) {
             // Recorded edits.
             const Step recorded[] = {[this] { return move(); },   [this] { return colour(); },
                                      [this] { return layer(); },  [this] { return align(); },
                                      [this] { return remove(); }, [this] { return propertyEdit(); },
-                                     [this] { return resize(); }};
-            const int kinds = 7;
+                                     [this] { return resize(); }, [this] { return cut(); }};
+            const int kinds = 8;
             const int which = bounded(kinds + 2);
             // Element edits come up three times as often: there are fifteen pages.
             if (which >= kinds)
                 propertyEdit();
             else
                 recorded[which]();
-        } else if (pick < 70) {
+        } else if (pick < 64) {
             if (bounded(2))
                 propertyEdit();
             else
                 move();
-        } else if (pick < 82) {
+        } else if (pick < 74) {
             undoOrRedoSome();
-        } else if (pick < 92) {
+        } else if (pick < 82) {
             groupOrUngroup();
-        } else if (pick < 96) {
+        } else if (pick < 86) {
             paste();
-        } else {
+        } else if (pick < 89) {
             place();
+        } else if (pick < 91) {
+            insertSystemSeal();
+        } else {
+            quickSettings();
         }
     }
     fault = undoRedoAll();

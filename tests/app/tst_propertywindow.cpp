@@ -2,6 +2,8 @@
 // tree nodes opened with the mouse, numbers typed into the boxes key by key (every
 // keystroke reloads the pages), undo and redo from the tool bar, a second document, a
 // group, files that are no pictures and the text item page's history.
+#include "app/CToolBar2.h"
+#include "app/CToolBarInMenu.h"
 #include "app/MainWindow.h"
 #include "app/CToolBarInMenu.h"
 #include "app/QCustomStatusBar.h"
@@ -22,7 +24,10 @@
 #include "support/sealtest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QFontComboBox>
+#include <QSpinBox>
 #include <QDataStream>
 #include <QDir>
 #include <QLayout>
@@ -39,6 +44,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -394,6 +400,9 @@ private slots:
     void straightRunKeepsItsRows();
     void textLeftInFieldIsRecordedOnRedo_data();
     void textLeftInFieldIsRecordedOnRedo();
+    void laterUnrecordedChangesStay_data();
+    void laterUnrecordedChangesStay();
+    void typedMinusZeroIsUndone();
 };
 
 void TestPropertyWindow::typedInkShowsAsDrawnAnew_data()
@@ -1514,6 +1523,138 @@ void TestPropertyWindow::textLeftInFieldIsRecordedOnRedo()
                            : node == 3 ? seal->GetDiSanWenZiPtr()->strText
                                        : seal->GetDiYiWenZiPtr()->strText;
     QCOMPARE(stored, typed);
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == before);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == edited);
+}
+
+void TestPropertyWindow::laterUnrecordedChangesStay_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("node"); // child of the top node, -1 the top node itself
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<bool>("pageOpen"); // the later change made before the page is left
+    struct Row
+    {
+        const char *name;
+        int kind;
+        int node;
+        const char *box;
+        const char *field;
+        const char *later;
+    };
+    // Round official seal: text 1, emblem 6.
+    const Row rows[] = {
+        {"emblem width, then the star box", ST_YUANG, 6, "#width", "emblem width", "star"},
+        {"emblem width, then the emblem box", ST_YUANG, 6, "#width", "emblem width", "emblem"},
+        {"emblem width, then a picture by Ctrl+D", ST_YUANG, 6, "#width", "emblem width", "picture"},
+        {"text run width, then the font box", ST_YUANG, 1, "#width", "run width", "font"},
+        {"text item width, then the font box", ST_SHUPWENZI, -1, "宽度：", "run width", "font"},
+        {"picture item width, then the emblem box", ST_IMAGE, -1, "宽度：", "picture width", "emblem"},
+    };
+    for (bool pageOpen : {false, true}) {
+        for (const Row &row : rows) {
+            const QString name = QString::fromUtf8(row.name) + (pageOpen ? ", page open" : "");
+            QTest::newRow(qPrintable(name)) << row.kind << row.node << QString::fromUtf8(row.box)
+                                            << QString::fromUtf8(row.field)
+                                            << QString::fromUtf8(row.later) << pageOpen;
+        }
+    }
+}
+
+// A page visit is recorded; afterwards (or while the page is still open) the
+// quick-settings bar, the font box or Ctrl+D change the same element without a record. Undoing the visit takes back only what the
+// visit changed and is still there: the later setting stays, and redo gives the page as
+// it was before undo.
+void TestPropertyWindow::laterUnrecordedChangesStay()
+{
+    QFETCH(int, kind);
+    QFETCH(int, node);
+    QFETCH(QString, box);
+    QFETCH(QString, field);
+    QFETCH(QString, later);
+    QFETCH(bool, pageOpen);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Shell shell;
+    CSealBase *seal = shell.put({newSeal(kind)});
+    const Field &value = fields().at(field);
+    const double start = value.get(seal);
+
+    QVERIFY(shell.open(node));
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), box)), "7"));
+    QCOMPARE(value.get(seal), 7.0);
+    if (!pageOpen) {
+        shell.leave();
+        QCOMPARE(shell.steps(), 1);
+        selectOnly(shell.doc, {seal});
+    }
+
+    // The later change, as a person makes it, and what it set.
+    std::function<QVariant()> setting;
+    CToolBarInMenu *quick = shell.window.quickToolBar();
+    if (later == "star" || later == "emblem") {
+        QCheckBox *check = later == "star" ? quick->chkStar : quick->chkIcon;
+        QVERIFY(check->isEnabled());
+        QTest::mouseClick(check, Qt::LeftButton);
+        setting = [seal, later] {
+            return QVariant(later == "star" ? seal->sealIcon.bStarIcon : seal->sealIcon.bHasIcon);
+        };
+    } else if (later == "picture") {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString path = dir.filePath("blue.png");
+        QVERIFY(picture.save(path));
+        shell.seam.fileAnswers << path;
+        shell.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+        QTest::keyClick(shell.window.windowHandle(), Qt::Key_D, Qt::ControlModifier);
+        setting = [seal] { return QVariant(seal->sealIcon.iconImage); };
+    } else {
+        QFontComboBox *fonts = shell.window.fontToolBar()->pFontBox;
+        QVERIFY(fonts->count() > 1);
+        fonts->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fonts, fonts->currentIndex() + 1 < fonts->count() ? Qt::Key_Down : Qt::Key_Up);
+        setting = [seal] { return QVariant(seal->GetDiYiWenZiPtr()->strFontName); };
+    }
+    const QVariant set = setting();
+    const QByteArray edited = drawnBytes(seal);
+    const double now = value.get(seal);
+    if (pageOpen) {
+        QVERIFY(shell.dlg->stack()->currentIndex() > 0);
+        shell.leave();
+    }
+    QCOMPARE(shell.steps(), 1);
+
+    // A typed value that the later change replaced (a picture from a file comes with a
+    // box of its own) is no longer there to take back.
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    QCOMPARE(value.get(seal), now == 7.0 ? start : now);
+    QCOMPARE(setting(), set);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(value.get(seal), now);
+    QVERIFY(drawnBytes(seal) == edited);
+}
+
+// An emblem offset typed as 5 and then as -0 (a minus sign and a zero) holds -0: the
+// visit is recorded, and undo gives back the emblem bit for bit.
+void TestPropertyWindow::typedMinusZeroIsUndone()
+{
+    Shell shell;
+    CSealBase *seal = shell.put({newSeal(ST_YUANG)});
+    QCOMPARE(seal->sealIcon.dYOffset, 0.0);
+    const QByteArray before = drawnBytes(seal);
+    QVERIFY(shell.open(6));
+    auto *box = qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#yOffset"));
+    QVERIFY(shell.type(box, "5"));
+    QVERIFY(shell.type(box, "-0"));
+    QVERIFY(std::signbit(seal->sealIcon.dYOffset) && seal->sealIcon.dYOffset == 0);
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    const QByteArray edited = drawnBytes(seal);
     QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
     QVERIFY(drawnBytes(seal) == before);
     QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);

@@ -19,6 +19,7 @@
 #include "support/sealtest.h"
 
 #include <QDataStream>
+#include <cstring>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -413,6 +414,7 @@ private slots:
     void resizeUndoRestoresFrameAndCentre();
     void textRunAndPlacements();
     void elementSnapshotsRestoreEveryField();
+    void emblemSnapshotGivesBackEveryBit();
     void itemsOffThePageAreKeptAndFreed();
     void groupsOffThePageAreFreedOnce_data();
     void groupsOffThePageAreFreedOnce();
@@ -970,6 +972,35 @@ void TestEditRecords::textRunAndPlacements()
     CEditChangeWenZiPt negative(&p.view, run, -1, oldPt);
     negative.Operate();
     QCOMPARE(describeRun(*run), before);
+}
+
+// A visit that left a measure of the emblem at -0 where it was 0 (and changed another
+// field): undo gives back 0 bit for bit, redo -0.
+void TestEditRecords::emblemSnapshotGivesBackEveryBit()
+{
+    Page p;
+    const auto bits = [](double value) {
+        quint64 word = 0;
+        std::memcpy(&word, &value, sizeof value);
+        return word;
+    };
+    CIcon old;
+    old.dLineWidth = 0.0;
+    old.dXOffset = 0.0;
+    old.bImageWhiteTran = false;
+    CIcon live(old);
+    live.dLineWidth = -0.0;
+    live.dXOffset = -0.0;
+    live.bImageWhiteTran = true;
+    CEditSingleIcon record(&p.view, &live, old);
+    QVERIFY(record.Undo());
+    QCOMPARE(bits(live.dLineWidth), bits(0.0));
+    QCOMPARE(bits(live.dXOffset), bits(0.0));
+    QVERIFY(!live.bImageWhiteTran);
+    QVERIFY(record.Redo());
+    QCOMPARE(bits(live.dLineWidth), bits(-0.0));
+    QCOMPARE(bits(live.dXOffset), bits(-0.0));
+    QVERIFY(live.bImageWhiteTran);
 }
 
 void TestEditRecords::elementSnapshotsRestoreEveryField()
