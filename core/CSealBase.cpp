@@ -428,14 +428,16 @@ void CSealBase::SetSealSameFont(QString family)
         return;
     using Getter = bool (CSealBase::*)(CWenZi &);
     using Setter = bool (CSealBase::*)(const CWenZi &);
+    using Live = CWenZi *(CSealBase::*)();
     static const struct {
         Getter get;
         Setter set;
+        Live live;
     } runs[] = {
-        {&CSealBase::GetDiYiWenZi, &CSealBase::SetDiYiWenZi},
-        {&CSealBase::GetDiErWenZi, &CSealBase::SetDiErWenZi},
-        {&CSealBase::GetDiSanWenZi, &CSealBase::SetDiSanWenZi},
-        {&CSealBase::GetDiSiWenZi, &CSealBase::SetDiSiWenZi},
+        {&CSealBase::GetDiYiWenZi, &CSealBase::SetDiYiWenZi, &CSealBase::GetDiYiWenZiPtr},
+        {&CSealBase::GetDiErWenZi, &CSealBase::SetDiErWenZi, &CSealBase::GetDiErWenZiPtr},
+        {&CSealBase::GetDiSanWenZi, &CSealBase::SetDiSanWenZi, &CSealBase::GetDiSanWenZiPtr},
+        {&CSealBase::GetDiSiWenZi, &CSealBase::SetDiSiWenZi, &CSealBase::GetDiSiWenZiPtr},
     };
     for (const auto &run : runs) {
         CWenZi scratch;
@@ -448,6 +450,12 @@ void CSealBase::SetSealSameFont(QString family)
         if (!scratch.hasFineTuning())
             scratch.bPtsValid = false;
         (this->*run.set)(scratch);
+        // A font changes no text: the two-character name seals cut a longer name in their
+        // setter, which would lose typed characters that no undo step gives back. Their
+        // drawing takes the first two.
+        CWenZi *live = (this->*run.live)();
+        if (live && live->strText != scratch.strText)
+            live->strText = scratch.strText;
     }
 }
 

@@ -131,10 +131,6 @@ QByteArrayList withoutQuickSettings(const QByteArrayList &records, bool fonts)
                         run->strFontName.clear();
                         run->lstZiPt.clear();
                         run->bPtsValid = false;
-                        // The two-character name seals keep two units of a longer text
-                        // when the font box writes the run back through their setter.
-                        if (seal->iSealType == ST_LIANGZI || seal->iSealType == ST_SHULIANGZIF)
-                            run->strText = run->strText.left(2);
                     }
                 }
             }
