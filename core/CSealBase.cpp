@@ -478,12 +478,21 @@ void CSealBase::ClearEmboss()
 {
     bEmboss = false;
     if (pIconBeforeEmboss) {
-        // Assignment keeps the colour and the anti-colour flag, which follow the item.
-        sealIcon = *pIconBeforeEmboss;
+        // Gives back what switching emboss on replaced: the picture and the flags that
+        // go with it. The emblem's box, line and pattern stay as they are now, with the
+        // edits (and undone edits) made to them while embossed.
+        sealIcon.bHasIcon = pIconBeforeEmboss->bHasIcon;
+        sealIcon.bStarIcon = pIconBeforeEmboss->bStarIcon;
+        sealIcon.iconImage = pIconBeforeEmboss->iconImage;
+        sealIcon.tmpImg = QImage();
+        sealIcon.setColorFromPen(pIconBeforeEmboss->bColorFromPen);
         delete pIconBeforeEmboss;
         pIconBeforeEmboss = nullptr;
     } else {
         sealIcon.Clear();
     }
+    // The relief was made with the emblem's colour set to white: the emblem takes the
+    // item's colour again.
+    sealIcon.setColor(sealColor);
     ResetImg();
 }

@@ -405,6 +405,8 @@ private slots:
     void typedMinusZeroIsUndone();
     void fontBoxKeepsTheTypedName_data();
     void fontBoxKeepsTheTypedName();
+    void embossOffKeepsTheEmblemsHistory_data();
+    void embossOffKeepsTheEmblemsHistory();
 };
 
 void TestPropertyWindow::typedInkShowsAsDrawnAnew_data()
@@ -1727,6 +1729,75 @@ void TestPropertyWindow::fontBoxKeepsTheTypedName()
     QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
     QVERIFY(drawnBytes(seal) == edited);
     QCOMPARE(seal->GetDiYiWenZiPtr()->strText, kept);
+}
+
+void TestPropertyWindow::embossOffKeepsTheEmblemsHistory_data()
+{
+    QTest::addColumn<bool>("typedEmbossed"); // the visit made while embossed, or before
+    QTest::newRow("offset typed while embossed") << true;
+    QTest::newRow("offset typed, undone while embossed") << false;
+}
+
+// The emblem's 7 mm offset typed on its page, and 浮雕 (emboss) clicked on and off in the
+// quick-settings bar around the visit or around its undo. Switching emboss off gives back
+// the emblem's picture and flags and keeps its box as it is, so each undo and redo shows:
+// undo to the start gives the first bytes back, redo to the end the edited ones.
+void TestPropertyWindow::embossOffKeepsTheEmblemsHistory()
+{
+    QFETCH(bool, typedEmbossed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = dir.filePath("relief.png");
+    QVERIFY(picture.save(path));
+    Shell shell;
+    CSealBase *seal = shell.put({newSeal(ST_YUANG)});
+    const QByteArray start = drawnBytes(seal);
+    CToolBarInMenu *quick = shell.window.quickToolBar();
+    const auto emboss = [&] {
+        selectOnly(shell.doc, {seal});
+        shell.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+        if (!seal->bEmboss)
+            shell.seam.fileAnswers << path;
+        const bool was = seal->bEmboss;
+        QVERIFY(quick->chkEmboss->isEnabled());
+        QTest::mouseClick(quick->chkEmboss, Qt::LeftButton);
+        QCOMPARE(seal->bEmboss, !was);
+        drawnBytes(seal); // the relief is made
+    };
+    const auto undo = [&] {
+        QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    };
+
+    if (typedEmbossed)
+        emboss();
+    QVERIFY(shell.open(6));
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#xOffset")), "7"));
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QCOMPARE(seal->sealIcon.dXOffset, 7.0);
+    if (typedEmbossed) {
+        emboss();
+        QCOMPARE(seal->sealIcon.dXOffset, 7.0);
+    } else {
+        emboss();
+        undo();
+        QCOMPARE(seal->sealIcon.dXOffset, 0.0);
+        emboss();
+    }
+    // Out of emboss the emblem takes the seal's colour again (the relief made it white).
+    QCOMPARE(seal->sealIcon.iconColor, seal->sealColor);
+    const QByteArray edited = drawnBytes(seal);
+    if (typedEmbossed)
+        undo();
+    QCOMPARE(seal->sealIcon.dXOffset, 0.0);
+    QVERIFY(drawnBytes(seal) == start);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(seal->sealIcon.dXOffset, 7.0);
+    if (typedEmbossed)
+        QVERIFY(drawnBytes(seal) == edited);
 }
 
 #include "tst_propertywindow.moc"
