@@ -428,14 +428,16 @@ void CSealBase::SetSealSameFont(QString family)
         return;
     using Getter = bool (CSealBase::*)(CWenZi &);
     using Setter = bool (CSealBase::*)(const CWenZi &);
+    using Live = CWenZi *(CSealBase::*)();
     static const struct {
         Getter get;
         Setter set;
+        Live live;
     } runs[] = {
-        {&CSealBase::GetDiYiWenZi, &CSealBase::SetDiYiWenZi},
-        {&CSealBase::GetDiErWenZi, &CSealBase::SetDiErWenZi},
-        {&CSealBase::GetDiSanWenZi, &CSealBase::SetDiSanWenZi},
-        {&CSealBase::GetDiSiWenZi, &CSealBase::SetDiSiWenZi},
+        {&CSealBase::GetDiYiWenZi, &CSealBase::SetDiYiWenZi, &CSealBase::GetDiYiWenZiPtr},
+        {&CSealBase::GetDiErWenZi, &CSealBase::SetDiErWenZi, &CSealBase::GetDiErWenZiPtr},
+        {&CSealBase::GetDiSanWenZi, &CSealBase::SetDiSanWenZi, &CSealBase::GetDiSanWenZiPtr},
+        {&CSealBase::GetDiSiWenZi, &CSealBase::SetDiSiWenZi, &CSealBase::GetDiSiWenZiPtr},
     };
     for (const auto &run : runs) {
         CWenZi scratch;
@@ -448,6 +450,12 @@ void CSealBase::SetSealSameFont(QString family)
         if (!scratch.hasFineTuning())
             scratch.bPtsValid = false;
         (this->*run.set)(scratch);
+        // A font changes no text: the two-character name seals cut a longer name in their
+        // setter, which would lose typed characters that no undo step gives back. Their
+        // drawing takes the first two.
+        CWenZi *live = (this->*run.live)();
+        if (live && live->strText != scratch.strText)
+            live->strText = scratch.strText;
     }
 }
 
@@ -470,12 +478,21 @@ void CSealBase::ClearEmboss()
 {
     bEmboss = false;
     if (pIconBeforeEmboss) {
-        // Assignment keeps the colour and the anti-colour flag, which follow the item.
-        sealIcon = *pIconBeforeEmboss;
+        // Gives back what switching emboss on replaced: the picture and the flags that
+        // go with it. The emblem's box, line and pattern stay as they are now, with the
+        // edits (and undone edits) made to them while embossed.
+        sealIcon.bHasIcon = pIconBeforeEmboss->bHasIcon;
+        sealIcon.bStarIcon = pIconBeforeEmboss->bStarIcon;
+        sealIcon.iconImage = pIconBeforeEmboss->iconImage;
+        sealIcon.tmpImg = QImage();
+        sealIcon.setColorFromPen(pIconBeforeEmboss->bColorFromPen);
         delete pIconBeforeEmboss;
         pIconBeforeEmboss = nullptr;
     } else {
         sealIcon.Clear();
     }
+    // The relief was made with the emblem's colour set to white: the emblem takes the
+    // item's colour again.
+    sealIcon.setColor(sealColor);
     ResetImg();
 }

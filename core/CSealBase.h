@@ -116,8 +116,8 @@ public:
     void SetSealSameFont(QString family);
     // Emboss display from a picture file: the emblem in use is kept aside and the picture
     // takes its place, drawn in its own colours. ClearEmboss ends the display and gives the
-    // kept emblem back; an item read embossed from a file has none kept, and its emblem
-    // then only loses the picture.
+    // kept emblem's picture and flags back (its box stays as edited meanwhile); an item
+    // read embossed from a file has none kept, and its emblem then only loses the picture.
     void SetEmboss(const QString &picturePath);
     void ClearEmboss();
 

@@ -44,6 +44,8 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -106,7 +108,7 @@ QByteArrayList itemBytes(const QList<QGraphicsItem *> &items)
 // The bytes of the items with what the quick-settings bar sets (no record keeps it)
 // put to one value: the bar's settings survive every undo and redo, and the page undone
 // to the start is compared without them; redoing to the end compares them too.
-QByteArrayList withoutQuickSettings(const QByteArrayList &records, bool fonts)
+QByteArrayList withoutQuickSettings(const QByteArrayList &records, bool fonts, bool embossed)
 {
     QByteArrayList result;
     for (const QByteArray &record : records) {
@@ -124,6 +126,13 @@ QByteArrayList withoutQuickSettings(const QByteArrayList &records, bool fonts)
                 seal->sealIcon.bImageWhiteTran = false;
                 // Follows the positive flag.
                 seal->sealIcon.setAntiColor(false);
+                // Emboss puts its picture in the emblem's place; the emblem's box stays.
+                if (embossed) {
+                    seal->bEmboss = false;
+                    seal->sealIcon.Clear();
+                    seal->sealIcon.setColorFromPen(true);
+                    seal->sealIcon.setColor(seal->sealColor);
+                }
                 // The font box's fonts, and the placements laid out with them.
                 for (CWenZi *run : {seal->GetDiYiWenZiPtr(), seal->GetDiErWenZiPtr(),
                                     seal->GetDiSanWenZiPtr(), seal->GetDiSiWenZiPtr()}) {
@@ -131,10 +140,6 @@ QByteArrayList withoutQuickSettings(const QByteArrayList &records, bool fonts)
                         run->strFontName.clear();
                         run->lstZiPt.clear();
                         run->bPtsValid = false;
-                        // The two-character name seals keep two units of a longer text
-                        // when the font box writes the run back through their setter.
-                        if (seal->iSealType == ST_LIANGZI || seal->iSealType == ST_SHULIANGZIF)
-                            run->strText = run->strText.left(2);
                     }
                 }
             }
@@ -275,6 +280,10 @@ private:
     // Whether the font box was used: the first page is then compared without fonts and
     // placements (which the font box lays out again).
     bool fontsChanged = false;
+    // Whether emboss was clicked: the first page is then compared without the emblem's
+    // picture and flags (the bar switches them with no record).
+    bool embossed = false;
+    QTemporaryDir pictures;
 };
 
 QPoint Sequence::toViewport(const QPointF &pagePt)
@@ -568,7 +577,7 @@ bool Sequence::quickSettings()
 bool Sequence::barChange()
 {
     CToolBarInMenu *bar = desk.quickToolBar();
-    const int which = bounded(6);
+    const int which = bounded(7);
     if (which < 2) {
         QSpinBox *box = which == 0 ? bar->spinRotate : bar->spinMoHu;
         if (!box->isVisible() || !box->isEnabled())
@@ -597,12 +606,26 @@ bool Sequence::barChange()
         QTest::keyClick(keys, bounded(2) ? Qt::Key_Return : Qt::Key_Tab);
         return true;
     }
-    QCheckBox *boxes[] = {bar->chkYang, bar->chkStar, bar->chkIcon, bar->chkMirror};
+    QCheckBox *boxes[] = {bar->chkYang, bar->chkStar, bar->chkIcon, bar->chkMirror,
+                          bar->chkEmboss};
     QCheckBox *box = boxes[which - 2];
     if (!box->isVisible() || !box->isEnabled())
         return false;
     log << QStringLiteral("  click \"%1\"").arg(box->text());
+    if (box == bar->chkEmboss) {
+        // Switching on asks for the relief picture.
+        const QString path = pictures.filePath(QStringLiteral("relief.png"));
+        if (!QFile::exists(path)) {
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::darkGray);
+            picture.save(path);
+        }
+        if (!box->isChecked())
+            seam.fileAnswers << path;
+        embossed = true;
+    }
     QTest::mouseClick(box, Qt::LeftButton);
+    seam.fileAnswers.clear();
     return true;
 }
 
@@ -769,8 +792,8 @@ QString Sequence::undoRedoAll()
         desk.undoAct.trigger();
     // The first page, topmost first, and beside it every placed item as it was placed.
     const QList<QGraphicsItem *> items = topItems();
-    const QByteArrayList bytes = withoutQuickSettings(itemBytes(items), fontsChanged);
-    const QByteArrayList placedAsPlaced = withoutQuickSettings(placedBytes, fontsChanged);
+    const QByteArrayList bytes = withoutQuickSettings(itemBytes(items), fontsChanged, embossed);
+    const QByteArrayList placedAsPlaced = withoutQuickSettings(placedBytes, fontsChanged, embossed);
     QByteArrayList rest;
     int found = 0;
     for (int i = 0; i < items.size(); ++i) {
@@ -787,7 +810,7 @@ QString Sequence::undoRedoAll()
     if (found != placed.size())
         return QStringLiteral("undo to the start: %1 of %2 placed items on the page")
             .arg(found).arg(placed.size());
-    const QByteArrayList start = withoutQuickSettings(first, fontsChanged);
+    const QByteArrayList start = withoutQuickSettings(first, fontsChanged, embossed);
     if (rest != start)
         return QStringLiteral("undo to the start: ") + difference(start, rest);
     while (history()->EnableRedo())

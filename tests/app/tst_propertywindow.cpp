@@ -403,6 +403,10 @@ private slots:
     void laterUnrecordedChangesStay_data();
     void laterUnrecordedChangesStay();
     void typedMinusZeroIsUndone();
+    void fontBoxKeepsTheTypedName_data();
+    void fontBoxKeepsTheTypedName();
+    void embossOffKeepsTheEmblemsHistory_data();
+    void embossOffKeepsTheEmblemsHistory();
 };
 
 void TestPropertyWindow::typedInkShowsAsDrawnAnew_data()
@@ -1662,4 +1666,138 @@ void TestPropertyWindow::typedMinusZeroIsUndone()
 }
 
 QTEST_MAIN(TestPropertyWindow)
+void TestPropertyWindow::fontBoxKeepsTheTypedName_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("pageOpen"); // the font picked before the page is left
+    QTest::addColumn<QString>("kept");  // the name once drawn
+    for (bool pageOpen : {false, true}) {
+        const char *open = pageOpen ? ", page open" : "";
+        // Kind 1's drawing keeps the first two characters; kind 4 draws two and keeps all.
+        QTest::newRow(qPrintable(QStringLiteral("two-character seal%1").arg(open)))
+            << int(ST_LIANGZI) << pageOpen << QStringLiteral("欧阳");
+        QTest::newRow(qPrintable(QStringLiteral("square two-character seal%1").arg(open)))
+            << int(ST_SHULIANGZIF) << pageOpen << QStringLiteral("欧阳修");
+    }
+}
+
+// A three-character name typed key by key on a two-character seal's text page, then a
+// font picked in the font box: the font changes and the text stays, so undo gives back
+// the name from before the visit and redo the typed name, in the new font both times.
+void TestPropertyWindow::fontBoxKeepsTheTypedName()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, pageOpen);
+    QFETCH(QString, kept);
+    Shell shell;
+    CSealBase *seal = shell.put({newSeal(kind)});
+    const QString family = seal->GetDiYiWenZiPtr()->strFontName;
+
+    QVERIFY(shell.open(1));
+    auto *field = shell.page()->findChild<MyTextEdit *>();
+    QVERIFY(field && field->isVisible());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    // QTest types Latin-1 only; each character arrives as an input method hands it over.
+    for (const QChar c : QStringLiteral("欧阳修"))
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (!pageOpen) {
+        shell.leave();
+        QCOMPARE(shell.steps(), 1);
+        selectOnly(shell.doc, {seal});
+    }
+
+    QFontComboBox *fonts = shell.window.fontToolBar()->pFontBox;
+    QVERIFY(fonts->count() > 1);
+    fonts->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fonts, fonts->currentIndex() + 1 < fonts->count() ? Qt::Key_Down : Qt::Key_Up);
+    const QString picked = seal->GetDiYiWenZiPtr()->strFontName;
+    QVERIFY(picked != family);
+    if (pageOpen)
+        shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    const QByteArray edited = drawnBytes(seal);
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strText, kept);
+
+    QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    drawnBytes(seal);
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strText, QStringLiteral("姓名"));
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strFontName, picked);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QVERIFY(drawnBytes(seal) == edited);
+    QCOMPARE(seal->GetDiYiWenZiPtr()->strText, kept);
+}
+
+void TestPropertyWindow::embossOffKeepsTheEmblemsHistory_data()
+{
+    QTest::addColumn<bool>("typedEmbossed"); // the visit made while embossed, or before
+    QTest::newRow("offset typed while embossed") << true;
+    QTest::newRow("offset typed, undone while embossed") << false;
+}
+
+// The emblem's 7 mm offset typed on its page, and 浮雕 (emboss) clicked on and off in the
+// quick-settings bar around the visit or around its undo. Switching emboss off gives back
+// the emblem's picture and flags and keeps its box as it is, so each undo and redo shows:
+// undo to the start gives the first bytes back, redo to the end the edited ones.
+void TestPropertyWindow::embossOffKeepsTheEmblemsHistory()
+{
+    QFETCH(bool, typedEmbossed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = dir.filePath("relief.png");
+    QVERIFY(picture.save(path));
+    Shell shell;
+    CSealBase *seal = shell.put({newSeal(ST_YUANG)});
+    const QByteArray start = drawnBytes(seal);
+    CToolBarInMenu *quick = shell.window.quickToolBar();
+    const auto emboss = [&] {
+        selectOnly(shell.doc, {seal});
+        shell.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.window));
+        if (!seal->bEmboss)
+            shell.seam.fileAnswers << path;
+        const bool was = seal->bEmboss;
+        QVERIFY(quick->chkEmboss->isEnabled());
+        QTest::mouseClick(quick->chkEmboss, Qt::LeftButton);
+        QCOMPARE(seal->bEmboss, !was);
+        drawnBytes(seal); // the relief is made
+    };
+    const auto undo = [&] {
+        QTest::mouseClick(shell.toolButton(&shell.window.undoAct), Qt::LeftButton);
+    };
+
+    if (typedEmbossed)
+        emboss();
+    QVERIFY(shell.open(6));
+    QVERIFY(shell.type(qobject_cast<QAbstractSpinBox *>(controlOf(shell.page(), "#xOffset")), "7"));
+    shell.leave();
+    QCOMPARE(shell.steps(), 1);
+    QCOMPARE(seal->sealIcon.dXOffset, 7.0);
+    if (typedEmbossed) {
+        emboss();
+        QCOMPARE(seal->sealIcon.dXOffset, 7.0);
+    } else {
+        emboss();
+        undo();
+        QCOMPARE(seal->sealIcon.dXOffset, 0.0);
+        emboss();
+    }
+    // Out of emboss the emblem takes the seal's colour again (the relief made it white).
+    QCOMPARE(seal->sealIcon.iconColor, seal->sealColor);
+    const QByteArray edited = drawnBytes(seal);
+    if (typedEmbossed)
+        undo();
+    QCOMPARE(seal->sealIcon.dXOffset, 0.0);
+    QVERIFY(drawnBytes(seal) == start);
+    QTest::mouseClick(shell.toolButton(&shell.window.redoAct), Qt::LeftButton);
+    QCOMPARE(seal->sealIcon.dXOffset, 7.0);
+    if (typedEmbossed)
+        QVERIFY(drawnBytes(seal) == edited);
+}
+
 #include "tst_propertywindow.moc"
