@@ -64,7 +64,7 @@ QRectF CSealBase::measureInk(CSealBase *seal, double turn, bool mirror, double r
                                       measured.width() / kInkScale, measured.height() / kInkScale);
 }
 
-QRectF CSealBase::noiseRasterLocal() const
+QRectF CSealBase::noiseRasterLocal(const QRectF &more) const
 {
     const double w = mainKuang.dWidth * 100;
     const double h = mainKuang.dHeight * 100;
@@ -72,7 +72,9 @@ QRectF CSealBase::noiseRasterLocal() const
     if (!sealFiniteRect(box))
         return box;
     // The raster is drawn unturned and unmirrored, then shown turned as a whole.
-    const QRectF reach = measureInk(const_cast<CSealBase *>(this), 0, false, dRotate);
+    QRectF reach = measureInk(const_cast<CSealBase *>(this), 0, false, dRotate);
+    if (!more.isNull())
+        reach = reach.isNull() ? more : reach.united(more);
     // Ink less than a page unit beyond the box is an antialiased edge the raster's margin
     // holds: the box, and so the raster, stays as it is.
     constexpr double kSlack = 1;
@@ -183,6 +185,37 @@ QRectF CSealBase::GetInkRect() const
     if (scene())
         ink = measuredInk;
     return local.translated(centre);
+}
+
+QRectF CSealBase::reliefLocal() const
+{
+    // The relief's raster draws the item unturned and positive, its emblem picture
+    // included: that picture's box is added as the raster places it, not drawn (scaling a
+    // large picture only to measure it would cost more than the relief).
+    QRectF emblem;
+    if (sealIcon.bHasIcon && !sealIcon.bStarIcon && !sealIcon.iconImage.isNull()) {
+        QPointF offset(100.0 * sealIcon.dXOffset, 100.0 * sealIcon.dYOffset);
+        if (dRotate != 0)
+            offset = QTransform().rotate(-dRotate).map(offset);
+        const QPointF half(50.0 * sealIcon.dWidth, 50.0 * sealIcon.dHeight);
+        emblem = QRectF(offset - half, offset + half).normalized();
+        if (!sealFiniteRect(emblem))
+            emblem = QRectF();
+    }
+    auto *self = const_cast<CSealBase *>(this);
+    const bool emboss = bEmboss;
+    const bool yang = bYangSeal;
+    self->bEmboss = true; // the vector drawing leaves the picture out
+    self->bYangSeal = true;
+    const QRectF local = noiseRasterLocal(emblem);
+    self->bEmboss = emboss;
+    self->bYangSeal = yang;
+    return local;
+}
+
+QRectF CSealBase::GetReliefRect() const
+{
+    return turnOf(bMirror, dRotate).mapRect(reliefLocal()).translated(pos() * 100);
 }
 
 QRectF CSealBase::embossInkRect() const

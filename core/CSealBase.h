@@ -65,6 +65,10 @@ public:
     // render cache keeps its revision and the rotation and mirror stay; a move only moves
     // it. Null when the item draws nothing.
     QRectF GetInkRect() const;
+    // Where an item's drawing would lie as pressed into the emboss display's picture, in
+    // page units of the page, turned about its centre as its drawing: the frame box grown
+    // to the ink the drawing reaches beyond it. Pictures of an embossed item take it.
+    QRectF GetReliefRect() const;
     virtual bool SetNeiKuang(const CChenLine &line);
     virtual bool GetNeiKuang(CChenLine &line);
     virtual CChenLine *GetNeiKuangPtr();
@@ -195,9 +199,14 @@ private:
     QImage rasterPart(const QRect &window, QSizeF extent, double dpi, QColor background,
                       const QRect &part);
     QRectF embossInkRect() const;
-    // The part of the item the noise raster holds, around the centre, unturned: the frame
-    // box grown to the ink the unturned drawing reaches beyond it (line caps, moved runs).
-    QRectF noiseRasterLocal() const;
+    // The part of the item the noise raster and the emboss relief hold, around the centre,
+    // unturned: the frame box grown to the ink the unturned drawing reaches beyond it
+    // (line caps, moved runs).
+    // more: ink the drawing does not measure itself, united with what it does.
+    QRectF noiseRasterLocal(const QRectF &more = QRectF()) const;
+    // The part of the item the emboss relief holds, found as noiseRasterLocal, as the
+    // relief's raster draws the item.
+    QRectF reliefLocal() const;
     static QRectF measureInk(CSealBase *seal, double turn, bool mirror, double rasterTurn);
     // Called just before the render cache is assigned: the ink may change with it.
     static void renderCacheChanging(void *seal);

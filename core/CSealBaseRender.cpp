@@ -154,6 +154,8 @@ void CSealBase::drawEmboss(QPainter *painter)
                       && picture->cacheKey() == embossRelief;
     const bool yang = bYangSeal;
     const QColor colour = sealColor;
+    // What the relief's raster covers, measured before the drawing turns white on black.
+    const QRectF reach = same ? QRectF() : reliefLocal();
     if (!same) {
         bYangSeal = true;
         bEmboss = false;
@@ -165,8 +167,20 @@ void CSealBase::drawEmboss(QPainter *painter)
     painter->rotate(dRotate);
     if (!same) {
         // The seal drawn white on black at 140 dpi, of which only the part under the
-        // picture gives relief: that part alone is rastered.
-        const RasterGrid grid = rasterGrid(mainKuang, pos(), kRasterDpi);
+        // picture gives relief: that part alone is rastered. The raster covers the frame
+        // box grown to the ink beyond it (moved runs, wide pens, an enlarged emblem), so
+        // that the relief holds what the drawing shows; a box too large for a raster
+        // falls back to the frame box.
+        RasterGrid grid = rasterGrid(reach.translated(pos() * 100), kRasterDpi);
+        QPointF centre = pos();
+        const double fw = mainKuang.dWidth * 100;
+        const double fh = mainKuang.dHeight * 100;
+        const bool grown = !(reach.left() == -fw / 2 && reach.top() == -fh / 2
+                             && reach.width() == fw && reach.height() == fh);
+        if (grown && grid.valid)
+            centre = grid.box.center() / 100;
+        else if (grown)
+            grid = rasterGrid(mainKuang, pos(), kRasterDpi);
         const QImage source = sealIcon.iconImage;
         QImage part;
         QPoint partAt(0, 0);
@@ -177,9 +191,9 @@ void CSealBase::drawEmboss(QPainter *painter)
             const int sh = whole.height();
             constexpr int kFar = 1 << 30;
             const int ox =
-                sealToInt(pos().x() * 100 * kRasterDpi / 2540 - (sw - 1) / 2, -kFar, kFar);
+                sealToInt(centre.x() * 100 * kRasterDpi / 2540 - (sw - 1) / 2, -kFar, kFar);
             const int oy =
-                sealToInt(pos().y() * 100 * kRasterDpi / 2540 - (sh - 1) / 2, -kFar, kFar);
+                sealToInt(centre.y() * 100 * kRasterDpi / 2540 - (sh - 1) / 2, -kFar, kFar);
             // Raster pixels under the picture and their lower-right neighbours; the part
             // starts on even pixels so that its noise blocks are the raster's.
             const QRect under = QRect(-ox, -oy, source.width() + 1, source.height() + 1)
@@ -190,7 +204,7 @@ void CSealBase::drawEmboss(QPainter *painter)
                                   QRect(partAt, under.bottomRight()));
             }
         }
-        sealIcon.createEmbossImg(part, partAt, whole, pos(), yang, kRasterDpi);
+        sealIcon.createEmbossImg(part, partAt, whole, centre, yang, kRasterDpi);
         bEmboss = true;
     }
     if (picture && !picture->isNull())

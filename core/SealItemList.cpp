@@ -159,6 +159,9 @@ QRectF grownToInk(const QRectF &rect, const QRectF &ink)
     const double top = ink.top() < rect.top() - kInkSlack ? ink.top() : rect.top();
     const double right = ink.right() > rect.right() + kInkSlack ? ink.right() : rect.right();
     const double bottom = ink.bottom() > rect.bottom() + kInkSlack ? ink.bottom() : rect.bottom();
+    // Nothing beyond: the rectangle as it stands, its extent not recomputed.
+    if (left == rect.left() && top == rect.top() && right == rect.right() && bottom == rect.bottom())
+        return rect;
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 } // namespace
@@ -166,8 +169,8 @@ QRectF grownToInk(const QRectF &rect, const QRectF &ink)
 QRectF sealItemPictureRect(const QGraphicsItem *item)
 {
     if (auto *seal = dynamic_cast<const CSealBase *>(item))
-        return seal->bEmboss ? seal->GetSealRect()
-                             : grownToInk(seal->GetSealRect(), seal->GetInkRect());
+        return grownToInk(seal->GetSealRect(),
+                          seal->bEmboss ? seal->GetReliefRect() : seal->GetInkRect());
     if (item && sealGroupEntry().isGroup(item)) {
         QRectF bounds(0, 0, 0, 0);
         for (const QGraphicsItem *member : item->childItems()) {

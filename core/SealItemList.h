@@ -33,7 +33,8 @@ QRectF getBround(QList<QGraphicsItem *> &items);
 
 // What pictures of the items take: each item's rectangle (sealItemRect) grown to the ink
 // its drawing reaches beyond it (wide pens, caps, moved runs), a group by its members'.
-// An embossed seal keeps its rectangle: its relief is drawn at the page origin.
+// An embossed seal takes the part its drawing presses into the picture (GetReliefRect),
+// not the whole picture its display draws from the page origin.
 QRectF sealItemPictureRect(const QGraphicsItem *item);
 QRectF getPictureBround(const QList<QGraphicsItem *> &items);
 

@@ -194,6 +194,29 @@ Dress embossed()
     };
 }
 
+// A sheet of paper for the emboss display: 800 pixels (145 mm at 140 dpi) square.
+QString paperPicture()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paper.png"));
+    if (!QFile::exists(path)) {
+        QImage picture(800, 800, QImage::Format_ARGB32);
+        picture.fill(QColor(205, 195, 170));
+        picture.save(path);
+    }
+    return path;
+}
+
+Dress emblemEnlarged()
+{
+    return [](CSealBase *seal) {
+        seal->sealIcon.SetSize(40, 40);
+        seal->sealIcon.dXOffset = 30;
+        seal->sealIcon.dYOffset = -28;
+        seal->ResetImg();
+    };
+}
+
 Dress widePen(double mm)
 {
     return [mm](CSealBase *seal) {
@@ -275,6 +298,8 @@ private slots:
     void wornInkBeyondTheFrame();
     void capsOnlyAtOpenEnds_data();
     void capsOnlyAtOpenEnds();
+    void embossedInkBeyondTheFrame_data();
+    void embossedInkBeyondTheFrame();
 };
 
 void TestInkBounds::drawingStaysInside_data()
@@ -486,6 +511,107 @@ void TestInkBounds::capsOnlyAtOpenEnds()
                             .arg(found.top())
                             .arg(found.right())
                             .arg(found.bottom())));
+}
+
+void TestInkBounds::embossedInkBeyondTheFrame_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Dress>("dress");
+    QTest::newRow("round seal, run 30 mm down") << int(ST_YUANG) << runMoved(0, 30);
+    QTest::newRow("round seal, run 25 mm up and left") << int(ST_YUANG) << runMoved(-25, -25);
+    QTest::newRow("line, 5 mm pen") << int(ST_SHUIPX) << widePen(5);
+    QTest::newRow("round seal, picture moved and enlarged") << int(ST_YUANG) << emblemEnlarged();
+    QTest::newRow("round seal, nothing beyond") << int(ST_YUANG) << Dress();
+}
+
+// Embossed, an item presses all the ink its drawing reaches into the paper, beyond its
+// frame box too, and its pictures take that ink in.
+void TestInkBounds::embossedInkBeyondTheFrame()
+{
+    QFETCH(int, kind);
+    QFETCH(Dress, dress);
+    constexpr double kDpi = 140;
+    const auto make = [&](bool emboss) {
+        auto *seal = static_cast<CSealBase *>(createSeal(SEAL_TYPE(kind)));
+        seal->SetCenterPt(QPointF(60, 60));
+        // The plain item carries the paper as its emblem, as the relief's drawing does.
+        if (emboss)
+            seal->SetEmboss(paperPicture());
+        else
+            seal->sealIcon.LoadIconBmp(paperPicture());
+        if (dress)
+            dress(seal);
+        return seal;
+    };
+    QGraphicsScene scene;
+    CSealBase *plain = make(false);
+    CSealBase *embossed = make(true);
+    scene.addItem(plain);
+    scene.addItem(embossed);
+    // The paper's pixels are the page's at 140 dpi from its origin.
+    QImage flat(800, 800, QImage::Format_ARGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(kDpi / 2540, kDpi / 2540);
+        plain->DrawObject(&painter);
+    }
+    QImage shown(800, 800, QImage::Format_ARGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        painter.scale(kDpi / 2540, kDpi / 2540);
+        embossed->DrawObject(&painter);
+    }
+    const QImage paper = embossed->sealIcon.getImage(nullptr)->convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(paper.size(), QSize(800, 800));
+    // Outside the frame box and the display's cross, two pixels around: where the drawing
+    // has an edge the relief shows one, and the relief shows nothing else.
+    const QRectF frame = plain->GetSealRect().adjusted(-60, -60, 60, 60);
+    const QRectF ink = plain->GetInkRect().adjusted(-60, -60, 60, 60);
+    int edges = 0;
+    int pressed = 0;
+    int astray = 0;
+    for (int y = 0; y + 1 < 800; ++y) {
+        for (int x = 0; x + 1 < 800; ++x) {
+            const QPointF at = QPointF(x + 0.5, y + 0.5) * 2540 / kDpi;
+            if (frame.contains(at))
+                continue;
+            const bool edge = flat.pixel(x, y) != flat.pixel(x + 1, y + 1);
+            const bool relief = paper.pixel(x, y) != qRgb(205, 195, 170);
+            edges += edge;
+            pressed += relief;
+            astray += relief && !ink.contains(at);
+        }
+    }
+    QImage sheet(1600, 800, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    {
+        QPainter painter(&sheet);
+        painter.drawImage(0, 0, flat);
+        painter.drawImage(800, 0, shown);
+    }
+    sheet.save(QDir(sealTestOutputDir())
+                   .filePath(QStringLiteral("inkbounds-embossed-%1.png")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                          .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                                   QStringLiteral("-")))));
+    QVERIFY2(pressed >= edges / 4 && (edges > 0) == (pressed > 0),
+             qPrintable(QStringLiteral("%1 pressed of %2 edges").arg(pressed).arg(edges)));
+    QCOMPARE(astray, 0);
+    // Pictures of the embossed item take its ink beyond the frame box (to a pixel of the
+    // relief, 0.18 mm), and only the frame box when there is none.
+    const QRectF picture = sealItemPictureRect(embossed);
+    const QRectF drawnInk = plain->GetInkRect().united(plain->GetSealRect());
+    QVERIFY2(picture.adjusted(-20, -20, 20, 20).contains(drawnInk),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(picture.x())
+                            .arg(picture.y())
+                            .arg(picture.width())
+                            .arg(picture.height())));
+    if (!edges)
+        QCOMPARE(picture, embossed->GetSealRect());
 }
 
 SEAL_TEST_MAIN(TestInkBounds)
