@@ -43,6 +43,12 @@
 //                                         its middle (0) or edge (1)
 //   Bounds/longtext/<zoom>                an edit of a round seal with a 32,767-character
 //                                         run, and a frame at 100 % or 1000 %
+//   Bounds/longlatin/<kind>/<zoom>/<at>/<edit>/<side>
+//                                         a straight (kind 0) or ring (1) text item with a
+//                                         32,767-character Latin run at 100 % or 1000 %,
+//                                         its middle (0) or right edge (1) in view; a
+//                                         repaint (edit 0) or an edit and a frame (1); at
+//                                         its own size (0) or 200 mm wide
 //   Bounds/group/<op>/<n>                 grouping n items through the command (0),
 //                                         ungrouping them (1), adding to a placed group (2)
 //   Bounds/widestroke/<case>              text strokes thickened to the largest widths: a
@@ -657,6 +663,45 @@ void BoundsLongText(benchmark::State &state)
     }
 }
 
+// A straight or ring text item holding a 32,767-character Latin run, its middle or its
+// right edge in the middle of the view.
+void BoundsLongLatin(benchmark::State &state)
+{
+    const bool ring = state.range(0) == 1;
+    const float zoom = float(state.range(1)) / 100;
+    const bool edge = state.range(2) == 1;
+    const bool edit = state.range(3) == 1;
+    DocumentPage page(At100, false);
+    auto *seal = dynamic_cast<CSealBase *>(createSeal(ring ? ST_HUANPWENZI : ST_SHUPWENZI));
+    if (state.range(4) > 0)
+        seal->SetSize(100.0 * double(state.range(4)), ring ? 100.0 * double(state.range(4)) : 100 * seal->mainKuang.dHeight);
+    const QPointF middle(105, 148.5);
+    seal->SetCenterPt(middle);
+    CWenZi *run = seal->GetDiYiWenZiPtr();
+    const QString words = QStringLiteral("JIANGYU QINGHE SOFTWARE CO LTD ");
+    QString text;
+    while (text.size() < 32767)
+        text += words;
+    text.truncate(32767);
+    run->strText = text;
+    run->bPtsValid = false;
+    QList<QGraphicsItem *> items{seal};
+    page.window.getView()->addSealItems(items);
+    page.window.setViewScale(zoom);
+    const QRectF bounds = seal->sceneBoundingRect();
+    const QPointF at = edge ? QPointF(bounds.right() - 100, bounds.center().y()) : bounds.center();
+    page.window.getView()->centerOn(at);
+    QCoreApplication::processEvents();
+    page.frame();
+    for (auto _ : state) {
+        page.window.getView()->getScene()->dropPictures();
+        if (edit)
+            run->bPtsValid = false;
+        seal->ResetImg();
+        page.frame();
+    }
+}
+
 // Grouping (0) or ungrouping (1) n round seals of a document window with the window's
 // command, the other direction untimed; or (2) the seals taken by a group that already
 // lies on the page.
@@ -1027,6 +1072,7 @@ BENCHMARK(TemplateInsert)->Name("Template/insert")->Unit(benchmark::kMillisecond
 BENCHMARK(BoundsEllipseLines)->Name("Bounds/ellipselines")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsLargest)->Name("Bounds/largest")->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {400, 1000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsLongText)->Name("Bounds/longtext")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundsLongLatin)->Name("Bounds/longlatin")->ArgsProduct({{0, 1}, {100, 1000}, {0, 1}, {0, 1}, {0, 200}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsGroup)->Name("Bounds/group")->ArgsProduct({{0, 1, 2}, {2000, 5000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundsWideStroke)->Name("Bounds/widestroke")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(NoiseRasterBuild)->Name("NoiseRaster/build")->Unit(benchmark::kMicrosecond);

@@ -134,6 +134,23 @@ void drawBandLine(QPainter *painter, const QLineF &line)
     sealStrokeVisible(painter, path, pen);
 }
 
+// Whether a shape within bounds, stroked with a pen reaching halfReach beyond its outline
+// (0 when only filled), can cover a pixel of area once mapped by toDevice. Two pixels of
+// slack cover antialiased edges and rounding.
+bool reachesArea(const QTransform &toDevice, const QRectF &bounds, double halfReach, const QRectF &area)
+{
+    const double scale = std::sqrt(std::max({toDevice.m11() * toDevice.m11() + toDevice.m12() * toDevice.m12(),
+                                             toDevice.m21() * toDevice.m21() + toDevice.m22() * toDevice.m22(),
+                                             toDevice.m11() * toDevice.m11() + toDevice.m21() * toDevice.m21(),
+                                             toDevice.m12() * toDevice.m12() + toDevice.m22() * toDevice.m22()}));
+    const QRectF drawn = toDevice.mapRect(bounds);
+    const double grow = halfReach * scale + 2;
+    // Anything not finite cannot be placed against the area: it is drawn as before.
+    if (!std::isfinite(grow) || !sealFiniteRect(drawn))
+        return true;
+    return drawn.adjusted(-grow, -grow, grow, grow).intersects(area);
+}
+
 } // namespace
 
 void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush)
@@ -196,6 +213,16 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
     // shows rather than its length times its size. Printers draw every glyph.
     const bool thinned = sealDeviceHasSize(painter) && !sealPaintsForPrinter(painter);
     const QTransform toDevice = painter->transform().inverted() * painter->combinedTransform();
+    // On a screen or a raster a glyph whose outline, grown by its pen's reach, lies wholly
+    // outside the device (and its clip) covers no pixel: it is not filled or stroked, so
+    // that a long run zoomed in costs what is in view. The device area in its own pixels.
+    const int deviceType = painter->device() ? painter->device()->devType() : 0;
+    const bool raster = thinned
+                        && (deviceType == QInternal::Widget || deviceType == QInternal::Image
+                            || deviceType == QInternal::Pixmap || deviceType == QInternal::CustomRaster);
+    const QRectF shown =
+        raster ? painter->combinedTransform().mapRect(sealVisibleArea(painter)) : QRectF();
+    const bool culled = raster && !shown.isEmpty() && sealFiniteRect(shown);
     QPolygonF lastCorners;
     int lastGlyph = -1;
     int lastPixelSize = 0;
@@ -294,6 +321,9 @@ void CSealBase::DrawSealText(QPainter *painter, CWenZi &run, const QBrush *brush
             lastPixelSize = pixelSize;
             lastPen = penWidth;
         }
+        if (culled && !reachesArea(t * toDevice, outline.controlPointRect(),
+                                   run.bHollow || penWidth > 6 ? sealPenWidth(penWidth) / 2 : 0, shown))
+            continue;
         painter->save();
         painter->setTransform(t);
         QPen pen(brush ? *brush : QBrush(color), sealPenWidth(penWidth), Qt::SolidLine, Qt::RoundCap,

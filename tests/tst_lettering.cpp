@@ -151,6 +151,8 @@ private slots:
     void negativeAndTexture();
     void glyphsOnOneAnother_data();
     void glyphsOnOneAnother();
+    void glyphsOutOfView_data();
+    void glyphsOutOfView();
     void reversedLatinWords_data();
     void reversedLatinWords();
     void codeOnCircle();
@@ -365,6 +367,57 @@ void TestLettering::glyphsOnOneAnother()
     QCOMPARE(ops.size(), drawn);
     QCOMPARE(ops.first().transform.dx(), 1000 * scale);
     QVERIFY(qAbs(ops.last().transform.dx() - (1000 * scale + 19 * step)) < 1e-6);
+}
+
+void TestLettering::glyphsOutOfView_data()
+{
+    QTest::addColumn<QPointF>("at");   // the placement, device pixels (one a page unit)
+    QTest::addColumn<int>("penWidth"); // the run's pen, page units
+    QTest::addColumn<bool>("clipped"); // to the left half of the 4000 x 4000 device
+    QTest::addColumn<int>("drawn");    // paths handed to the device
+    // The glyph box stands on the placement: 400 wide, 430 high, ink above the placement.
+    QTest::newRow("inside") << QPointF(1000, 1000) << 0 << false << 1;
+    QTest::newRow("left of the device") << QPointF(-1000, 1000) << 0 << false << 0;
+    QTest::newRow("across the left edge") << QPointF(-200, 1000) << 0 << false << 1;
+    QTest::newRow("right of the device") << QPointF(4100, 1000) << 0 << false << 0;
+    QTest::newRow("above the device") << QPointF(1000, -10) << 0 << false << 0;
+    QTest::newRow("below the device") << QPointF(1000, 4500) << 0 << false << 0;
+    // A 60-unit pen reaches 30 beyond the outline: stroked and filled while it reaches in.
+    QTest::newRow("stroke reaching in from above") << QPointF(1000, -15) << 60 << false << 2;
+    QTest::newRow("filled only, there") << QPointF(1000, -15) << 0 << false << 0;
+    QTest::newRow("stroke short of the device") << QPointF(1000, -100) << 60 << false << 0;
+    QTest::newRow("outside the clip") << QPointF(3000, 1000) << 0 << true << 0;
+    QTest::newRow("across the clip's edge") << QPointF(1800, 1000) << 0 << true << 1;
+}
+
+// On a screen or a raster a glyph whose outline, grown by its pen's reach, lies wholly
+// outside the device or its clip is neither filled nor stroked; one reaching in is drawn
+// whole.
+void TestLettering::glyphsOutOfView()
+{
+    QFETCH(QPointF, at);
+    QFETCH(int, penWidth);
+    QFETCH(bool, clipped);
+    QFETCH(int, drawn);
+    LetteringSeal seal;
+    CWenZi run = placedRun(QStringLiteral("国"), {placement(at, 0)});
+    run.iPenWidth = penWidth;
+
+    // Recorded as a raster device of the same size would be drawn.
+    class RasterDevice : public RecordingPaintDevice
+    {
+    public:
+        int devType() const override { return QInternal::CustomRaster; }
+    } device;
+    QPainter painter(&device);
+    if (clipped)
+        painter.setClipRect(QRectF(0, 0, 2000, 4000));
+    seal.DrawSealText(&painter, run, nullptr);
+    painter.end();
+    const QList<RecordedOp> ops = device.ops(RecordedOp::Path);
+    QCOMPARE(ops.size(), drawn);
+    for (const RecordedOp &op : ops)
+        QCOMPARE(op.transform.dx(), at.x());
 }
 
 void TestLettering::negativeAndTexture()
