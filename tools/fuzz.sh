@@ -23,6 +23,15 @@ seeds="$build/seeds"
 rm -rf "$seeds"
 "$build/tests/fuzz/make_fuzz_seeds" "$seeds"
 
+# LeakSanitizer's tracer can itself fault while it stops the threads at exit (seen with
+# Qt's pooled image threads): the run finished, no sanitizer reported a fault, and only the
+# final check broke. A leak, a crash or a report of any sanitizer reads otherwise.
+exit_check_faulted() {
+    grep -q '^Done [0-9]* runs' "$1" \
+        && grep -q 'LeakSanitizer has encountered a fatal error' "$1" \
+        && ! grep -qE 'ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error|deadly signal|ERROR: libFuzzer' "$1"
+}
+
 failed=0
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
@@ -36,6 +45,16 @@ for target in "${targets[@]}"; do
     "$build/tests/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "${kept[@]}" \
         -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ] && exit_check_faulted "$log"; then
+        # Nothing in the inputs is at fault (libFuzzer wrote the empty input): the leak
+        # check at exit is made again over the corpus this run grew.
+        echo "   the sanitizer's own leak check faulted at exit; checking the corpus again"
+        find "$findings" -type f -empty -name 'crash-*' -delete
+        log="$build/fuzz-$target-again.log"
+        status=0
+        "$build/tests/fuzz/fuzz_$target" "$corpus" -runs=0 -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
+            -max_len=65536 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
+    fi
     grep -E '^stat::number_of_executed_units' "$log" | sed "s/^/   /" || true
     # slow-unit-* files only note inputs slower than 10 s; they are not findings.
     found=$(find "$findings" -type f ! -name 'slow-unit-*' | sort)
