@@ -75,15 +75,9 @@ QRectF CSealBase::noiseRasterLocal(const QRectF &more) const
     QRectF reach = measureInk(const_cast<CSealBase *>(this), 0, false, dRotate);
     if (!more.isNull())
         reach = reach.isNull() ? more : reach.united(more);
-    // Ink less than a page unit beyond the box is an antialiased edge the raster's margin
-    // holds: the box, and so the raster, stays as it is.
-    constexpr double kSlack = 1;
     if (reach.isNull() || !sealFiniteRect(reach))
         return box;
-    return QRectF(QPointF(reach.left() < box.left() - kSlack ? reach.left() : box.left(),
-                          reach.top() < box.top() - kSlack ? reach.top() : box.top()),
-                  QPointF(reach.right() > box.right() + kSlack ? reach.right() : box.right(),
-                          reach.bottom() > box.bottom() + kSlack ? reach.bottom() : box.bottom()));
+    return sealGrownToInk(box, reach);
 }
 
 CSealBase::CSealBase(QPointF pos, QColor colour)

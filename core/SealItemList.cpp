@@ -2,6 +2,7 @@
 
 #include "core/CSealBase.h"
 #include "core/SealFactory.h"
+#include "core/sealinkbounds.h"
 #include "core/sealkindtable.h"
 
 #include <QDataStream>
@@ -145,24 +146,13 @@ QRectF getBround(QList<QGraphicsItem *> &items)
 }
 
 namespace {
-// Ink reaching less than this beyond a rectangle (page units) is an antialiased edge the
-// picture's margin holds: the rectangle, and so the picture, stays as it is.
-constexpr double kInkSlack = 1;
-
 QRectF grownToInk(const QRectF &rect, const QRectF &ink)
 {
     if (ink.isNull())
         return rect;
     if (rect.width() <= 0 || rect.height() <= 0)
         return ink;
-    const double left = ink.left() < rect.left() - kInkSlack ? ink.left() : rect.left();
-    const double top = ink.top() < rect.top() - kInkSlack ? ink.top() : rect.top();
-    const double right = ink.right() > rect.right() + kInkSlack ? ink.right() : rect.right();
-    const double bottom = ink.bottom() > rect.bottom() + kInkSlack ? ink.bottom() : rect.bottom();
-    // Nothing beyond: the rectangle as it stands, its extent not recomputed.
-    if (left == rect.left() && top == rect.top() && right == rect.right() && bottom == rect.bottom())
-        return rect;
-    return QRectF(QPointF(left, top), QPointF(right, bottom));
+    return sealGrownToInk(rect, ink);
 }
 } // namespace
 

@@ -244,3 +244,15 @@ int SealInkBoundsDevice::metric(PaintDeviceMetric metric) const
     }
     return 0;
 }
+
+QRectF sealGrownToInk(const QRectF &rect, const QRectF &ink)
+{
+    constexpr double kSlack = 1;
+    const double left = ink.left() < rect.left() - kSlack ? ink.left() : rect.left();
+    const double top = ink.top() < rect.top() - kSlack ? ink.top() : rect.top();
+    const double right = ink.right() > rect.right() + kSlack ? ink.right() : rect.right();
+    const double bottom = ink.bottom() > rect.bottom() + kSlack ? ink.bottom() : rect.bottom();
+    if (left == rect.left() && top == rect.top() && right == rect.right() && bottom == rect.bottom())
+        return rect;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}

@@ -31,4 +31,9 @@ private:
     std::unique_ptr<SealInkBoundsEngine> engine;
 };
 
+// rect grown on each side to where ink reaches beyond it by more than a page unit (less is
+// an antialiased edge a picture's or raster's margin holds); rect itself, its extent not
+// recomputed, when nothing reaches that far.
+QRectF sealGrownToInk(const QRectF &rect, const QRectF &ink);
+
 #endif // SEALINKBOUNDS_H
