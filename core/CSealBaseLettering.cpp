@@ -121,19 +121,6 @@ void initCodeRun(CWenZi &run, const CBianMa &code)
     run.strFontName = code.strFontName;
 }
 
-// Draws the line with the painter's pen; one far longer than the view is cut to it.
-void drawBandLine(QPainter *painter, const QLineF &line)
-{
-    const QPen pen = painter->pen();
-    if (sealDrawsWhole(painter, QRectF(line.p1(), line.p2()).normalized(), pen)) {
-        painter->drawLine(line);
-        return;
-    }
-    QPainterPath path(line.p1());
-    path.lineTo(line.p2());
-    sealStrokeVisible(painter, path, pen);
-}
-
 // Whether a shape within bounds, stroked with a pen reaching halfReach beyond its outline
 // (0 when only filled), can cover a pixel of area once mapped by toDevice. Two pixels of
 // slack cover antialiased edges and rounding.
@@ -482,8 +469,8 @@ void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBr
     const double y0 = -band.dYOffset * 100.0; // a positive offset moves the band up
 
     if (band.bCenterLine) {
-        drawBandLine(painter, QLineF(x0 - w / 2, y0, x0 - g / 2, y0));
-        drawBandLine(painter, QLineF(x0 + g / 2, y0, x0 + w / 2, y0));
+        sealDrawLineVisible(painter, QLineF(x0 - w / 2, y0, x0 - g / 2, y0));
+        sealDrawLineVisible(painter, QLineF(x0 + g / 2, y0, x0 + w / 2, y0));
         return;
     }
 
@@ -511,10 +498,10 @@ void CSealBase::DrawZhuanLun(QPainter *painter, const CZhuanLun &band, const QBr
         }
     }
 
-    drawBandLine(painter, QLineF(xL, yB, x0 - g / 2, yB));
-    drawBandLine(painter, QLineF(xL, yT, x0 - g / 2, yT));
-    drawBandLine(painter, QLineF(xR, yT, x0 + g / 2, yT));
-    drawBandLine(painter, QLineF(x0 + g / 2, yB, xR, yB));
-    drawBandLine(painter, QLineF(x0 - w / 2, yT, x0 - w / 2, yB));
-    drawBandLine(painter, QLineF(x0 + w / 2, yT, x0 + w / 2, yB));
+    sealDrawLineVisible(painter, QLineF(xL, yB, x0 - g / 2, yB));
+    sealDrawLineVisible(painter, QLineF(xL, yT, x0 - g / 2, yT));
+    sealDrawLineVisible(painter, QLineF(xR, yT, x0 + g / 2, yT));
+    sealDrawLineVisible(painter, QLineF(x0 + g / 2, yB, xR, yB));
+    sealDrawLineVisible(painter, QLineF(x0 - w / 2, yT, x0 - w / 2, yB));
+    sealDrawLineVisible(painter, QLineF(x0 + w / 2, yT, x0 + w / 2, yB));
 }

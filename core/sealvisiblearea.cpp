@@ -989,6 +989,18 @@ bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &p
     return withinWholeArea(painter, visible, bounds, reach);
 }
 
+void sealDrawLineVisible(QPainter *painter, const QLineF &line)
+{
+    const QPen pen = painter->pen();
+    if (sealDrawsWhole(painter, QRectF(line.p1(), line.p2()).normalized(), pen)) {
+        painter->drawLine(line);
+        return;
+    }
+    QPainterPath path(line.p1());
+    path.lineTo(line.p2());
+    sealStrokeVisible(painter, path, pen);
+}
+
 void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &pen)
 {
     if (!painter)

@@ -1,6 +1,7 @@
 #ifndef SEALVISIBLEAREA_H
 #define SEALVISIBLEAREA_H
 
+#include <QLineF>
 #include <QRectF>
 
 class QBrush;
@@ -47,6 +48,10 @@ bool sealDrawsWhole(const QPainter *painter, const QRectF &bounds, const QPen &p
 // device pixels, as the repeated lines are (printers too, cut to the page); a pen so wide
 // that the path covers all of the visible area fills that area instead.
 void sealStrokeVisible(QPainter *painter, const QPainterPath &path, const QPen &pen);
+
+// Draws the line with the painter's pen as QPainter::drawLine does; a line far longer than
+// the view is stroked as sealStrokeVisible strokes it.
+void sealDrawLineVisible(QPainter *painter, const QLineF &line);
 
 // Fills the path with the brush as QPainter::fillPath does, its outlines cut to the
 // visible area where they reach beyond it.

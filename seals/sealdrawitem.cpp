@@ -26,14 +26,7 @@ void drawSealItemLine(CSealBase &item, QPainter *painter, const QPointF &from,
     QPen pen = sealItemPen(item.sealColor, item.mainKuang.dLineWidth * 100, texture.get());
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
-    if (sealDrawsWhole(painter, QRectF(from, to).normalized(), pen)) {
-        painter->drawLine(from, to);
-        return;
-    }
-    // A line far longer than the view is cut to it.
-    QPainterPath line(from);
-    line.lineTo(to);
-    sealStrokeVisible(painter, line, pen);
+    sealDrawLineVisible(painter, QLineF(from, to));
 }
 
 void takeCentreColourFrame(CSealBase &item, const CSealBase &other)
