@@ -3,9 +3,8 @@
 #include "property/pagerows.h"
 
 #include "core/CSealBase.h"
+#include "document/CEditElementRecords.h"
 #include "document/DialogSeam.h"
-
-#include <cstring>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -72,24 +71,12 @@ void IconProperty::reFresh(CSealBase *seal)
     showFields(*m_element);
 }
 
-// Only the fields the page edits, exactly (one step of a box, 0.01, is a change): the
-// emblem's colour and its cached pictures follow the seal, and the snapshot keeps its own
-// (its assignment leaves the colour out).
+// Only the fields the page edits, bit for bit (one step of a box, 0.01, is a change, and so
+// is -0 left by a box stepped back to zero): the parts the emblem's record gives back. The
+// emblem's colour and its cached pictures follow the seal.
 bool IconProperty::bChangeProValue()
 {
-    if (!m_element)
-        return false;
-    const CIcon &live = *m_element;
-    const CIcon &old = m_snapshot;
-    // Bit for bit: a box stepped back to zero may leave -0, which undo must give back too.
-    const auto differs = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) != 0; };
-    return live.bHasIcon != old.bHasIcon || live.bStarIcon != old.bStarIcon
-        || differs(live.dLineWidth, old.dLineWidth) || differs(live.dWidth, old.dWidth)
-        || differs(live.dHeight, old.dHeight) || differs(live.dXOffset, old.dXOffset)
-        || differs(live.dYOffset, old.dYOffset) || differs(live.dWenXianWidth, old.dWenXianWidth)
-        || live.iWenXianNum != old.iWenXianNum || live.bWenXianZhiXian != old.bWenXianZhiXian
-        || live.bColorFromPen != old.bColorFromPen || live.bImageWhiteTran != old.bImageWhiteTran
-        || live.iconImage != old.iconImage;
+    return m_element && snapshotOwnParts<CIcon>(m_snapshot, *m_element) != 0;
 }
 
 void IconProperty::OnChangeImage()
