@@ -258,6 +258,16 @@ struct DocumentPage
     }
     QWidget *viewport() { return window.getView()->viewport(); }
     void frame() { viewport()->repaint(); }
+    // Puts the item on the page and shows the page point (page units) in the middle of the
+    // view at the zoom.
+    void showAt(QGraphicsItem *item, float zoom, QPointF at)
+    {
+        QList<QGraphicsItem *> items{item};
+        window.getView()->addSealItems(items);
+        window.setViewScale(zoom);
+        window.getView()->centerOn(at);
+        QCoreApplication::processEvents();
+    }
 
     CMyMdiSubWindow window;
     QList<QGraphicsItem *> seals;
@@ -627,11 +637,7 @@ void BoundsLargest(benchmark::State &state)
     if (edge)
         centre += which == 4 ? QPointF(-item->mainKuang.dWidth / 2, half) : QPointF(0, half);
     item->SetCenterPt(centre);
-    QList<QGraphicsItem *> items{item};
-    page.window.getView()->addSealItems(items);
-    page.window.setViewScale(zoom);
-    page.window.getView()->centerOn(middle * 100);
-    QCoreApplication::processEvents();
+    page.showAt(item, zoom, middle * 100);
     for (auto _ : state) {
         page.window.getView()->getScene()->dropPictures();
         item->ResetImg();
@@ -650,11 +656,7 @@ void BoundsLongText(benchmark::State &state)
     seal->SetCenterPt(middle);
     CWenZi *run = seal->GetDiYiWenZiPtr();
     run->strText = QString(32767, QChar(0x5370));
-    QList<QGraphicsItem *> items{seal};
-    page.window.getView()->addSealItems(items);
-    page.window.setViewScale(zoom);
-    page.window.getView()->centerOn(middle * 100);
-    QCoreApplication::processEvents();
+    page.showAt(seal, zoom, middle * 100);
     for (auto _ : state) {
         page.window.getView()->getScene()->dropPictures();
         run->bPtsValid = false;
@@ -685,13 +687,9 @@ void BoundsLongLatin(benchmark::State &state)
     text.truncate(32767);
     run->strText = text;
     run->bPtsValid = false;
-    QList<QGraphicsItem *> items{seal};
-    page.window.getView()->addSealItems(items);
-    page.window.setViewScale(zoom);
     const QRectF bounds = seal->sceneBoundingRect();
-    const QPointF at = edge ? QPointF(bounds.right() - 100, bounds.center().y()) : bounds.center();
-    page.window.getView()->centerOn(at);
-    QCoreApplication::processEvents();
+    page.showAt(seal, zoom,
+                edge ? QPointF(bounds.right() - 100, bounds.center().y()) : bounds.center());
     page.frame();
     for (auto _ : state) {
         page.window.getView()->getScene()->dropPictures();
